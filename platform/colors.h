@@ -1,0 +1,13 @@
+// Turns the program's colour values into Qt's, system colours included.
+#pragma once
+
+#include "colour/tcolor.h"
+
+#include <QColor>
+
+namespace platform {
+
+// Plain colours by their bytes; system colours from the application's palette.
+QColor ToQColor(TColor color);
+
+} // namespace platform
