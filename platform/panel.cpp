@@ -1,0 +1,129 @@
+#include "platform/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+void drawBevel(QPainter &painter, QRect &rect, Bevel bevel, int width, const QPalette &palette)
+{
+    if (bevel == Bevel::None)
+        return;
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
+    for (int i = 0; i < width; ++i) {
+        painter.setPen(topLeft);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        rect.adjust(1, 1, -1, -1);
+    }
+}
+} // namespace
+
+TPanel::TPanel(QWidget *parent) : QFrame(parent), m_color(palette().color(QPalette::Button))
+{
+    setFrameShape(QFrame::NoFrame);
+}
+
+void TPanel::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    update();
+}
+
+void TPanel::setBevelOuter(Bevel bevel)
+{
+    if (m_outer == bevel)
+        return;
+    m_outer = bevel;
+    update();
+}
+
+void TPanel::setBevelInner(Bevel bevel)
+{
+    if (m_inner == bevel)
+        return;
+    m_inner = bevel;
+    update();
+}
+
+void TPanel::setBevelWidth(int width)
+{
+    if (m_bevelWidth == width)
+        return;
+    m_bevelWidth = width;
+    update();
+}
+
+void TPanel::setSingleBorder(bool single)
+{
+    if (m_singleBorder == single)
+        return;
+    m_singleBorder = single;
+    update();
+}
+
+void TPanel::setCaption(const QString &caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    if (accessibleName().isEmpty() && !caption.trimmed().isEmpty())
+        setAccessibleName(caption);
+    update();
+}
+
+int TPanel::BorderWidth() const
+{
+    return (m_singleBorder ? 1 : 0) + (m_outer == Bevel::None ? 0 : m_bevelWidth) +
+           (m_inner == Bevel::None ? 0 : m_bevelWidth);
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), m_color);
+    QRect edge = rect();
+    if (m_singleBorder) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+        edge.adjust(1, 1, -1, -1);
+    }
+    drawBevel(painter, edge, m_outer, m_bevelWidth, palette());
+    drawBevel(painter, edge, m_inner, m_bevelWidth, palette());
+    if (!m_caption.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        painter.drawText(edge, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+    }
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        event->accept();
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    QFrame::mouseReleaseEvent(event);
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+} // namespace platform

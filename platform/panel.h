@@ -1,0 +1,52 @@
+// A rectangular container with an optional caption, a background colour and raised or lowered bevels.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+
+namespace platform {
+
+enum class Bevel { None, Raised, Lowered };
+
+class TPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+
+    QColor Color() const { return m_color; }
+    void setColor(const QColor &color);
+    Bevel BevelOuter() const { return m_outer; }
+    void setBevelOuter(Bevel bevel);
+    Bevel BevelInner() const { return m_inner; }
+    void setBevelInner(Bevel bevel);
+    int BevelWidth() const { return m_bevelWidth; }
+    void setBevelWidth(int width);
+    bool SingleBorder() const { return m_singleBorder; }
+    void setSingleBorder(bool single);
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    // The width the bevels and border take from each edge.
+    int BorderWidth() const;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_color;
+    Bevel m_outer = Bevel::Raised;
+    Bevel m_inner = Bevel::None;
+    int m_bevelWidth = 1;
+    bool m_singleBorder = false;
+    bool m_pressed = false;
+    QString m_caption;
+};
+
+} // namespace platform
