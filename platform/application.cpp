@@ -93,7 +93,8 @@ void TApplication::ShowException(const std::exception &error)
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     // A text box claims Ctrl+X for Cut through this event; leaving it unanswered lets the menu have it.
-    if (event->type() == QEvent::ShortcutOverride && matches(static_cast<QKeyEvent *>(event), m_menuShortcuts))
+    if (event->type() == QEvent::ShortcutOverride &&
+        matches(static_cast<QKeyEvent *>(event), m_menuShortcuts))
         return false;
     bool handled = false;
     try {
@@ -102,7 +103,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         ShowException(error);
         return true;
     }
-    if (event->type() == QEvent::Close && receiver == m_mainForm.data() && event->isAccepted())
+    if (event->type() == QEvent::Close && receiver == static_cast<QObject *>(m_mainForm.data()) &&
+        event->isAccepted())
         quit();
     return handled;
 }

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <functional>
 
@@ -51,12 +52,13 @@ private:
 void Guard(const std::function<void()> &handler);
 
 // Connects a signal to a handler of the form handler(sender), under the application's error handling.
-template <typename Sender, typename Signal, typename Receiver>
+template<typename Sender, typename Signal, typename Receiver>
 QMetaObject::Connection ConnectHandler(Sender *sender, Signal signal, Receiver *receiver,
                                        void (Receiver::*handler)(QObject *))
 {
-    return QObject::connect(sender, signal, receiver,
-                            [sender, receiver, handler]() { Guard([&]() { (receiver->*handler)(sender); }); });
+    return QObject::connect(sender, signal, receiver, [sender, receiver, handler]() {
+        Guard([&]() { (receiver->*handler)(sender); });
+    });
 }
 
 // Shows a window modally and returns once it has been closed.

@@ -6,7 +6,8 @@ namespace platform {
 
 void InformationBox(const QString &text)
 {
-    services().showMessage({QStringLiteral("Information"), text, MessageIcon::Information, MessageButtons::Ok});
+    services().showMessage(
+        {QStringLiteral("Information"), text, MessageIcon::Information, MessageButtons::Ok});
 }
 
 void ErrorBox(const QString &caption, const QString &text)

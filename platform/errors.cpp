@@ -8,7 +8,9 @@ Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_
 
 int StrToInt(const QString &text)
 {
-    const auto fail = [&text]() { return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text)); };
+    const auto fail = [&text]() {
+        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    };
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
         ++i;

@@ -1,8 +1,8 @@
 // The errors the program raises. Handlers let them travel; the application shows them.
 #pragma once
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <exception>
 
 namespace platform {

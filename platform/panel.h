@@ -6,7 +6,12 @@
 
 namespace platform {
 
-enum class Bevel { None, Raised, Lowered };
+enum class Bevel
+{
+    None,
+    Raised,
+    Lowered
+};
 
 class TPanel : public QFrame
 {

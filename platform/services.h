@@ -8,9 +8,21 @@
 
 namespace platform {
 
-enum class MessageIcon { Information, Error };
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageResult { Ok, Cancel };
+enum class MessageIcon
+{
+    Information,
+    Error
+};
+enum class MessageButtons
+{
+    Ok,
+    OkCancel
+};
+enum class MessageResult
+{
+    Ok,
+    Cancel
+};
 
 struct MessageRequest
 {
