@@ -1,0 +1,202 @@
+// The application's general error handling, the conversion error and the random source.
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/random.h"
+#include "support/fake_services.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+// A widget whose handlers fail, as a handler of the program may.
+class FailingWidget : public QWidget
+{
+protected:
+    void mousePressEvent(QMouseEvent *) override { throw platform::EConvertError(QStringLiteral("'x' failed")); }
+};
+} // namespace
+
+class tst_Application : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_fake = installFakeServices(); }
+
+    void errorBoxText_data();
+    void errorBoxText();
+    void strToInt_data();
+    void strToInt();
+    void strToIntRejects_data();
+    void strToIntRejects();
+    void errorLeavingAnEventHandlerIsShownAndTheProgramGoesOn();
+    void errorLeavingAConnectedHandlerIsShown();
+    void menuShortcutWinsOverATextBox();
+    void randomIsRepeatableFromItsSeedAndStaysBelowTheBound();
+
+private:
+    FakeServices *m_fake = nullptr;
+};
+
+void tst_Application::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter at the end") << "Access denied" << "Access denied.";
+    QTest::newRow("quote at the end is below the full stop") << "'' is not valid'" << "'' is not valid'";
+    QTest::newRow("full stop already there") << "Done." << "Done.";
+    QTest::newRow("digit is above the full stop") << "Code 5" << "Code 5.";
+    QTest::newRow("blank is below the full stop") << "Trailing " << "Trailing ";
+    QTest::newRow("empty message") << "" << "";
+}
+
+void tst_Application::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(platform::ErrorBoxText(message), shown);
+}
+
+void tst_Application::strToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << "20" << 20;
+    QTest::newRow("leading blanks") << "  7" << 7;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("plus sign") << "+12" << 12;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << int(-2147483648LL);
+}
+
+void tst_Application::strToInt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(platform::StrToInt(text), value);
+}
+
+void tst_Application::strToIntRejects_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("number and unit") << "12pt";
+    QTest::newRow("trailing blank") << "12 ";
+    QTest::newRow("blank between digits") << "1 2";
+    QTest::newRow("sign alone") << "-";
+    QTest::newRow("too large") << "2147483648";
+    QTest::newRow("far too large") << "99999999999999999999";
+}
+
+void tst_Application::strToIntRejects()
+{
+    QFETCH(QString, text);
+    try {
+        platform::StrToInt(text);
+        QFAIL("no error raised");
+    } catch (const platform::EConvertError &error) {
+        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
+void tst_Application::errorLeavingAnEventHandlerIsShownAndTheProgramGoesOn()
+{
+    auto *app = platform::TApplication::instance();
+    app->setTitle(QStringLiteral("Huemill"));
+    FailingWidget widget;
+    widget.resize(50, 50);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    QTest::mouseClick(&widget, Qt::LeftButton);
+
+    QCOMPARE(m_fake->messages.size(), 2);
+    const platform::MessageRequest &box = m_fake->messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Huemill"));
+    QCOMPARE(box.text, QStringLiteral("'x' failed."));
+    QCOMPARE(box.icon, platform::MessageIcon::Error);
+    QCOMPARE(box.buttons, platform::MessageButtons::Ok);
+}
+
+void tst_Application::errorLeavingAConnectedHandlerIsShown()
+{
+    struct Receiver : QObject
+    {
+        int calls = 0;
+        QObject *sender = nullptr;
+        void handler(QObject *from)
+        {
+            ++calls;
+            sender = from;
+            throw platform::EInOutError(QStringLiteral("No space left on device"));
+        }
+    } receiver;
+    QLineEdit edit;
+    platform::ConnectHandler(&edit, &QLineEdit::textChanged, &receiver, &Receiver::handler);
+
+    edit.setText(QStringLiteral("a"));
+
+    QCOMPARE(receiver.calls, 1);
+    QCOMPARE(receiver.sender, &edit);
+    QCOMPARE(m_fake->messages.size(), 1);
+    QCOMPARE(m_fake->messages.first().text, QStringLiteral("No space left on device."));
+    QCOMPARE(edit.text(), QStringLiteral("a"));
+}
+
+void tst_Application::menuShortcutWinsOverATextBox()
+{
+    auto *app = platform::TApplication::instance();
+    QWidget window;
+    auto *edit = new QLineEdit(QStringLiteral("keep me"), &window);
+    auto *action = new QAction(&window);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    window.addAction(action);
+    int fired = 0;
+    connect(action, &QAction::triggered, &window, [&fired]() { ++fired; });
+    app->addMenuShortcut(action->shortcut());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->selectAll();
+
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+
+    QCOMPARE(fired, 1);
+    QCOMPARE(edit->text(), QStringLiteral("keep me"));
+}
+
+void tst_Application::randomIsRepeatableFromItsSeedAndStaysBelowTheBound()
+{
+    m_fake->seed = 4711;
+    platform::Randomize();
+    QList<int> first;
+    for (int i = 0; i < 200; ++i)
+        first.append(platform::Random(256));
+    platform::RandSeed(4711);
+    QList<int> second;
+    QList<bool> seen(256, false);
+    for (int i = 0; i < 200; ++i) {
+        const int value = platform::Random(256);
+        QVERIFY(value >= 0 && value < 256);
+        second.append(value);
+    }
+    QCOMPARE(second, first);
+    // Uniform enough that a long run covers the whole range.
+    platform::RandSeed(1);
+    for (int i = 0; i < 20000; ++i)
+        seen[platform::Random(256)] = true;
+    QVERIFY(!seen.contains(false));
+}
+
+int main(int argc, char **argv)
+{
+    platform::TApplication app(argc, argv);
+    tst_Application test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"
