@@ -1,0 +1,18 @@
+// A colour as "#RRGGBB" in upper-case hex, quoted for HTML attributes or bare for CSS.
+#pragma once
+
+#include "colour/tcolor.h"
+
+#include <QString>
+
+namespace colour {
+
+// Exactly two upper-case hex digits; byte is taken modulo 256.
+QString TwoHexDigits(int byte);
+
+// A double quote, "#", red, green, blue, a double quote and a blank: 10 characters.
+QString RGBToHex(TColor color);
+// "#" and red, green, blue: 7 characters.
+QString RGBToHexSS(TColor color);
+
+} // namespace colour

@@ -1,0 +1,79 @@
+#include "colour/hexformat.h"
+#include "colour/notation.h"
+
+#include <QTest>
+
+class tst_HexFormat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void twoDigits_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("zero") << 0 << QStringLiteral("00");
+        QTest::newRow("leading zero") << 10 << QStringLiteral("0A");
+        QTest::newRow("first two-digit") << 16 << QStringLiteral("10");
+        QTest::newRow("upper case") << 200 << QStringLiteral("C8");
+        QTest::newRow("top") << 255 << QStringLiteral("FF");
+    }
+    void twoDigits()
+    {
+        QFETCH(int, byte);
+        QFETCH(QString, digits);
+        QCOMPARE(colour::TwoHexDigits(byte), digits);
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<TColor>("color");
+        QTest::addColumn<QString>("css");
+        QTest::newRow("white") << TColor::fromRgb(255, 255, 255) << QStringLiteral("#FFFFFF");
+        QTest::newRow("black") << TColor::fromRgb(0, 0, 0) << QStringLiteral("#000000");
+        QTest::newRow("pure blue is the third byte") << TColor(0x00FF0000) << QStringLiteral("#0000FF");
+        QTest::newRow("red first, leading zeros kept")
+            << TColor::fromRgb(3, 2, 1) << QStringLiteral("#030201");
+        QTest::newRow("upper-case digits") << TColor::fromRgb(255, 102, 51) << QStringLiteral("#FF6633");
+        QTest::newRow("mixed") << TColor::fromRgb(0xAB, 0x0C, 0xD9) << QStringLiteral("#AB0CD9");
+    }
+    void colours()
+    {
+        QFETCH(TColor, color);
+        QFETCH(QString, css);
+        QCOMPARE(colour::RGBToHexSS(color), css);
+        QCOMPARE(colour::RGBToHex(color), QLatin1Char('"') + css + QLatin1String("\" "));
+        QCOMPARE(colour::RGBToHex(color).size(), 10);
+    }
+
+    void notations_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("HTML") << int(langHTML) << QStringLiteral("#C86432");
+        QTest::newRow("Java") << int(langJava) << QStringLiteral("0xC86432");
+        QTest::newRow("C") << int(langC) << QStringLiteral("0x3264C8");
+        QTest::newRow("VB") << int(langVB) << QStringLiteral("&H3264C8&");
+        QTest::newRow("Pascal") << int(langPascal) << QStringLiteral("$003264C8");
+    }
+    void notations()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QCOMPARE(colour::FormatNotation(TLanguage(language), QStringLiteral("C8"), QStringLiteral("64"),
+                                        QStringLiteral("32")),
+                 text);
+    }
+
+    void notLanguageIsRefused()
+    {
+        QVERIFY(!colour::IsLanguage(5));
+        QVERIFY(!colour::IsLanguage(-1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, colour::FormatNotation(TLanguage(5), {}, {}, {}));
+    }
+};
+
+Q_DECLARE_METATYPE(TColor)
+
+QTEST_APPLESS_MAIN(tst_HexFormat)
+#include "tst_hexformat.moc"
