@@ -2,6 +2,7 @@
 // The handlers of each page are methods of this window; their bodies live in the page's own directory.
 #pragma once
 
+#include "colour/safepalette.h"
 #include "colour/tcolor.h"
 
 #include <QMainWindow>
@@ -46,6 +47,9 @@ public:
     QString RGBToHex(TColor color) const;
     QString RGBToHexSS(TColor color) const;
 
+    // The browser-safe reference palette; creation step 7 fills it with colour::InitSafePalette.
+    colour::TSafePalette SafePalette;
+
     // Frame and pages
     QWidget *Image1 = nullptr;
     QWidget *Image2 = nullptr;
@@ -76,6 +80,9 @@ public:
     // ---- Text options (pages/text_options.cpp) --------------------------------------------------------
     // (declared by the text options' work)
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildFrame();
     void buildMenu();
@@ -83,4 +90,6 @@ private:
     // Creation steps of the shell itself.
     void SeedRandomGenerator();
     void SetOuterHeight();
+
+    bool m_placed = false;
 };

@@ -1,0 +1,242 @@
+#include "app/main_form.h"
+
+#include "app/settings.h"
+#include "colour/hexformat.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/random.h"
+#include "platform/spectrum.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int ClientWidth = 525;
+constexpr int FramedHeight = 405;
+
+QIcon windowIcon16()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(204, 0, 0));
+    painter.drawEllipse(QRectF(1, 1, 8, 8));
+    painter.setBrush(QColor(0, 153, 0));
+    painter.drawEllipse(QRectF(7, 1, 8, 8));
+    painter.setBrush(QColor(0, 0, 204));
+    painter.drawEllipse(QRectF(4, 7, 8, 8));
+    return QIcon(pixmap);
+}
+
+QWidget *makePage(QStackedWidget *control, const QString &caption, const QString &name)
+{
+    auto *page = new QWidget(control);
+    page->setObjectName(name);
+    page->setAccessibleName(caption);
+    page->setWindowTitle(caption);
+    control->addWidget(page);
+    return page;
+}
+
+} // namespace
+
+Tmain_form::Tmain_form(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("main_form"));
+    setWindowTitle(QStringLiteral("Huemill"));
+    setAccessibleName(QStringLiteral("Huemill"));
+    setWindowIcon(windowIcon16());
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    buildFrame();
+    buildMenu();
+    // Page contents: each page's builder adds its controls here, in page order.
+
+    FormCreate(this);
+}
+
+Tmain_form::~Tmain_form() = default;
+
+void Tmain_form::buildFrame()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(ClientWidth, FramedHeight);
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Button);
+    setCentralWidget(client);
+
+    Image1 = new platform::SpectrumBar(Qt::Horizontal, false, client);
+    Image1->setGeometry(1, 0, 520, 5);
+    Image2 = new platform::SpectrumBar(Qt::Horizontal, true, client);
+    Image2->setGeometry(1, 400, 520, 5);
+    Image3 = new platform::SpectrumBar(Qt::Vertical, false, client);
+    Image3->setGeometry(1, 0, 5, 405);
+    Image4 = new platform::SpectrumBar(Qt::Vertical, false, client);
+    Image4->setGeometry(520, 0, 5, 405);
+
+    ts_Control = new QStackedWidget(client);
+    ts_Control->setObjectName(QStringLiteral("ts_Control"));
+    ts_Control->setGeometry(6, 7, 510, 390);
+    ts_RGB = makePage(ts_Control, QStringLiteral("R G B"), QStringLiteral("ts_RGB"));
+    ts_HTML = makePage(ts_Control, QStringLiteral("HTML"), QStringLiteral("ts_HTML"));
+    ts_help = makePage(ts_Control, QStringLiteral("Help"), QStringLiteral("ts_help"));
+    ts_about = makePage(ts_Control, QStringLiteral("About"), QStringLiteral("ts_about"));
+}
+
+void Tmain_form::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setNativeMenuBar(false);
+
+    N1 = bar->addAction(QStringLiteral(" "));
+    N1->setObjectName(QStringLiteral("N1"));
+
+    File1 = bar->addMenu(QStringLiteral("&File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    SplashScreen1 = File1->addAction(QStringLiteral("Splash Screen"));
+    SplashScreen1->setObjectName(QStringLiteral("SplashScreen1"));
+    SplashScreen1->setCheckable(true);
+    SplashScreen1->setChecked(true);
+    File1->setDefaultAction(SplashScreen1);
+    File1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    if (auto *app = platform::TApplication::instance())
+        app->addMenuShortcut(Exit1->shortcut());
+
+    mm_RGB = bar->addAction(QStringLiteral("&RGB"));
+    mm_RGB->setObjectName(QStringLiteral("mm_RGB"));
+    mm_RGB->setEnabled(false);
+    mm_HTML = bar->addAction(QStringLiteral("HTML &Tags"));
+    mm_HTML->setObjectName(QStringLiteral("mm_HTML"));
+
+    Help1 = bar->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Contents1 = Help1->addAction(QStringLiteral("&Contents"));
+    Contents1->setObjectName(QStringLiteral("Contents1"));
+    Help1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    VelloranLabsWebpage1 = Help1->addAction(QStringLiteral("Velloran Labs Webpage"));
+    VelloranLabsWebpage1->setObjectName(QStringLiteral("VelloranLabsWebpage1"));
+    HuemillWebpage1 = Help1->addAction(QStringLiteral("Huemill Webpage"));
+    HuemillWebpage1->setObjectName(QStringLiteral("HuemillWebpage1"));
+    Help1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    About1 = Help1->addAction(QStringLiteral("&About..."));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    platform::ConnectHandler(SplashScreen1, &QAction::triggered, this, &Tmain_form::SplashScreen1Click);
+    platform::ConnectHandler(Exit1, &QAction::triggered, this, &Tmain_form::Exit1Click);
+    platform::ConnectHandler(mm_RGB, &QAction::triggered, this, &Tmain_form::mm_RGBClick);
+    platform::ConnectHandler(mm_HTML, &QAction::triggered, this, &Tmain_form::mm_HTMLClick);
+    platform::ConnectHandler(Contents1, &QAction::triggered, this, &Tmain_form::Contents1Click);
+    platform::ConnectHandler(About1, &QAction::triggered, this, &Tmain_form::About1Click);
+}
+
+// ---- Creation ---------------------------------------------------------------------------------------------
+
+void Tmain_form::FormCreate(QObject *)
+{
+    // A failing step ends the sequence there; the window is still shown, with the earlier steps done.
+    platform::Guard([this]() {
+        SeedRandomGenerator(); // 1
+        // 2-5: the preview's colours
+        ShowPage(ts_RGB); // 6
+        // 7-12: palette, font lists, text lines, help tree, HTML page
+        SetOuterHeight();     // 13
+        InitSplashMenuItem(); // 14
+    });
+}
+
+void Tmain_form::SeedRandomGenerator()
+{
+    platform::Randomize();
+    for (int i = 0; i < 1000; ++i)
+        platform::Random(100);
+}
+
+void Tmain_form::SetOuterHeight()
+{
+    // The title bar is the window manager's; what the program sizes is the menu bar over the framed area.
+    setFixedSize(ClientWidth, FramedHeight + menuBar()->sizeHint().height());
+}
+
+void Tmain_form::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        platform::CenterOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Tmain_form::ShowPage(QWidget *page)
+{
+    ts_Control->setCurrentWidget(page);
+}
+
+// ---- Menu -------------------------------------------------------------------------------------------------
+
+void Tmain_form::mm_RGBClick(QObject *)
+{
+    ShowPage(ts_RGB);
+    mm_RGB->setEnabled(false);
+    mm_HTML->setEnabled(true);
+}
+
+void Tmain_form::mm_HTMLClick(QObject *)
+{
+    ShowPage(ts_HTML);
+    mm_RGB->setEnabled(true);
+    mm_HTML->setEnabled(false);
+}
+
+void Tmain_form::Contents1Click(QObject *)
+{
+    mm_RGB->setEnabled(true);
+    mm_HTML->setEnabled(true);
+    ShowPage(ts_help);
+}
+
+void Tmain_form::About1Click(QObject *)
+{
+    mm_RGB->setEnabled(true);
+    mm_HTML->setEnabled(true);
+    ShowPage(ts_about);
+}
+
+void Tmain_form::Exit1Click(QObject *)
+{
+    close();
+}
+
+// ---- Settings file ----------------------------------------------------------------------------------------
+
+void Tmain_form::InitSplashMenuItem()
+{
+    SettingsPath = SettingsFilePath();
+    if (SplashTurnedOff(SettingsPath))
+        SplashScreen1->setChecked(false);
+}
+
+void Tmain_form::SplashScreen1Click(QObject *)
+{
+    // The action has already flipped its check mark; the file follows it.
+    RewriteSplashSetting(SettingsPath, SplashScreen1->isChecked());
+}
+
+// ---- Hex texts ---------------------------------------------------------------------------------------------
+
+QString Tmain_form::RGBToHex(TColor color) const
+{
+    return colour::RGBToHex(color);
+}
+
+QString Tmain_form::RGBToHexSS(TColor color) const
+{
+    return colour::RGBToHexSS(color);
+}

@@ -1,0 +1,120 @@
+#include "app/splash.h"
+
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/timer.h"
+
+namespace {
+
+platform::Label *makeLetter(const QString &letter, const QColor &colour, int left, int width, QWidget *parent)
+{
+    auto *label = new platform::Label(letter, parent);
+    label->setFont(platform::MakeFont(QStringLiteral("Arial"), 60));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setGeometry(left, 46, width, 89);
+    label->setVisible(false);
+    return label;
+}
+
+platform::Label *makeBand(const QString &text, int points, int top, int height, QWidget *parent)
+{
+    auto *label = new platform::Label(text, parent);
+    label->setFont(platform::MakeFont(QStringLiteral(points > 8 ? "Arial" : "MS Sans Serif"), points));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, Qt::black);
+    label->setPalette(palette);
+    label->setGeometry(0, top, 320, height);
+    label->setVisible(false);
+    return label;
+}
+
+} // namespace
+
+Tsplash_form::Tsplash_form(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("splash_form"));
+    setWindowTitle(QStringLiteral("Huemill"));
+    setAccessibleName(QStringLiteral("Huemill"));
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setFixedSize(320, 200);
+
+    Timer1 = new platform::Timer(this);
+    Timer1->setInterval(300);
+    Timer1->setOnTimer([this]() { Timer1Timer(Timer1); });
+
+    Panel1 = new platform::TPanel(this);
+    Panel1->setGeometry(0, 0, 320, 200);
+    Panel1->setColor(Qt::white);
+    Panel1->setBevelOuter(platform::Bevel::Raised);
+    Panel1->setBevelInner(platform::Bevel::Raised);
+    Panel1->setBevelWidth(2);
+    Panel1->setSingleBorder(true);
+
+    lbl_r = makeLetter(QStringLiteral("R"), QColor(255, 0, 0), 50, 58, Panel1);
+    lbl_g = makeLetter(QStringLiteral("G"), QColor(0, 128, 0), 126, 62, Panel1);
+    lbl_b = makeLetter(QStringLiteral("B"), QColor(0, 0, 255), 210, 53, Panel1);
+    lbl_pro = makeBand(QStringLiteral("H U E"), 60, 91, 110, Panel1);
+    lbl_co = makeBand(QStringLiteral("Velloran Labs"), 8, 182, 13, Panel1);
+
+    FormCreate(this);
+    Timer1->setEnabled(true);
+}
+
+Tsplash_form::~Tsplash_form() = default;
+
+void Tsplash_form::FormCreate(QObject *)
+{
+    m_ticks = 0;
+}
+
+void Tsplash_form::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        platform::CenterOnScreen(this);
+    }
+    QWidget::showEvent(event);
+}
+
+void Tsplash_form::Timer1Timer(QObject *)
+{
+    ++m_ticks;
+    switch (m_ticks) {
+    case 2:
+        lbl_r->setVisible(true);
+        break;
+    case 3:
+        lbl_g->setVisible(true);
+        break;
+    case 4:
+        lbl_b->setVisible(true);
+        break;
+    case 6:
+        for (platform::Label *letter : {lbl_r, lbl_g, lbl_b})
+            letter->move(letter->x(), 5);
+        lbl_pro->setVisible(true);
+        lbl_co->setVisible(true);
+        break;
+    case 9:
+        HandOver();
+        break;
+    default:
+        break;
+    }
+}
+
+void Tsplash_form::HandOver()
+{
+    Timer1->setEnabled(false);
+    hide();
+    if (m_mainForm)
+        platform::ShowModal(m_mainForm);
+    close();
+}

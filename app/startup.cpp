@@ -1,0 +1,40 @@
+#include "app/startup.h"
+
+#include "app/main_form.h"
+#include "app/settings.h"
+#include "app/splash.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/fonts.h"
+
+#include <memory>
+
+int RunHuemill(platform::TApplication &app)
+{
+    platform::InstallFontSubstitutions();
+    app.setHintPause(250);
+    app.setTitle(QStringLiteral("Huemill"));
+
+    bool showSplash = true;
+    try {
+        showSplash = ReadSplashSetting();
+    } catch (const std::exception &error) {
+        app.ShowException(error);
+        return 1;
+    }
+
+    std::unique_ptr<Tsplash_form> splashForm;
+    if (showSplash)
+        splashForm = std::make_unique<Tsplash_form>();
+    auto mainForm = std::make_unique<Tmain_form>();
+    if (splashForm) {
+        splashForm->setMainForm(mainForm.get());
+        app.setMainForm(splashForm.get());
+    } else {
+        app.setMainForm(mainForm.get());
+    }
+    const int code = app.Run();
+    app.setMainForm(nullptr);
+    return code;
+}
