@@ -1,0 +1,231 @@
+// The main window's shell: frame, pages, menu navigation, Ctrl+X and the splash menu item.
+#include "app/main_form.h"
+#include "platform/application.h"
+#include "support/fake_services.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+} // namespace
+
+class tst_MainForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void startsOnTheRgbPageWithTheMenuAsLaidOut();
+    void windowIsFixedAndFramed();
+    void navigation_data();
+    void navigation();
+    void ctrlXClosesFromAnyPageWhileATextBoxHasFocus_data();
+    void ctrlXClosesFromAnyPageWhileATextBoxHasFocus();
+    void splashItemFollowsAndRewritesTheSettingsFile();
+    void splashItemWithoutAFileOnlyFlipsTheMark();
+    void failingCreationStepIsShownAndTheWindowStillComesUp();
+
+private:
+    FakeServices *m_fake = nullptr;
+    QTemporaryDir m_dir;
+    QString m_ini;
+};
+
+void tst_MainForm::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_fake = installFakeServices();
+    m_fake->exePath = m_dir.filePath(QStringLiteral("huemill"));
+    m_ini = m_dir.filePath(QStringLiteral("huemill.ini"));
+    QFile::remove(m_ini);
+    platform::TApplication::instance()->setTitle(QStringLiteral("Huemill"));
+}
+
+void tst_MainForm::startsOnTheRgbPageWithTheMenuAsLaidOut()
+{
+    Tmain_form form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Huemill"));
+    QCOMPARE(form.ts_Control->currentWidget(), form.ts_RGB);
+    QVERIFY(!form.mm_RGB->isEnabled());
+    QVERIFY(form.mm_HTML->isEnabled());
+
+    const QList<QAction *> bar = form.menuBar()->actions();
+    QStringList captions;
+    for (QAction *action : bar)
+        captions << action->text();
+    QCOMPARE(captions, QStringList({" ", "&File", "&RGB", "HTML &Tags", "&Help"}));
+    QVERIFY(form.N1->isEnabled());
+    QVERIFY(!form.N1->menu());
+
+    QStringList file;
+    for (QAction *action : form.File1->actions())
+        file << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(file, QStringList({"Splash Screen", "-", "E&xit"}));
+    QVERIFY(form.SplashScreen1->isCheckable());
+    QVERIFY(form.SplashScreen1->isChecked());
+    QCOMPARE(form.File1->defaultAction(), form.SplashScreen1);
+    QCOMPARE(form.Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QStringList help;
+    for (QAction *action : form.Help1->actions())
+        help << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(help, QStringList({"&Contents", "-", "Velloran Labs Webpage", "Huemill Webpage", "-", "&About..."}));
+    QCOMPARE(form.SettingsPath, m_ini);
+}
+
+void tst_MainForm::windowIsFixedAndFramed()
+{
+    Tmain_form form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.width(), 525);
+    QCOMPARE(form.centralWidget()->size(), QSize(525, 405));
+    QCOMPARE(form.height(), 405 + form.menuBar()->height());
+    QCOMPARE(form.ts_Control->geometry(), QRect(6, 7, 510, 390));
+    QCOMPARE(form.Image1->geometry(), QRect(1, 0, 520, 5));
+    QCOMPARE(form.Image2->geometry(), QRect(1, 400, 520, 5));
+    QCOMPARE(form.Image3->geometry(), QRect(1, 0, 5, 405));
+    QCOMPARE(form.Image4->geometry(), QRect(520, 0, 5, 405));
+    const QSize before = form.size();
+    form.resize(800, 600);
+    QCOMPARE(form.size(), before);
+}
+
+void tst_MainForm::navigation_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("rgbEnabled");
+    QTest::addColumn<bool>("htmlEnabled");
+    QTest::newRow("contents from the RGB page") << QStringList{"Contents1"} << "ts_help" << true << true;
+    QTest::newRow("contents, then HTML") << QStringList{"Contents1", "mm_HTML"} << "ts_HTML" << true << false;
+    QTest::newRow("HTML, then RGB") << QStringList{"mm_HTML", "mm_RGB"} << "ts_RGB" << false << true;
+    QTest::newRow("about from HTML") << QStringList{"mm_HTML", "About1"} << "ts_about" << true << true;
+    QTest::newRow("about twice changes nothing") << QStringList{"About1", "About1"} << "ts_about" << true << true;
+    QTest::newRow("contents, about, RGB") << QStringList{"Contents1", "About1", "mm_RGB"} << "ts_RGB" << false
+                                          << true;
+}
+
+void tst_MainForm::navigation()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, page);
+    QFETCH(bool, rgbEnabled);
+    QFETCH(bool, htmlEnabled);
+    Tmain_form form;
+    for (const QString &name : clicks) {
+        auto *action = form.findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        QVERIFY2(action->isEnabled(), qPrintable(name));
+        action->trigger();
+    }
+    QCOMPARE(form.ts_Control->currentWidget()->objectName(), page);
+    QCOMPARE(form.mm_RGB->isEnabled(), rgbEnabled);
+    QCOMPARE(form.mm_HTML->isEnabled(), htmlEnabled);
+}
+
+void tst_MainForm::ctrlXClosesFromAnyPageWhileATextBoxHasFocus_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("RGB page") << QString();
+    QTest::newRow("HTML page") << "mm_HTML";
+    QTest::newRow("Help page") << "Contents1";
+    QTest::newRow("About page") << "About1";
+}
+
+void tst_MainForm::ctrlXClosesFromAnyPageWhileATextBoxHasFocus()
+{
+    QFETCH(QString, item);
+    Tmain_form form;
+    if (!item.isEmpty())
+        form.findChild<QAction *>(item)->trigger();
+    auto *edit = new QLineEdit(QStringLiteral("selected text"), form.ts_Control->currentWidget());
+    edit->setGeometry(10, 10, 100, 20);
+    edit->show();
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    edit->selectAll();
+    QVERIFY(edit->hasFocus());
+
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+
+    QVERIFY(!form.isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("selected text"));
+}
+
+void tst_MainForm::splashItemFollowsAndRewritesTheSettingsFile()
+{
+    writeAll(m_ini, "Splash: false\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\nline 5\r\n");
+    Tmain_form form;
+    QVERIFY(!form.SplashScreen1->isChecked());
+
+    form.SplashScreen1->trigger();
+    QVERIFY(form.SplashScreen1->isChecked());
+    QCOMPARE(readAll(m_ini), QByteArray("Splash: true\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n"));
+
+    form.SplashScreen1->trigger();
+    QVERIFY(!form.SplashScreen1->isChecked());
+    QCOMPARE(readAll(m_ini), QByteArray("Splash: false\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n"));
+    QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_MainForm::splashItemWithoutAFileOnlyFlipsTheMark()
+{
+    Tmain_form form;
+    QVERIFY(form.SplashScreen1->isChecked());
+    form.SplashScreen1->trigger();
+    QVERIFY(!form.SplashScreen1->isChecked());
+    QVERIFY(!QFile::exists(m_ini));
+    QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_MainForm::failingCreationStepIsShownAndTheWindowStillComesUp()
+{
+    // A directory where the settings file should be: it exists, but cannot be read as a file, even by root.
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("huemill.ini")));
+    Tmain_form form;
+    QCOMPARE(m_fake->messages.size(), 1);
+    const platform::MessageRequest box = m_fake->messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Huemill"));
+    QCOMPARE(box.icon, platform::MessageIcon::Error);
+    QVERIFY2(!box.text.isEmpty(), qPrintable(box.text));
+    // The steps before the failing one are done.
+    QCOMPARE(form.ts_Control->currentWidget(), form.ts_RGB);
+    QCOMPARE(form.height(), 405 + form.menuBar()->sizeHint().height());
+    QVERIFY(form.SplashScreen1->isChecked());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QDir(m_dir.path()).rmdir(QStringLiteral("huemill.ini"));
+}
+
+int main(int argc, char **argv)
+{
+    platform::TApplication app(argc, argv);
+    tst_MainForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainform.moc"

@@ -1,0 +1,126 @@
+// The splash window's timed logo sequence and its hand-over to the main window.
+#include "app/splash.h"
+#include "platform/application.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/timer.h"
+#include "support/fake_services.h"
+
+#include <QTest>
+#include <QTimer>
+
+class tst_Splash : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { installFakeServices(); }
+
+    void startsAsAWhiteBevelledPanelWithTheTimerRunning();
+    void ticks_data();
+    void ticks();
+    void handOverShowsTheMainWindowModallyAndClosesAfterIt();
+
+private:
+    static void tick(Tsplash_form &splash, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            splash.Timer1Timer(splash.Timer1);
+    }
+};
+
+void tst_Splash::startsAsAWhiteBevelledPanelWithTheTimerRunning()
+{
+    Tsplash_form splash;
+    QCOMPARE(splash.size(), QSize(320, 200));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash.windowTitle(), QStringLiteral("Huemill"));
+    QCOMPARE(splash.Timer1->Interval(), 300);
+    QVERIFY(splash.Timer1->Enabled());
+    QCOMPARE(splash.TickCount(), 0);
+    QCOMPARE(splash.Panel1->geometry(), QRect(0, 0, 320, 200));
+    QCOMPARE(splash.Panel1->Color(), QColor(Qt::white));
+    for (QWidget *label : {static_cast<QWidget *>(splash.lbl_r), static_cast<QWidget *>(splash.lbl_g),
+                           static_cast<QWidget *>(splash.lbl_b), static_cast<QWidget *>(splash.lbl_pro),
+                           static_cast<QWidget *>(splash.lbl_co)})
+        QVERIFY(label->isHidden());
+    QCOMPARE(splash.lbl_pro->text(), QStringLiteral("H U E"));
+    QCOMPARE(splash.lbl_g->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+void tst_Splash::ticks_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("visible"); // r g b p(ro) c(o)
+    QTest::addColumn<int>("letterTop");
+    QTest::newRow("tick 1: nothing yet") << 1 << "" << 46;
+    QTest::newRow("tick 2: R") << 2 << "r" << 46;
+    QTest::newRow("tick 3: G") << 3 << "rg" << 46;
+    QTest::newRow("tick 4: B") << 4 << "rgb" << 46;
+    QTest::newRow("tick 5: nothing new") << 5 << "rgb" << 46;
+    QTest::newRow("tick 6: letters move up, band and maker line") << 6 << "rgbpc" << 5;
+    QTest::newRow("tick 8: letters stay up") << 8 << "rgbpc" << 5;
+}
+
+void tst_Splash::ticks()
+{
+    QFETCH(int, ticks);
+    QFETCH(QString, visible);
+    QFETCH(int, letterTop);
+    Tsplash_form splash;
+    splash.show();
+
+    tick(splash, ticks);
+
+    QCOMPARE(splash.TickCount(), ticks);
+    QCOMPARE(splash.lbl_r->isVisible(), visible.contains(QLatin1Char('r')));
+    QCOMPARE(splash.lbl_g->isVisible(), visible.contains(QLatin1Char('g')));
+    QCOMPARE(splash.lbl_b->isVisible(), visible.contains(QLatin1Char('b')));
+    QCOMPARE(splash.lbl_pro->isVisible(), visible.contains(QLatin1Char('p')));
+    QCOMPARE(splash.lbl_co->isVisible(), visible.contains(QLatin1Char('c')));
+    QCOMPARE(splash.lbl_r->geometry(), QRect(50, letterTop, 58, 89));
+    QCOMPARE(splash.lbl_g->geometry(), QRect(126, letterTop, 62, 89));
+    QCOMPARE(splash.lbl_b->geometry(), QRect(210, letterTop, 53, 89));
+    QVERIFY(splash.Timer1->Enabled());
+    QVERIFY(splash.isVisible());
+}
+
+void tst_Splash::handOverShowsTheMainWindowModallyAndClosesAfterIt()
+{
+    QWidget mainForm;
+    Tsplash_form splash;
+    splash.setMainForm(&mainForm);
+    splash.show();
+    tick(splash, 8);
+
+    bool mainShown = false, mainModal = false, splashHidden = false, timerStopped = false;
+    QTimer::singleShot(0, &mainForm, [&]() {
+        mainShown = mainForm.isVisible();
+        mainModal = mainForm.isWindow() && mainForm.windowModality() == Qt::ApplicationModal;
+        splashHidden = !splash.isVisible();
+        timerStopped = !splash.Timer1->Enabled();
+        mainForm.close();
+    });
+    tick(splash, 1); // returns only once the main window has been closed
+
+    QVERIFY(mainShown);
+    QVERIFY(mainModal);
+    QVERIFY(splashHidden);
+    QVERIFY(timerStopped);
+    QVERIFY(!mainForm.isVisible());
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash.Timer1->Enabled());
+    // Once closed it never comes back, whatever ticks might still arrive.
+    tick(splash, 3);
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!mainForm.isVisible());
+}
+
+int main(int argc, char **argv)
+{
+    platform::TApplication app(argc, argv);
+    tst_Splash test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_splash.moc"

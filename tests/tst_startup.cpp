@@ -1,0 +1,136 @@
+// The whole start-up run in-process: settings decision, windows, loop and exit code.
+#include "app/main_form.h"
+#include "app/splash.h"
+#include "app/startup.h"
+#include "platform/application.h"
+#include "support/fake_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+template <typename Form> Form *findWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<Form *>(widget))
+            return form;
+    }
+    return nullptr;
+}
+
+bool anyWindowVisible()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void withoutTheSplashTheMainWindowComesAtOnceAndExitEndsWithZero();
+    void withTheSplashTheMainWindowComesAfterTheLogoAndClosingEndsWithZero();
+    void failingStartupReadEndsWithOne();
+
+private:
+    FakeServices *m_fake = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void tst_Startup::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_fake = installFakeServices();
+    m_fake->exePath = m_dir.filePath(QStringLiteral("huemill"));
+    QFile::remove(m_dir.filePath(QStringLiteral("huemill.ini")));
+}
+
+void tst_Startup::withoutTheSplashTheMainWindowComesAtOnceAndExitEndsWithZero()
+{
+    QFile ini(m_dir.filePath(QStringLiteral("huemill.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("Splash: false\r\n");
+    ini.close();
+
+    bool mainShownAtOnce = false, splashMade = true;
+    QTimer::singleShot(0, [&]() {
+        Tmain_form *form = findWindow<Tmain_form>();
+        mainShownAtOnce = form && form->isVisible();
+        splashMade = findWindow<Tsplash_form>() != nullptr;
+        if (form)
+            form->Exit1->trigger();
+    });
+    const int code = RunHuemill(*platform::TApplication::instance());
+
+    QCOMPARE(code, 0);
+    QVERIFY(mainShownAtOnce);
+    QVERIFY(!splashMade);
+    QVERIFY(!anyWindowVisible());
+    QCOMPARE(platform::TApplication::instance()->applicationDisplayName(), QStringLiteral("Huemill"));
+    QCOMPARE(platform::TApplication::instance()->HintPause(), 250);
+    QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_Startup::withTheSplashTheMainWindowComesAfterTheLogoAndClosingEndsWithZero()
+{
+    // No settings file: the splash plays its whole sequence in real time, once.
+    bool splashFirst = false, mainHiddenMeanwhile = false, splashHiddenAfter = false;
+    QTimer::singleShot(0, [&]() {
+        Tsplash_form *splash = findWindow<Tsplash_form>();
+        Tmain_form *form = findWindow<Tmain_form>();
+        splashFirst = splash && splash->isVisible();
+        mainHiddenMeanwhile = form && !form->isVisible();
+    });
+    auto *closer = new QTimer;
+    closer->setInterval(50);
+    QObject::connect(closer, &QTimer::timeout, [&]() {
+        Tmain_form *form = findWindow<Tmain_form>();
+        if (form && form->isVisible()) {
+            closer->stop();
+            Tsplash_form *splash = findWindow<Tsplash_form>();
+            splashHiddenAfter = splash && !splash->isVisible();
+            form->close(); // the close box, not the menu
+        }
+    });
+    closer->start();
+    const int code = RunHuemill(*platform::TApplication::instance());
+    delete closer;
+
+    QCOMPARE(code, 0);
+    QVERIFY(splashFirst);
+    QVERIFY(mainHiddenMeanwhile);
+    QVERIFY(splashHiddenAfter);
+    QVERIFY(!anyWindowVisible());
+}
+
+void tst_Startup::failingStartupReadEndsWithOne()
+{
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("huemill.ini")));
+    const int code = RunHuemill(*platform::TApplication::instance());
+    QDir(m_dir.path()).rmdir(QStringLiteral("huemill.ini"));
+
+    QCOMPARE(code, 1);
+    QCOMPARE(m_fake->messages.size(), 1);
+    QCOMPARE(m_fake->messages.first().icon, platform::MessageIcon::Error);
+    QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Huemill"));
+    QVERIFY(!findWindow<Tmain_form>());
+    QVERIFY(!anyWindowVisible());
+}
+
+int main(int argc, char **argv)
+{
+    platform::TApplication app(argc, argv);
+    tst_Startup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
