@@ -7,4 +7,9 @@ class QObject;
 
 using TNotifyEvent = std::function<void(QObject *sender)>;
 
-enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum TCheckBoxState
+{
+    cbUnchecked,
+    cbChecked,
+    cbGrayed
+};

@@ -4,10 +4,16 @@
 #include "colour/notation.h"
 #include "colour/tcolor.h"
 #include "controls/notify.h"
+#include "platform/panel.h"
 
-#include <QFrame>
+class QCheckBox;
+class QLineEdit;
+class TvlSlider;
+namespace platform {
+class Label;
+}
 
-class TRGBSlider : public QFrame
+class TRGBSlider : public platform::TPanel
 {
     Q_OBJECT
 
@@ -26,6 +32,7 @@ public:
     // Rebuilds the string in the current notation, puts it into the box and returns it.
     QString HexString();
     TLanguage LangType() const;
+    // Only stores the notation (a value outside TLanguage throws std::out_of_range).
     void setLangType(TLanguage language);
     TCheckBoxState Grouped() const;
     void setGrouped(TCheckBoxState state);
@@ -35,5 +42,34 @@ public:
     // Brings the box up to date, then paints (also what a repaint() of the group runs).
     void Paint();
 
-    // ... private members are the implementer's
+    // The channels themselves, for focus and for the benchmark's counters.
+    TvlSlider *RedSlider() const { return m_red; }
+    TvlSlider *GreenSlider() const { return m_green; }
+    TvlSlider *BlueSlider() const { return m_blue; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void RedChange(QObject *Sender);
+    void GreenChange(QObject *Sender);
+    void BlueChange(QObject *Sender);
+    // One handler for the three channels: the moved one and the other two in the order they follow it.
+    void ChannelChange(TvlSlider *moved, TvlSlider *first, TvlSlider *second);
+    void UpdateHexString();
+    void placeHexBox();
+
+    QCheckBox *m_groupedBox = nullptr;
+    QLineEdit *m_hexBox = nullptr;
+    platform::Label *m_hexCaption = nullptr;
+    platform::Label *m_decCaption = nullptr;
+    TvlSlider *m_red = nullptr;
+    TvlSlider *m_green = nullptr;
+    TvlSlider *m_blue = nullptr;
+
+    TNotifyEvent m_onChange;
+    // False while a channel handler moves the other two, so that their handlers do not couple again.
+    bool m_couplingGuard = true;
+    TLanguage m_language = langHTML;
 };

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "controls/notify.h"
+#include "platform/panel.h"
 
-#include <QFrame>
 #include <QString>
 
-class TvlSlider : public QFrame
+class TMaskEntry;
+class TReadout;
+class TTrackBar;
+
+class TvlSlider : public platform::TPanel
 {
     Q_OBJECT
 
@@ -28,5 +32,41 @@ public:
     // Replaces the handler, the internal default one included.
     void setOnChange(TNotifyEvent handler);
 
-    // ... private members are the implementer's
+    // The channel's name for assistive technology ("Red"); the readouts and boxes are named after it.
+    void setChannelName(const QString &name);
+
+    // How often each readout's text was rewritten and the readout repainted.
+    struct ReadoutCounts
+    {
+        int hexWrites = 0;
+        int hexPaints = 0;
+        int decWrites = 0;
+        int decPaints = 0;
+    };
+    ReadoutCounts readoutCounts() const;
+    void resetReadoutCounts();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void SyncValue(int n);
+    // The change sequence: every notification of the track bar, and every move made from code.
+    void TrackBarChange();
+    void DefaultChange(QObject *sender);
+    void openEntry(TMaskEntry *box);
+    void closeEntry(TMaskEntry *box);
+    void applyEntry(TMaskEntry *box);
+
+    TTrackBar *m_trackBar = nullptr;
+    TReadout *m_hexReadout = nullptr;
+    TMaskEntry *m_hexEntry = nullptr;
+    TReadout *m_decReadout = nullptr;
+    TMaskEntry *m_decEntry = nullptr;
+
+    int m_previous = 128;
+    // The numbers the readouts show; only SyncValue changes them, together with the texts.
+    int m_hexShown = 0x80;
+    int m_decShown = 128;
+    TNotifyEvent m_onChange;
 };

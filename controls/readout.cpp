@@ -1,0 +1,55 @@
+#include "controls/readout.h"
+
+#include <QMouseEvent>
+
+TReadout::TReadout(QWidget *parent) : platform::Label(parent) {}
+
+void TReadout::setCaption(const QString &text)
+{
+    ++m_writes;
+    setText(text);
+    adjustSize();
+    updateAccessibleName();
+}
+
+void TReadout::setAccessiblePrefix(const QString &prefix)
+{
+    if (m_prefix == prefix)
+        return;
+    m_prefix = prefix;
+    updateAccessibleName();
+}
+
+void TReadout::updateAccessibleName()
+{
+    if (!m_prefix.isEmpty())
+        setAccessibleName(m_prefix + QLatin1Char(' ') + text());
+}
+
+void TReadout::paintEvent(QPaintEvent *event)
+{
+    ++m_paints;
+    platform::Label::paintEvent(event);
+}
+
+void TReadout::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        event->accept();
+        return;
+    }
+    platform::Label::mousePressEvent(event);
+}
+
+void TReadout::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        event->accept();
+        Q_EMIT clicked();
+        return;
+    }
+    platform::Label::mouseReleaseEvent(event);
+}

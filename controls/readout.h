@@ -1,0 +1,37 @@
+// A channel slider's readout: plain text that reports clicks and counts its rewrites and repaints.
+#pragma once
+
+#include "platform/label.h"
+
+class TReadout : public platform::Label
+{
+    Q_OBJECT
+
+public:
+    explicit TReadout(QWidget *parent);
+
+    // Shows the text and sizes the readout to it.
+    void setCaption(const QString &text);
+    // Said before the shown text to assistive technology, such as "Red hex".
+    void setAccessiblePrefix(const QString &prefix);
+
+    int writes() const { return m_writes; }
+    int paints() const { return m_paints; }
+    void resetCounts() { m_writes = m_paints = 0; }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void updateAccessibleName();
+
+    QString m_prefix;
+    bool m_pressed = false;
+    int m_writes = 0;
+    int m_paints = 0;
+};

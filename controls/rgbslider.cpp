@@ -1,0 +1,258 @@
+#include "controls/rgbslider.h"
+
+#include "controls/vlslider.h"
+#include "platform/label.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <stdexcept>
+
+namespace {
+
+// A click toggles between unchecked and checked; a grayed box that is clicked becomes checked.
+class GroupedBox : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override
+    {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        setTristate(false);
+    }
+};
+
+} // namespace
+
+TRGBSlider::TRGBSlider(QWidget *owner) : platform::TPanel(owner)
+{
+    resize(220, 140);
+
+    m_groupedBox = new GroupedBox(QStringLiteral("Grouped"), this);
+    m_groupedBox->setObjectName(QStringLiteral("grouped_box"));
+    m_groupedBox->setGeometry(10, 10, 65, m_groupedBox->sizeHint().height());
+
+    m_hexBox = new QLineEdit(this);
+    m_hexBox->setObjectName(QStringLiteral("hex_string"));
+    m_hexBox->setAccessibleName(QStringLiteral("Hex value"));
+    m_hexBox->setReadOnly(true);
+    m_hexBox->setFrame(false);
+    // The group's own colour shows through.
+    QPalette palette = m_hexBox->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    m_hexBox->setPalette(palette);
+    m_hexBox->installEventFilter(this);
+    placeHexBox();
+
+    m_hexCaption = new platform::Label(QStringLiteral("Hex"), this);
+    m_hexCaption->setGeometry(155, 12, 20, m_hexCaption->sizeHint().height());
+    m_decCaption = new platform::Label(QStringLiteral("Dec"), this);
+    m_decCaption->setGeometry(182, 12, 20, m_decCaption->sizeHint().height());
+
+    const auto makeChannel = [this](int top, const QColor &color, const QString &name) {
+        auto *channel = new TvlSlider(this);
+        channel->setObjectName(name.toLower() + QStringLiteral("_slider"));
+        channel->move(10, top);
+        channel->setColor(color);
+        QPalette font = channel->palette();
+        font.setColor(QPalette::WindowText, Qt::white);
+        channel->setPalette(font);
+        channel->setChannelName(name);
+        return channel;
+    };
+    m_red = makeChannel(30, QColor(204, 0, 0), QStringLiteral("Red"));
+    m_green = makeChannel(65, QColor(0, 102, 0), QStringLiteral("Green"));
+    m_blue = makeChannel(100, QColor(0, 0, 153), QStringLiteral("Blue"));
+    m_red->setOnChange([this](QObject *sender) { RedChange(sender); });
+    m_green->setOnChange([this](QObject *sender) { GreenChange(sender); });
+    m_blue->setOnChange([this](QObject *sender) { BlueChange(sender); });
+}
+
+TRGBSlider::~TRGBSlider()
+{
+    m_hexBox->removeEventFilter(this);
+    delete m_groupedBox;
+    m_groupedBox = nullptr;
+    delete m_hexBox;
+    m_hexBox = nullptr;
+    delete m_hexCaption;
+    m_hexCaption = nullptr;
+    delete m_decCaption;
+    m_decCaption = nullptr;
+    delete m_red;
+    m_red = nullptr;
+    delete m_green;
+    m_green = nullptr;
+    delete m_blue;
+    m_blue = nullptr;
+}
+
+int TRGBSlider::Red() const
+{
+    return m_red->Value();
+}
+
+void TRGBSlider::setRed(int value)
+{
+    m_red->setValue(value);
+}
+
+int TRGBSlider::Green() const
+{
+    return m_green->Value();
+}
+
+void TRGBSlider::setGreen(int value)
+{
+    m_green->setValue(value);
+}
+
+int TRGBSlider::Blue() const
+{
+    return m_blue->Value();
+}
+
+void TRGBSlider::setBlue(int value)
+{
+    m_blue->setValue(value);
+}
+
+TColor TRGBSlider::RGB() const
+{
+    return TColor::fromRgb(Red(), Green(), Blue());
+}
+
+void TRGBSlider::setRGB(TColor color)
+{
+    const std::int32_t v = color.value();
+    // The remainder keeps the sign of v: a system colour (top bit set) writes a negative red, clamped to 0.
+    setRed(v % 256);
+    setGreen(int((std::uint32_t(v) >> 8) % 256));
+    setBlue(int((std::uint32_t(v) >> 16) % 256));
+}
+
+QString TRGBSlider::HexString()
+{
+    const QString text =
+        colour::FormatNotation(m_language, m_red->HexValue(), m_green->HexValue(), m_blue->HexValue());
+    // Writing the same text again would drop a selection the user is about to copy.
+    if (m_hexBox->text() != text)
+        m_hexBox->setText(text);
+    return m_hexBox->text();
+}
+
+TLanguage TRGBSlider::LangType() const
+{
+    return m_language;
+}
+
+void TRGBSlider::setLangType(TLanguage language)
+{
+    if (!colour::IsLanguage(language))
+        throw std::out_of_range("Range check error");
+    m_language = language;
+}
+
+TCheckBoxState TRGBSlider::Grouped() const
+{
+    switch (m_groupedBox->checkState()) {
+    case Qt::Checked:
+        return cbChecked;
+    case Qt::PartiallyChecked:
+        return cbGrayed;
+    case Qt::Unchecked:
+        break;
+    }
+    return cbUnchecked;
+}
+
+void TRGBSlider::setGrouped(TCheckBoxState state)
+{
+    if (state == Grouped())
+        return;
+    switch (state) {
+    case cbUnchecked:
+        m_groupedBox->setCheckState(Qt::Unchecked);
+        return;
+    case cbChecked:
+        m_groupedBox->setCheckState(Qt::Checked);
+        return;
+    case cbGrayed:
+        m_groupedBox->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    throw std::out_of_range("Range check error");
+}
+
+const TNotifyEvent &TRGBSlider::OnChange() const
+{
+    return m_onChange;
+}
+
+void TRGBSlider::setOnChange(TNotifyEvent handler)
+{
+    m_onChange = std::move(handler);
+}
+
+void TRGBSlider::Paint()
+{
+    UpdateHexString();
+    update();
+}
+
+void TRGBSlider::paintEvent(QPaintEvent *event)
+{
+    UpdateHexString();
+    platform::TPanel::paintEvent(event);
+}
+
+bool TRGBSlider::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_hexBox && event->type() == QEvent::FontChange)
+        placeHexBox();
+    return platform::TPanel::eventFilter(watched, event);
+}
+
+void TRGBSlider::placeHexBox()
+{
+    // The box's height follows its font.
+    m_hexBox->setGeometry(85, 12, 70, m_hexBox->sizeHint().height());
+}
+
+void TRGBSlider::RedChange(QObject *)
+{
+    ChannelChange(m_red, m_green, m_blue);
+}
+
+void TRGBSlider::GreenChange(QObject *)
+{
+    ChannelChange(m_green, m_red, m_blue);
+}
+
+void TRGBSlider::BlueChange(QObject *)
+{
+    ChannelChange(m_blue, m_green, m_red);
+}
+
+void TRGBSlider::ChannelChange(TvlSlider *moved, TvlSlider *first, TvlSlider *second)
+{
+    if (Grouped() == cbChecked && m_couplingGuard) {
+        // Restored however the nested writes end, so that an error in a handler cannot uncouple the group.
+        const QScopedValueRollback<bool> guard(m_couplingGuard, false);
+        const int step = moved->Value() - moved->Previous();
+        first->setValue(first->Value() + step);
+        second->setValue(second->Value() + step);
+    }
+    UpdateHexString();
+    if (m_onChange)
+        m_onChange(this);
+}
+
+void TRGBSlider::UpdateHexString()
+{
+    // A changed text repaints the box by itself.
+    HexString();
+}

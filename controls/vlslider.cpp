@@ -1,0 +1,284 @@
+#include "controls/vlslider.h"
+
+#include "colour/hexformat.h"
+#include "controls/maskentry.h"
+#include "controls/readout.h"
+#include "controls/trackbar.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/fonts.h"
+
+#include <QResizeEvent>
+#include <optional>
+
+namespace {
+
+constexpr QSize DesignSize(200, 30);
+constexpr QRect TrackBarPlace(5, 5, 140, 20);
+constexpr QPoint HexReadoutPlace(150, 8);
+constexpr QRect HexEntryPlace(150, 5, 20, 20);
+constexpr QPoint DecReadoutPlace(170, 8);
+constexpr QRect DecEntryPlace(170, 5, 25, 20);
+
+// Hex digits only, at least one; large numbers saturate, since every caller clamps to a byte anyway.
+std::optional<int> parseHex(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        int digit = 0;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = c.unicode() - '0';
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            digit = c.unicode() - 'A' + 10;
+        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            digit = c.unicode() - 'a' + 10;
+        else
+            return std::nullopt;
+        value = std::min(value * 16 + digit, 0x10000);
+    }
+    return value;
+}
+
+} // namespace
+
+TvlSlider::TvlSlider(QWidget *owner) : platform::TPanel(owner)
+{
+    setGeometry(QRect(QPoint(20, 20), DesignSize));
+    setBevelOuter(platform::Bevel::Raised);
+    setCaption(QStringLiteral(" "));
+
+    m_trackBar = new TTrackBar(this);
+    m_trackBar->setObjectName(QStringLiteral("trackbar"));
+    m_trackBar->setGeometry(TrackBarPlace);
+    m_trackBar->setRange(0, 255);
+    m_trackBar->setTickPosition(QSlider::TicksBelow);
+    m_trackBar->setTickInterval(16);
+    m_trackBar->setSingleStep(1);
+    m_trackBar->setPageStep(16);
+    m_trackBar->setFocusPolicy(Qt::StrongFocus);
+
+    const QFont entryFont = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    const auto makeEntry = [this, &entryFont](QList<TMaskEntry::Position> positions, bool upperCase,
+                                              const QRect &place, const char *name) {
+        auto *box = new TMaskEntry(std::move(positions), upperCase, this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(place);
+        box->setFont(entryFont);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Base, Qt::white);
+        box->setPalette(palette);
+        box->hide();
+        return box;
+    };
+    const auto makeReadout = [this](const QPoint &place, const QString &caption, const char *name) {
+        auto *readout = new TReadout(this);
+        readout->setObjectName(QLatin1String(name));
+        readout->move(place);
+        readout->setCaption(caption);
+        readout->resetCounts();
+        return readout;
+    };
+
+    m_hexReadout = makeReadout(HexReadoutPlace, QStringLiteral("80"), "hex_readout");
+    using P = TMaskEntry::Position;
+    m_hexEntry = makeEntry({P::LetterOrDigit, P::OptionalLetterOrDigit}, true, HexEntryPlace, "hex_entry");
+    m_decReadout = makeReadout(DecReadoutPlace, QStringLiteral("128"), "dec_readout");
+    m_decEntry =
+        makeEntry({P::OptionalDigit, P::OptionalDigit, P::OptionalDigit}, false, DecEntryPlace, "dec_entry");
+
+    // User input reaches the change sequence here; an error from an owner's handler is shown, not lost.
+    connect(m_trackBar, &TTrackBar::changed, this,
+            [this]() { platform::Guard([this]() { TrackBarChange(); }); });
+    for (auto [readout, box] : {std::pair{m_hexReadout, m_hexEntry}, std::pair{m_decReadout, m_decEntry}}) {
+        connect(readout, &TReadout::clicked, this, [this, box]() { openEntry(box); });
+        connect(box, &TMaskEntry::enterPressed, this,
+                [this, box]() { platform::Guard([this, box]() { applyEntry(box); }); });
+        connect(box, &TMaskEntry::escapePressed, this, [this, box]() {
+            m_trackBar->setFocus(Qt::OtherFocusReason);
+            closeEntry(box);
+        });
+        connect(box, &TMaskEntry::focusLeft, this, [this, box]() { closeEntry(box); });
+    }
+
+    m_onChange = [this](QObject *sender) { DefaultChange(sender); };
+    SyncValue(128);
+}
+
+TvlSlider::~TvlSlider()
+{
+    delete m_trackBar;
+    m_trackBar = nullptr;
+    delete m_hexReadout;
+    m_hexReadout = nullptr;
+    delete m_hexEntry;
+    m_hexEntry = nullptr;
+    delete m_decReadout;
+    m_decReadout = nullptr;
+    delete m_decEntry;
+    m_decEntry = nullptr;
+}
+
+int TvlSlider::Value() const
+{
+    return m_trackBar->value();
+}
+
+void TvlSlider::setValue(int value)
+{
+    value = std::clamp(value, 0, 255);
+    if (value == m_trackBar->value())
+        return;
+    m_trackBar->setPositionQuietly(value);
+    TrackBarChange();
+}
+
+QString TvlSlider::HexValue() const
+{
+    return colour::TwoHexDigits(Value());
+}
+
+void TvlSlider::setHexValue(const QString &text)
+{
+    const std::optional<int> value = parseHex(text);
+    if (!value)
+        throw platform::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    setValue(*value);
+}
+
+int TvlSlider::Previous() const
+{
+    return m_previous;
+}
+
+int TvlSlider::StepSize() const
+{
+    return m_trackBar->singleStep();
+}
+
+void TvlSlider::setStepSize(int step)
+{
+    m_trackBar->setSingleStep(step);
+}
+
+int TvlSlider::JumpSize() const
+{
+    return m_trackBar->pageStep();
+}
+
+void TvlSlider::setJumpSize(int jump)
+{
+    m_trackBar->setPageStep(jump);
+}
+
+const TNotifyEvent &TvlSlider::OnChange() const
+{
+    return m_onChange;
+}
+
+void TvlSlider::setOnChange(TNotifyEvent handler)
+{
+    m_onChange = std::move(handler);
+}
+
+void TvlSlider::setChannelName(const QString &name)
+{
+    setAccessibleName(name);
+    m_trackBar->setAccessibleName(name);
+    m_hexReadout->setAccessiblePrefix(name + QStringLiteral(" hex"));
+    m_decReadout->setAccessiblePrefix(name + QStringLiteral(" decimal"));
+    m_hexEntry->setAccessibleName(name + QStringLiteral(" hex entry"));
+    m_decEntry->setAccessibleName(name + QStringLiteral(" decimal entry"));
+}
+
+TvlSlider::ReadoutCounts TvlSlider::readoutCounts() const
+{
+    return {m_hexReadout->writes(), m_hexReadout->paints(), m_decReadout->writes(), m_decReadout->paints()};
+}
+
+void TvlSlider::resetReadoutCounts()
+{
+    m_hexReadout->resetCounts();
+    m_decReadout->resetCounts();
+}
+
+void TvlSlider::resizeEvent(QResizeEvent *event)
+{
+    platform::TPanel::resizeEvent(event);
+    // The track bar keeps its distance to both side edges, the entry boxes to all four.
+    const QSize grow = event->size() - DesignSize;
+    m_trackBar->setGeometry(TrackBarPlace.adjusted(0, 0, grow.width(), 0));
+    m_hexEntry->setGeometry(HexEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
+    m_decEntry->setGeometry(DecEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
+}
+
+void TvlSlider::SyncValue(int n)
+{
+    Q_ASSERT(n >= 0);
+    if (n > 255)
+        n = 255;
+    m_previous = m_decShown;
+    if (n != m_trackBar->value()) {
+        m_trackBar->setPositionQuietly(n);
+        // Runs nested; it finds the readouts still showing the old value, so Previous stays the old value.
+        TrackBarChange();
+    }
+    if (m_hexShown != n) {
+        m_hexShown = n;
+        m_hexReadout->setCaption(colour::TwoHexDigits(n));
+    }
+    if (m_decShown != n) {
+        m_decShown = n;
+        m_decReadout->setCaption(QString::number(n));
+    }
+}
+
+void TvlSlider::TrackBarChange()
+{
+    SyncValue(m_trackBar->value());
+    if (m_onChange)
+        m_onChange(this);
+    update();
+}
+
+void TvlSlider::DefaultChange(QObject *)
+{
+    SyncValue(m_trackBar->value());
+    update();
+}
+
+void TvlSlider::openEntry(TMaskEntry *box)
+{
+    box->show();
+    box->raise();
+    box->selectAll();
+    box->setFocus(Qt::MouseFocusReason);
+}
+
+void TvlSlider::closeEntry(TMaskEntry *box)
+{
+    box->hide();
+}
+
+void TvlSlider::applyEntry(TMaskEntry *box)
+{
+    const QString entry = QLatin1Char('0') + box->maskedText().trimmed();
+    if (box == m_hexEntry) {
+        // The mask lets G to Z through; such an entry means the top of the range.
+        SyncValue(parseHex(entry).value_or(255));
+    } else {
+        std::optional<int> value;
+        try {
+            value = platform::StrToInt(entry);
+        } catch (const platform::EConvertError &) {
+            platform::InformationBox(QStringLiteral("Please enter an integer value between 0 and 255."));
+        }
+        if (value)
+            SyncValue(*value);
+    }
+    m_trackBar->setFocus(Qt::OtherFocusReason);
+    closeEntry(box);
+}

@@ -1,0 +1,470 @@
+#include "controls/vlslider.h"
+#include "platform/errors.h"
+#include "support/fake_services.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+// What an owner's handler sees at the moment it is called.
+struct Seen
+{
+    int value;
+    int previous;
+    QString hex;
+    QString dec;
+};
+
+// A window holding one slider and one more box to take the focus, as a form would.
+struct Form
+{
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    TvlSlider *slider = new TvlSlider(window.get());
+    QLineEdit *other = new QLineEdit(window.get());
+    QList<Seen> calls;
+
+    Form()
+    {
+        window->resize(260, 100);
+        other->setGeometry(20, 60, 100, 22);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    QSlider *trackBar() const { return slider->findChild<QSlider *>(QStringLiteral("trackbar")); }
+    QLabel *readout(const QString &which) const
+    {
+        return slider->findChild<QLabel *>(which + QStringLiteral("_readout"));
+    }
+    QLineEdit *entry(const QString &which) const
+    {
+        return slider->findChild<QLineEdit *>(which + QStringLiteral("_entry"));
+    }
+    void record()
+    {
+        slider->setOnChange([this](QObject *sender) {
+            QCOMPARE(sender, static_cast<QObject *>(slider));
+            calls.append({slider->Value(), slider->Previous(), readout(QStringLiteral("hex"))->text(),
+                          readout(QStringLiteral("dec"))->text()});
+        });
+    }
+    void clickReadout(const QString &which) { QTest::mouseClick(readout(which), Qt::LeftButton); }
+};
+
+} // namespace
+
+class tst_vlSlider : public QObject
+{
+    Q_OBJECT
+
+    FakeServices *m_services = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() { m_services = installFakeServices(); }
+    void init() { m_services->messages.clear(); }
+
+    void newSlider()
+    {
+        Form form;
+        TvlSlider &s = *form.slider;
+        QCOMPARE(s.Value(), 128);
+        QCOMPARE(s.HexValue(), QStringLiteral("80"));
+        QCOMPARE(s.Previous(), 128);
+        QCOMPARE(s.StepSize(), 1);
+        QCOMPARE(s.JumpSize(), 16);
+        QVERIFY(bool(s.OnChange()));
+        QCOMPARE(form.readout(QStringLiteral("hex"))->text(), QStringLiteral("80"));
+        QCOMPARE(form.readout(QStringLiteral("dec"))->text(), QStringLiteral("128"));
+        QCOMPARE(s.size(), QSize(200, 30));
+        QVERIFY(!form.entry(QStringLiteral("hex"))->isVisible());
+        QVERIFY(!form.entry(QStringLiteral("dec"))->isVisible());
+        QCOMPARE(form.trackBar()->minimum(), 0);
+        QCOMPARE(form.trackBar()->maximum(), 255);
+    }
+
+    void valueWrites_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("write");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("40 from 128") << 128 << 40 << 40;
+        QTest::newRow("300 clamps to 255") << 128 << 300 << 255;
+        QTest::newRow("-5 clamps to 0") << 128 << -5 << 0;
+        QTest::newRow("300 at the top moves nothing") << 255 << 300 << 255;
+        QTest::newRow("-5 at the bottom moves nothing") << 0 << -5 << 0;
+        QTest::newRow("the value already there") << 128 << 128 << 128;
+    }
+    void valueWrites()
+    {
+        QFETCH(int, start);
+        QFETCH(int, write);
+        QFETCH(int, expected);
+        Form form;
+        form.slider->setValue(start);
+        form.record();
+        form.slider->setValue(write);
+        QCOMPARE(form.slider->Value(), expected);
+        if (expected == start) {
+            QVERIFY(form.calls.isEmpty());
+            return;
+        }
+        QCOMPARE(form.calls.size(), 1);
+        const Seen &seen = form.calls.front();
+        QCOMPARE(seen.value, expected);
+        QCOMPARE(seen.previous, start);
+        QCOMPARE(seen.hex, QStringLiteral("%1").arg(expected, 2, 16, QLatin1Char('0')).toUpper());
+        QCOMPARE(seen.dec, QString::number(expected));
+        // An owner's handler replaces the default one, so Previous keeps the value shown before.
+        QCOMPARE(form.slider->Previous(), start);
+    }
+
+    void defaultHandlerCatchesPreviousUp()
+    {
+        Form form;
+        form.slider->setValue(40);
+        QCOMPARE(form.slider->Previous(), 40);
+        QCOMPARE(form.readout(QStringLiteral("hex"))->text(), QStringLiteral("28"));
+        QCOMPARE(form.readout(QStringLiteral("dec"))->text(), QStringLiteral("40"));
+    }
+
+    void unassignedHandler()
+    {
+        Form form;
+        form.slider->setOnChange({});
+        form.slider->setValue(40);
+        QCOMPARE(form.slider->Value(), 40);
+        QCOMPARE(form.slider->Previous(), 128);
+        QCOMPARE(form.readout(QStringLiteral("dec"))->text(), QStringLiteral("40"));
+    }
+
+    void hexValueReads_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("0") << 0 << QStringLiteral("00");
+        QTest::newRow("10 keeps its zero") << 10 << QStringLiteral("0A");
+        QTest::newRow("171 upper case") << 171 << QStringLiteral("AB");
+        QTest::newRow("255") << 255 << QStringLiteral("FF");
+    }
+    void hexValueReads()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, hex);
+        TvlSlider slider;
+        slider.setValue(value);
+        QCOMPARE(slider.HexValue(), hex);
+    }
+
+    void hexValueWrites_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected"); // -1: refused
+        QTest::newRow("C8") << QStringLiteral("C8") << 200;
+        QTest::newRow("lower case c8") << QStringLiteral("c8") << 200;
+        QTest::newRow("one digit") << QStringLiteral("7") << 7;
+        QTest::newRow("1FF clamps") << QStringLiteral("1FF") << 255;
+        QTest::newRow("ten digits clamp") << QStringLiteral("FFFFFFFFFF") << 255;
+        QTest::newRow("the value already there") << QStringLiteral("80") << 128;
+        QTest::newRow("empty") << QString() << -1;
+        QTest::newRow("ZZ") << QStringLiteral("ZZ") << -1;
+        QTest::newRow("1G") << QStringLiteral("1G") << -1;
+        QTest::newRow("leading blank") << QStringLiteral(" 1") << -1;
+        QTest::newRow("sign") << QStringLiteral("-1") << -1;
+        QTest::newRow("prefix") << QStringLiteral("$10") << -1;
+    }
+    void hexValueWrites()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        Form form;
+        form.record();
+        if (expected < 0) {
+            try {
+                form.slider->setHexValue(text);
+                QFAIL("no conversion error");
+            } catch (const platform::EConvertError &error) {
+                QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+            }
+            QCOMPARE(form.slider->Value(), 128);
+            QVERIFY(form.calls.isEmpty());
+            return;
+        }
+        form.slider->setHexValue(text);
+        QCOMPARE(form.slider->Value(), expected);
+        QCOMPARE(form.calls.size(), expected == 128 ? 0 : 1);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("jump");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Left") << 128 << int(Qt::Key_Left) << 1 << 16 << 127;
+        QTest::newRow("Up moves down") << 128 << int(Qt::Key_Up) << 1 << 16 << 127;
+        QTest::newRow("Right") << 128 << int(Qt::Key_Right) << 1 << 16 << 129;
+        QTest::newRow("Down moves up") << 128 << int(Qt::Key_Down) << 1 << 16 << 129;
+        QTest::newRow("Page Up moves down") << 128 << int(Qt::Key_PageUp) << 1 << 16 << 112;
+        QTest::newRow("Page Down moves up") << 128 << int(Qt::Key_PageDown) << 1 << 16 << 144;
+        QTest::newRow("Home") << 128 << int(Qt::Key_Home) << 1 << 16 << 0;
+        QTest::newRow("End") << 128 << int(Qt::Key_End) << 1 << 16 << 255;
+        QTest::newRow("StepSize 5") << 128 << int(Qt::Key_Right) << 5 << 16 << 133;
+        QTest::newRow("JumpSize 32") << 128 << int(Qt::Key_PageUp) << 1 << 32 << 96;
+        QTest::newRow("Page Down near the top clamps") << 250 << int(Qt::Key_PageDown) << 1 << 16 << 255;
+        QTest::newRow("Left at 0 still reports") << 0 << int(Qt::Key_Left) << 1 << 16 << 0;
+        QTest::newRow("Home at 0 still reports") << 0 << int(Qt::Key_Home) << 1 << 16 << 0;
+        QTest::newRow("End at 255 still reports") << 255 << int(Qt::Key_End) << 1 << 16 << 255;
+        QTest::newRow("Down at 255 still reports") << 255 << int(Qt::Key_Down) << 1 << 16 << 255;
+    }
+    void keys()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, step);
+        QFETCH(int, jump);
+        QFETCH(int, expected);
+        Form form;
+        form.slider->setValue(start);
+        form.slider->setStepSize(step);
+        form.slider->setJumpSize(jump);
+        QCOMPARE(form.slider->StepSize(), step);
+        QCOMPARE(form.slider->JumpSize(), jump);
+        form.record();
+        const TvlSlider::ReadoutCounts before = form.slider->readoutCounts();
+        QTest::keyClick(form.trackBar(), Qt::Key(key));
+        QCOMPARE(form.slider->Value(), expected);
+        QCOMPARE(form.calls.size(), 1);
+        QCOMPARE(form.calls.front().value, expected);
+        // The step is Value minus Previous, zero when nothing moved.
+        QCOMPARE(form.calls.front().previous, start);
+        const int rewrites = expected == start ? 0 : 1;
+        QCOMPARE(form.slider->readoutCounts().hexWrites - before.hexWrites, rewrites);
+        QCOMPARE(form.slider->readoutCounts().decWrites - before.decWrites, rewrites);
+    }
+
+    void clickBesideTheThumb_data()
+    {
+        QTest::addColumn<bool>("leftOfThumb");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("left of the thumb") << true << 128 - 16;
+        QTest::newRow("right of the thumb") << false << 128 + 16;
+    }
+    void clickBesideTheThumb()
+    {
+        QFETCH(bool, leftOfThumb);
+        QFETCH(int, expected);
+        Form form;
+        form.record();
+        QSlider *bar = form.trackBar();
+        const QPoint at(leftOfThumb ? 3 : bar->width() - 3, bar->height() / 2);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        QCOMPARE(form.slider->Value(), expected);
+        QCOMPARE(form.calls.size(), 1);
+        QCOMPARE(form.calls.front().previous, 128);
+    }
+
+    void dragReportsEachMoveAndTheEnd()
+    {
+        Form form;
+        form.record();
+        QSlider *bar = form.trackBar();
+        const QPoint thumb(bar->width() / 2, bar->height() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+        QCOMPARE(form.slider->Value(), 128);
+        QTest::mouseMove(bar, thumb + QPoint(10, 0));
+        QTest::mouseMove(bar, thumb + QPoint(20, 0));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(20, 0));
+        const int end = form.slider->Value();
+        QVERIFY(end > 128);
+        QCOMPARE(form.calls.size(), 3);
+        QVERIFY(form.calls.at(0).value > 128);
+        QCOMPARE(form.calls.at(0).previous, 128);
+        QCOMPARE(form.calls.at(1).previous, form.calls.at(0).value);
+        QCOMPARE(form.calls.at(1).value, end);
+        // The end of the drag moves nothing: Previous equals Value.
+        QCOMPARE(form.calls.at(2).value, end);
+        QCOMPARE(form.calls.at(2).previous, end);
+    }
+
+    void entries_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("message");
+        const QString hex = QStringLiteral("hex");
+        const QString dec = QStringLiteral("dec");
+        QTest::newRow("hex c8") << hex << "c8"
+                                << "C8" << 200 << false;
+        QTest::newRow("hex A") << hex << "A"
+                               << "A_" << 10 << false;
+        QTest::newRow("hex empty") << hex << ""
+                                   << "__" << 0 << false;
+        QTest::newRow("hex ZZ reads as the top") << hex << "ZZ"
+                                                 << "ZZ" << 255 << false;
+        QTest::newRow("hex refuses a sign") << hex << "-1"
+                                            << "1_" << 1 << false;
+        QTest::newRow("hex refuses a leading blank") << hex << " 7"
+                                                     << "7_" << 7 << false;
+        QTest::newRow("hex holds two") << hex << "ABC"
+                                       << "AB" << 171 << false;
+        QTest::newRow("hex trailing blank") << hex << "F "
+                                            << "F " << 15 << false;
+        QTest::newRow("dec 999 clamps") << dec << "999"
+                                        << "999" << 255 << false;
+        QTest::newRow("dec 7") << dec << "7"
+                               << "7__" << 7 << false;
+        QTest::newRow("dec empty") << dec << ""
+                                   << "___" << 0 << false;
+        QTest::newRow("dec leading blank") << dec << " 42"
+                                           << " 42" << 42 << false;
+        QTest::newRow("dec refuses letters") << dec << "a5"
+                                             << "5__" << 5 << false;
+        QTest::newRow("dec 128 moves nothing") << dec << "128"
+                                               << "128" << 128 << false;
+        QTest::newRow("dec blank between digits") << dec << "1 2"
+                                                  << "1 2" << 128 << true;
+    }
+    void entries()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, expected);
+        QFETCH(bool, message);
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        form.record();
+        QLineEdit *entry = form.entry(box);
+        form.clickReadout(box);
+        QVERIFY(entry->isVisible());
+        QVERIFY(entry->hasFocus());
+        QCOMPARE(entry->selectedText(), entry->text());
+        QTest::keyClicks(entry, typed);
+        QCOMPARE(entry->text(), shown);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(form.slider->Value(), expected);
+        QCOMPARE(form.calls.size(), expected == 128 ? 0 : 1);
+        if (!form.calls.isEmpty())
+            QCOMPARE(form.calls.front().previous, 128);
+        QCOMPARE(form.readout(QStringLiteral("dec"))->text(), QString::number(expected));
+        QVERIFY(!entry->isVisible());
+        QVERIFY(form.trackBar()->hasFocus());
+        QCOMPARE(m_services->messages.size(), message ? 1 : 0);
+        if (message) {
+            const platform::MessageRequest &box = m_services->messages.front();
+            QCOMPARE(box.caption, QStringLiteral("Information"));
+            QCOMPARE(box.text, QStringLiteral("Please enter an integer value between 0 and 255."));
+            QCOMPARE(box.icon, platform::MessageIcon::Information);
+            QCOMPARE(box.buttons, platform::MessageButtons::Ok);
+            QCOMPARE(form.slider->Previous(), 128);
+        }
+    }
+
+    void leavingDiscardsAndKeepsTheText()
+    {
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        form.record();
+        QLineEdit *entry = form.entry(QStringLiteral("hex"));
+        form.clickReadout(QStringLiteral("hex"));
+        QCOMPARE(entry->text(), QStringLiteral("__"));
+        QTest::keyClicks(entry, QStringLiteral("c8"));
+        QTest::mouseClick(form.other, Qt::LeftButton);
+        QVERIFY(!entry->isVisible());
+        QCOMPARE(form.slider->Value(), 128);
+        QVERIFY(form.calls.isEmpty());
+        form.clickReadout(QStringLiteral("hex"));
+        QVERIFY(entry->hasFocus());
+        QCOMPARE(entry->text(), QStringLiteral("C8"));
+        QCOMPARE(entry->selectedText(), QStringLiteral("C8"));
+        QTest::keyClick(entry, Qt::Key_Escape);
+        QVERIFY(!entry->isVisible());
+        QVERIFY(form.trackBar()->hasFocus());
+        QCOMPARE(form.slider->Value(), 128);
+    }
+
+    void openingOneBoxClosesTheOther()
+    {
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        form.clickReadout(QStringLiteral("hex"));
+        QTest::keyClicks(form.entry(QStringLiteral("hex")), QStringLiteral("FF"));
+        form.clickReadout(QStringLiteral("dec"));
+        QVERIFY(!form.entry(QStringLiteral("hex"))->isVisible());
+        QVERIFY(form.entry(QStringLiteral("dec"))->hasFocus());
+        QCOMPARE(form.slider->Value(), 128);
+    }
+
+    void editingKeepsTheMask()
+    {
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        QLineEdit *entry = form.entry(QStringLiteral("dec"));
+        form.clickReadout(QStringLiteral("dec"));
+        QTest::keyClicks(entry, QStringLiteral("123"));
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QCOMPARE(entry->text(), QStringLiteral("12_"));
+        QTest::keyClick(entry, Qt::Key_Home);
+        QTest::keyClick(entry, Qt::Key_Delete);
+        QCOMPARE(entry->text(), QStringLiteral("_2_"));
+        // A word deletion of the box's own would shorten the text: the mask refuses it.
+        QTest::keyClick(entry, Qt::Key_End);
+        QTest::keyClick(entry, Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(entry->text().size(), 3);
+        QApplication::clipboard()->setText(QStringLiteral("9x9"));
+        if (QApplication::clipboard()->text() != QStringLiteral("9x9"))
+            QSKIP("no clipboard on this platform");
+        entry->selectAll();
+        QTest::keySequence(entry, QKeySequence::Paste);
+        QCOMPARE(entry->text(), QStringLiteral("99_"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(form.slider->Value(), 99);
+    }
+
+    void accessibleNamesAndValue()
+    {
+        Form form;
+        form.slider->setChannelName(QStringLiteral("Red"));
+        form.slider->setValue(40);
+        QCOMPARE(form.trackBar()->accessibleName(), QStringLiteral("Red"));
+        QCOMPARE(form.readout(QStringLiteral("hex"))->accessibleName(), QStringLiteral("Red hex 28"));
+        QCOMPARE(form.readout(QStringLiteral("dec"))->accessibleName(), QStringLiteral("Red decimal 40"));
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form.trackBar());
+        QVERIFY(bar && bar->valueInterface());
+        QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Red"));
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 40);
+    }
+
+    void handlerErrors()
+    {
+        Form form;
+        form.slider->setOnChange(
+            [](QObject *) { throw platform::Exception(QStringLiteral("Handler failed")); });
+        // From code, the error goes to the caller, after the readouts show the new value.
+        QVERIFY_THROWS_EXCEPTION(platform::Exception, form.slider->setValue(40));
+        QCOMPARE(form.slider->Value(), 40);
+        QCOMPARE(form.readout(QStringLiteral("dec"))->text(), QStringLiteral("40"));
+        QVERIFY(m_services->messages.isEmpty());
+        // From the user, it is shown, and the slider goes on working.
+        QTest::keyClick(form.trackBar(), Qt::Key_Right);
+        QTest::keyClick(form.trackBar(), Qt::Key_Right);
+        QCOMPARE(form.slider->Value(), 42);
+        QCOMPARE(m_services->messages.size(), 2);
+        QCOMPARE(m_services->messages.front().icon, platform::MessageIcon::Error);
+        QCOMPARE(m_services->messages.front().text, QStringLiteral("Handler failed."));
+    }
+};
+
+QTEST_MAIN(tst_vlSlider)
+#include "tst_vlslider.moc"
