@@ -211,7 +211,7 @@ void tst_MainForm::failingCreationStepIsShownAndTheWindowStillComesUp()
     const platform::MessageRequest box = m_fake->messages.first();
     QCOMPARE(box.caption, QStringLiteral("Huemill"));
     QCOMPARE(box.icon, platform::MessageIcon::Error);
-    QVERIFY2(!box.text.isEmpty(), qPrintable(box.text));
+    QCOMPARE(box.text, QStringLiteral("Is a directory."));
     // The steps before the failing one are done.
     QCOMPARE(form.ts_Control->currentWidget(), form.ts_RGB);
     QCOMPARE(form.height(), 405 + form.menuBar()->sizeHint().height());

@@ -122,6 +122,7 @@ void tst_Startup::failingStartupReadEndsWithOne()
     QCOMPARE(m_fake->messages.size(), 1);
     QCOMPARE(m_fake->messages.first().icon, platform::MessageIcon::Error);
     QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Huemill"));
+    QCOMPARE(m_fake->messages.first().text, QStringLiteral("Is a directory."));
     QVERIFY(!findWindow<Tmain_form>());
     QVERIFY(!anyWindowVisible());
 }
