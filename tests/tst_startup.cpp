@@ -6,6 +6,7 @@
 #include "support/fake_services.h"
 
 #include <QDir>
+#include <QStyle>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +78,8 @@ void tst_Startup::withoutTheSplashTheMainWindowComesAtOnceAndExitEndsWithZero()
     QVERIFY(!anyWindowVisible());
     QCOMPARE(platform::TApplication::instance()->applicationDisplayName(), QStringLiteral("Huemill"));
     QCOMPARE(platform::TApplication::instance()->HintPause(), 250);
+    // Tooltips wake after the hint pause.
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
     QVERIFY(m_fake->messages.isEmpty());
 }
 
