@@ -1,6 +1,8 @@
 // The program's colour value: 0x00BBGGRR, red in the low byte. A top byte of 128 names a system colour.
 #pragma once
 
+#include <QMetaType>
+
 #include <cstdint>
 
 class TColor
@@ -27,3 +29,5 @@ private:
 
 // The system colour for window text.
 inline constexpr TColor clWindowText{std::int32_t(0x80000008)};
+
+Q_DECLARE_METATYPE(TColor)

@@ -73,7 +73,6 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(TColor)
 
 QTEST_APPLESS_MAIN(tst_HexFormat)
 #include "tst_hexformat.moc"

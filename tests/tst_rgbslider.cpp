@@ -299,7 +299,6 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(TColor)
 
 QTEST_MAIN(tst_RGBSlider)
 #include "tst_rgbslider.moc"

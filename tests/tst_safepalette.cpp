@@ -113,7 +113,6 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(TColor)
 
 QTEST_APPLESS_MAIN(tst_SafePalette)
 #include "tst_safepalette.moc"
