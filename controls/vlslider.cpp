@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr QSize DesignSize(200, 30);
+constexpr QSize StripSize(200, 30);
 constexpr QRect TrackBarPlace(5, 5, 140, 20);
 constexpr QPoint HexReadoutPlace(150, 8);
 constexpr QRect HexEntryPlace(150, 5, 20, 20);
@@ -46,7 +46,7 @@ std::optional<int> parseHex(QStringView text)
 
 TvlSlider::TvlSlider(QWidget *owner) : platform::TPanel(owner)
 {
-    setGeometry(QRect(QPoint(20, 20), DesignSize));
+    setGeometry(QRect(QPoint(20, 20), StripSize));
     setBevelOuter(platform::Bevel::Raised);
     setCaption(QStringLiteral(" "));
 
@@ -209,7 +209,7 @@ void TvlSlider::resizeEvent(QResizeEvent *event)
 {
     platform::TPanel::resizeEvent(event);
     // The track bar keeps its distance to both side edges, the entry boxes to all four.
-    const QSize grow = event->size() - DesignSize;
+    const QSize grow = event->size() - StripSize;
     m_trackBar->setGeometry(TrackBarPlace.adjusted(0, 0, grow.width(), 0));
     m_hexEntry->setGeometry(HexEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
     m_decEntry->setGeometry(DecEntryPlace.adjusted(0, 0, grow.width(), grow.height()));

@@ -73,6 +73,5 @@ private Q_SLOTS:
     }
 };
 
-
 QTEST_APPLESS_MAIN(tst_HexFormat)
 #include "tst_hexformat.moc"

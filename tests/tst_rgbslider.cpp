@@ -299,6 +299,5 @@ private Q_SLOTS:
     }
 };
 
-
 QTEST_MAIN(tst_RGBSlider)
 #include "tst_rgbslider.moc"

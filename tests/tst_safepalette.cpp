@@ -113,6 +113,5 @@ private Q_SLOTS:
     }
 };
 
-
 QTEST_APPLESS_MAIN(tst_SafePalette)
 #include "tst_safepalette.moc"
