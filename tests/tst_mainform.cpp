@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 #include "platform/application.h"
 #include "support/fake_services.h"
+#include "support/files.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,21 +12,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-} // namespace
 
 class tst_MainForm : public QObject
 {
@@ -88,7 +74,8 @@ void tst_MainForm::startsOnTheRgbPageWithTheMenuAsLaidOut()
     QStringList help;
     for (QAction *action : form.Help1->actions())
         help << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(help, QStringList({"&Contents", "-", "Velloran Labs Webpage", "Huemill Webpage", "-", "&About..."}));
+    QCOMPARE(help,
+             QStringList({"&Contents", "-", "Velloran Labs Webpage", "Huemill Webpage", "-", "&About..."}));
     QCOMPARE(form.SettingsPath, m_ini);
 }
 
@@ -122,9 +109,10 @@ void tst_MainForm::navigation_data()
     QTest::newRow("contents, then HTML") << QStringList{"Contents1", "mm_HTML"} << "ts_HTML" << true << false;
     QTest::newRow("HTML, then RGB") << QStringList{"mm_HTML", "mm_RGB"} << "ts_RGB" << false << true;
     QTest::newRow("about from HTML") << QStringList{"mm_HTML", "About1"} << "ts_about" << true << true;
-    QTest::newRow("about twice changes nothing") << QStringList{"About1", "About1"} << "ts_about" << true << true;
-    QTest::newRow("contents, about, RGB") << QStringList{"Contents1", "About1", "mm_RGB"} << "ts_RGB" << false
-                                          << true;
+    QTest::newRow("about twice changes nothing")
+        << QStringList{"About1", "About1"} << "ts_about" << true << true;
+    QTest::newRow("contents, about, RGB")
+        << QStringList{"Contents1", "About1", "mm_RGB"} << "ts_RGB" << false << true;
 }
 
 void tst_MainForm::navigation()
@@ -178,17 +166,17 @@ void tst_MainForm::ctrlXClosesFromAnyPageWhileATextBoxHasFocus()
 
 void tst_MainForm::splashItemFollowsAndRewritesTheSettingsFile()
 {
-    writeAll(m_ini, "Splash: false\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\nline 5\r\n");
+    writeBytes(m_ini, "Splash: false\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\nline 5\r\n");
     Tmain_form form;
     QVERIFY(!form.SplashScreen1->isChecked());
 
     form.SplashScreen1->trigger();
     QVERIFY(form.SplashScreen1->isChecked());
-    QCOMPARE(readAll(m_ini), QByteArray("Splash: true\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n"));
+    QCOMPARE(readBytes(m_ini), QByteArray("Splash: true\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n"));
 
     form.SplashScreen1->trigger();
     QVERIFY(!form.SplashScreen1->isChecked());
-    QCOMPARE(readAll(m_ini), QByteArray("Splash: false\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n"));
+    QCOMPARE(readBytes(m_ini), QByteArray("Splash: false\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n"));
     QVERIFY(m_fake->messages.isEmpty());
 }
 

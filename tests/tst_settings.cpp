@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "platform/errors.h"
 #include "support/fake_services.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,71 +16,6 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
-
-namespace {
-
-QString systemText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable: ") + file.errorString().toLocal8Bit() + '>';
-    return file.readAll();
-}
-
-QStringList entries(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-// The message of the EInOutError that action raises; empty when it raises none.
-template<typename Action> QString ioErrorOf(Action action)
-{
-    try {
-        action();
-    } catch (const platform::EInOutError &error) {
-        return error.message();
-    }
-    return QString();
-}
-
-// Makes the process unable to grow any file beyond a few bytes: a write failure that stops root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-} // namespace
 
 class tst_Settings : public QObject
 {
