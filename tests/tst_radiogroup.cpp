@@ -1,0 +1,154 @@
+// The radio group: one selection or none, one notification per new selection, items laid out in columns.
+#include "platform/radiogroup.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_RadioGroup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selection_data();
+    void selection();
+    void userClicks();
+    void columns_data();
+    void columns();
+    void newItemsStartUnselected();
+};
+
+namespace {
+QList<bool> checkedStates(const platform::TRadioGroup &group)
+{
+    QList<bool> states;
+    for (int i = 0; i < group.Items().size(); ++i)
+        states << group.button(i)->isChecked();
+    return states;
+}
+} // namespace
+
+void tst_RadioGroup::selection_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("notifications");
+    QTest::newRow("another item") << 0 << 2 << 2 << 1;
+    QTest::newRow("the same item: nothing") << 1 << 1 << 1 << 0;
+    QTest::newRow("first selection") << -1 << 0 << 0 << 1;
+    QTest::newRow("none: cleared silently") << 2 << -1 << -1 << 0;
+    QTest::newRow("none again: nothing") << -1 << -1 << -1 << 0;
+    QTest::newRow("past the last item is none") << 1 << 3 << -1 << 0;
+    QTest::newRow("below none is none") << 0 << -7 << -1 << 0;
+}
+
+void tst_RadioGroup::selection()
+{
+    QFETCH(int, start);
+    QFETCH(int, set);
+    QFETCH(int, index);
+    QFETCH(int, notifications);
+    platform::TRadioGroup group;
+    group.setItems({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
+    group.setItemIndex(start);
+    QCOMPARE(group.ItemIndex(), start);
+    QSignalSpy clicked(&group, &platform::TRadioGroup::clicked);
+    int indexSeen = -2;
+    connect(&group, &platform::TRadioGroup::clicked, this, [&]() { indexSeen = group.ItemIndex(); });
+
+    group.setItemIndex(set);
+
+    QCOMPARE(group.ItemIndex(), index);
+    QCOMPARE(clicked.size(), notifications);
+    if (notifications)
+        QCOMPARE(indexSeen, index);
+    QList<bool> expected{false, false, false};
+    if (index >= 0)
+        expected[index] = true;
+    QCOMPARE(checkedStates(group), expected);
+}
+
+void tst_RadioGroup::userClicks()
+{
+    platform::TRadioGroup group;
+    group.setItems({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
+    group.resize(202, 37);
+    group.setColumns(3);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    group.setItemIndex(0);
+    QSignalSpy clicked(&group, &platform::TRadioGroup::clicked);
+
+    QTest::mouseClick(group.button(2), Qt::LeftButton);
+    QCOMPARE(group.ItemIndex(), 2);
+    QCOMPARE(clicked.size(), 1);
+    QTest::mouseClick(group.button(2), Qt::LeftButton);
+    QCOMPARE(group.ItemIndex(), 2);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(checkedStates(group), QList<bool>({false, false, true}));
+
+    // After the selection was cleared, the user can select again.
+    group.setItemIndex(-1);
+    QTest::mouseClick(group.button(2), Qt::LeftButton);
+    QCOMPARE(group.ItemIndex(), 2);
+    QCOMPARE(clicked.size(), 2);
+}
+
+void tst_RadioGroup::columns_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QList<QPoint>>("cells"); // column, row of each item
+    QTest::newRow("three in a row") << 3 << 3 << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}};
+    QTest::newRow("one column") << 3 << 1 << QList<QPoint>{{0, 0}, {0, 1}, {0, 2}};
+    QTest::newRow("five in two columns, column by column")
+        << 5 << 2 << QList<QPoint>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}};
+}
+
+void tst_RadioGroup::columns()
+{
+    QFETCH(int, items);
+    QFETCH(int, columns);
+    QFETCH(QList<QPoint>, cells);
+    platform::TRadioGroup group;
+    group.resize(300, 120);
+    QStringList names;
+    for (int i = 0; i < items; ++i)
+        names << QStringLiteral("Item %1").arg(i);
+    group.setItems(names);
+    group.setColumns(columns);
+    for (int i = 0; i < items; ++i) {
+        const QRect place = group.button(i)->geometry();
+        QVERIFY(group.contentsRect().contains(place));
+        for (int j = 0; j < i; ++j) {
+            const QRect earlier = group.button(j)->geometry();
+            QVERIFY(!place.intersects(earlier));
+            const QPoint a = cells.at(i);
+            const QPoint b = cells.at(j);
+            // Same column: same left; same row: same top; and later columns or rows lie further on.
+            QCOMPARE(place.left() == earlier.left(), a.x() == b.x());
+            QCOMPARE(place.top() == earlier.top(), a.y() == b.y());
+            if (a.x() > b.x())
+                QVERIFY(place.left() > earlier.left());
+            if (a.y() > b.y())
+                QVERIFY(place.top() > earlier.top());
+        }
+    }
+}
+
+void tst_RadioGroup::newItemsStartUnselected()
+{
+    platform::TRadioGroup group;
+    group.setItems({QStringLiteral("a"), QStringLiteral("b")});
+    group.setItemIndex(1);
+    QSignalSpy clicked(&group, &platform::TRadioGroup::clicked);
+    group.setItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+    QCOMPARE(group.ItemIndex(), -1);
+    QCOMPARE(checkedStates(group), QList<bool>({false, false, false}));
+    QCOMPARE(clicked.size(), 0);
+    QCOMPARE(group.button(2)->text(), QStringLiteral("z"));
+}
+
+QTEST_MAIN(tst_RadioGroup)
+#include "tst_radiogroup.moc"
