@@ -56,6 +56,8 @@ Tmain_form::Tmain_form(QWidget *parent)
     buildFrame();
     buildMenu();
     // Page contents: each page's builder adds its controls here, in page order.
+    buildRgbPage();
+    buildTextOptions();
 
     FormCreate(this);
 }
@@ -143,10 +145,16 @@ void Tmain_form::FormCreate(QObject *)
 {
     // A failing step ends the sequence there; the window is still shown, with the earlier steps done.
     platform::Guard([this]() {
-        SeedRandomGenerator(); // 1
-        // 2-5: the preview's colours
-        ShowPage(ts_RGB); // 6
-        // 7-12: palette, font lists, text lines, help tree, HTML page
+        SeedRandomGenerator();                // 1
+        InitRectangleColour();                // 2
+        InitEllipseColour();                  // 3
+        InitTextColour();                     // 4
+        MakeRectangleDoubleBuffered();        // 5
+        ShowPage(ts_RGB);                     // 6
+        colour::InitSafePalette(SafePalette); // 7
+        FillFontLists();                      // 8
+        PlaceTextLines();                     // 9
+        // 10-12: help tree, HTML page
         SetOuterHeight();     // 13
         InitSplashMenuItem(); // 14
     });

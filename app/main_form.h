@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QStackedWidget;
 class TRGBSlider;
 
@@ -75,10 +76,79 @@ public:
     QAction *About1 = nullptr;
 
     // ---- RGB page (pages/rgb_page.cpp) ----------------------------------------------------------------
-    // (declared by the RGB page's work)
+    void buildRgbPage();
+    // Creation steps 2 to 5.
+    void InitRectangleColour();
+    void InitEllipseColour();
+    void InitTextColour();
+    void MakeRectangleDoubleBuffered();
+
+    void rect_groupChange(QObject *Sender);
+    void elli_groupChange(QObject *Sender);
+    void text_groupChange(QObject *Sender);
+    void randomize_btnClick(QObject *Sender);
+    void HexType_dropdownChange(QObject *Sender);
+    void netscape_rgbClick(QObject *Sender);
+    void CopyRectangleClick(QObject *Sender);
+    void CopyEllipseClick(QObject *Sender);
+    void CopyTextClick(QObject *Sender);
+    // Red, green and blue, in this order, each a new draw from 0 to 255.
+    void RandomRGB(TRGBSlider *group);
+
+    platform::TPanel *Panel5 = nullptr;
+    platform::Label *rgb_HVT_lbl = nullptr;
+    QComboBox *HexType_dropdown = nullptr;
+    QPushButton *rgb_browsafe1 = nullptr;
+    QPushButton *rgb_randomize1 = nullptr;
+    QPushButton *rgb_options1 = nullptr;
+    platform::TPanel *rectangle = nullptr;
+    platform::TShape *ellipse = nullptr;
+    platform::Label *text2 = nullptr;
+    platform::Label *text1 = nullptr;
+    QGroupBox *rectangle_gb = nullptr;
+    QGroupBox *ellipse_gb = nullptr;
+    QGroupBox *text_gb = nullptr;
+    TRGBSlider *rect_group = nullptr;
+    TRGBSlider *elli_group = nullptr;
+    TRGBSlider *text_group = nullptr;
+    QMenu *pm_panel = nullptr;
+    QAction *CopyRectangle = nullptr;
+    QAction *CopyEllipse = nullptr;
+    QAction *CopyText = nullptr;
 
     // ---- Text options (pages/text_options.cpp) --------------------------------------------------------
-    // (declared by the text options' work)
+    void buildTextOptions();
+    // Creation steps 8 and 9.
+    void FillFontLists();
+    void PlaceTextLines();
+
+    void rgb_optionsClick(QObject *Sender);
+    void rgbopt_hideClick(QObject *Sender);
+    void uptxt_editChange(QObject *Sender);
+    void lwrtxt_editChange(QObject *Sender);
+    void uptxt_fontChange(QObject *Sender);
+    void lwrtxt_fontChange(QObject *Sender);
+    void uptxt_sizeChange(QObject *Sender);
+    void lwrtxt_sizeChange(QObject *Sender);
+    void uptxt_alignClick(QObject *Sender);
+    void lwrtxt_alignClick(QObject *Sender);
+    // Place text1 and text2 inside the rectangle by their alignment groups.
+    void upper_align();
+    void lower_align();
+
+    QGroupBox *rgbopt_box = nullptr;
+    platform::Label *uptxt_lbl = nullptr;
+    QLineEdit *uptxt_edit = nullptr;
+    QComboBox *uptxt_font = nullptr;
+    QComboBox *uptxt_size = nullptr;
+    platform::TRadioGroup *uptxt_align = nullptr;
+    QWidget *rgbopt_separator = nullptr;
+    platform::Label *lwrtxt_lbl = nullptr;
+    QLineEdit *lwrtxt_edit = nullptr;
+    QComboBox *lwrtxt_font = nullptr;
+    QComboBox *lwrtxt_size = nullptr;
+    platform::TRadioGroup *lwrtxt_align = nullptr;
+    platform::TPanel *rgbopt_hide = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

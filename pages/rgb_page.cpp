@@ -1,0 +1,376 @@
+// The RGB page: three slider groups colour a preview of a rectangle, an ellipse and two text lines.
+#include "app/main_form.h"
+
+#include "colour/safepalette.h"
+#include "controls/rgbslider.h"
+#include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/random.h"
+#include "platform/shape.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace {
+
+constexpr int PictureSize = 16;
+
+QPixmap blankPicture()
+{
+    QPixmap pixmap(PictureSize, PictureSize);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// Four browser-safe swatches; the disabled look is the same grid pressed into the button face.
+QPixmap safeSwatches(bool enabled)
+{
+    QPixmap pixmap = blankPicture();
+    QPainter painter(&pixmap);
+    const QColor swatches[] = {QColor(0xFF, 0x33, 0x00), QColor(0xFF, 0xCC, 0x00), QColor(0x00, 0x99, 0x66),
+                               QColor(0x33, 0x66, 0xFF)};
+    for (int i = 0; i < 4; ++i) {
+        const QRect cell(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6);
+        if (enabled) {
+            painter.fillRect(cell, swatches[i]);
+            painter.setPen(QColor(0x33, 0x33, 0x33));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        } else {
+            painter.setPen(Qt::white);
+            painter.drawRect(cell.translated(1, 1).adjusted(0, 0, -1, -1));
+            painter.setPen(QColor(0x80, 0x80, 0x80));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+    }
+    return pixmap;
+}
+
+QPixmap die()
+{
+    QPixmap pixmap = blankPicture();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xCC, 0x00, 0x00));
+    const QPointF pips[] = {{5, 5}, {11, 5}, {8, 8}, {5, 11}, {11, 11}};
+    for (const QPointF &pip : pips)
+        painter.drawEllipse(pip, 1.4, 1.4);
+    return pixmap;
+}
+
+// A serif "A" over a short spectrum bar: the lines' face and colour.
+QPixmap letter()
+{
+    QPixmap pixmap = blankPicture();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath glyph;
+    glyph.moveTo(2, 12);
+    glyph.lineTo(8, 1);
+    glyph.lineTo(14, 12);
+    glyph.moveTo(4.5, 8);
+    glyph.lineTo(11.5, 8);
+    painter.setPen(QPen(Qt::black, 1.6));
+    painter.drawPath(glyph);
+    QLinearGradient spectrum(1, 0, 15, 0);
+    spectrum.setColorAt(0, Qt::red);
+    spectrum.setColorAt(0.5, Qt::green);
+    spectrum.setColorAt(1, Qt::blue);
+    painter.fillRect(QRectF(1, 13.5, 14, 2), spectrum);
+    return pixmap;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QIcon &picture,
+                        const QRect &place)
+{
+    auto *button = new QPushButton(picture, caption, parent);
+    button->setObjectName(name);
+    button->setIconSize(QSize(PictureSize, PictureSize));
+    button->setGeometry(place);
+    return button;
+}
+
+QGroupBox *makeGroupBox(QWidget *page, const QString &name, const QString &caption, const QString &spoken,
+                        const QRect &place)
+{
+    auto *box = new QGroupBox(caption, page);
+    box->setObjectName(name);
+    box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    // The spaced caption would be read out letter by letter.
+    box->setAccessibleName(spoken);
+    box->setGeometry(place);
+    return box;
+}
+
+TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken, const QColor &face)
+{
+    auto *group = new TRGBSlider(box);
+    group->setObjectName(name);
+    group->setAccessibleName(spoken);
+    group->setGeometry(5, 15, 215, 140);
+    group->setBevelOuter(platform::Bevel::None);
+    group->setBevelInner(platform::Bevel::None);
+    group->setCaption(QStringLiteral(" "));
+    group->setColor(face);
+    QFont font = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    // Set explicitly, or the group would take the black weight of the box's caption.
+    font.setWeight(QFont::Normal);
+    group->setFont(font);
+    group->setRed(40);
+    group->setGreen(40);
+    group->setBlue(40);
+    group->setRGB(TColor::fromRgb(40, 40, 40));
+    group->setGrouped(cbUnchecked);
+    return group;
+}
+
+platform::Label *makeTextLine(QWidget *rectangle, const QString &name, const QString &text,
+                              const QString &spoken, const QPoint &place)
+{
+    auto *line = new platform::Label(text, rectangle);
+    line->setObjectName(name);
+    // Inside the button-face client area a label would otherwise draw in the button-text colour.
+    line->setForegroundRole(QPalette::WindowText);
+    line->setAccessibleName(spoken);
+    line->setFont(platform::MakeFont(QStringLiteral("Times New Roman"), 20));
+    line->move(place);
+    line->resize(line->sizeHint());
+    return line;
+}
+
+// The hint, and the same value for a screen reader, which cannot rest a pointer on the element.
+void showValue(QWidget *element, const QString &what, const QString &hex)
+{
+    element->setToolTip(hex);
+    element->setAccessibleDescription(QStringLiteral("%1 colour %2").arg(what, hex));
+}
+
+void setTextColour(QWidget *line, const QColor &colour)
+{
+    QPalette palette = line->palette();
+    if (palette.color(line->foregroundRole()) == colour)
+        return;
+    palette.setColor(line->foregroundRole(), colour);
+    line->setPalette(palette);
+}
+
+} // namespace
+
+void Tmain_form::buildRgbPage()
+{
+    Panel5 = new platform::TPanel(ts_RGB);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setGeometry(10, 0, 491, 35);
+    Panel5->setBevelInner(platform::Bevel::Raised);
+    Panel5->setBevelOuter(platform::Bevel::Lowered);
+
+    rgb_HVT_lbl = new platform::Label(QStringLiteral("Hex Value Type:"), Panel5);
+    rgb_HVT_lbl->setObjectName(QStringLiteral("rgb_HVT_lbl"));
+    rgb_HVT_lbl->move(9, 11);
+    rgb_HVT_lbl->resize(rgb_HVT_lbl->sizeHint());
+
+    HexType_dropdown = new QComboBox(Panel5);
+    HexType_dropdown->setObjectName(QStringLiteral("HexType_dropdown"));
+    HexType_dropdown->setEditable(true);
+    HexType_dropdown->setInsertPolicy(QComboBox::NoInsert);
+    HexType_dropdown->addItems({QStringLiteral("HTML"), QStringLiteral("Java"), QStringLiteral("C / C++"),
+                                QStringLiteral("Visual Basic"), QStringLiteral("Pascal/Delphi")});
+    HexType_dropdown->setCurrentIndex(0);
+    HexType_dropdown->setGeometry(95, 7, 96, HexType_dropdown->sizeHint().height());
+    HexType_dropdown->setToolTip(QStringLiteral("Change the output format"));
+    HexType_dropdown->setAccessibleName(QStringLiteral("Hex Value Type"));
+    rgb_HVT_lbl->setBuddy(HexType_dropdown);
+
+    QIcon safePicture(safeSwatches(true));
+    safePicture.addPixmap(safeSwatches(false), QIcon::Disabled);
+    rgb_browsafe1 = makeButton(Panel5, QStringLiteral("rgb_browsafe1"), QStringLiteral("Browser Safe"),
+                               safePicture, QRect(195, 5, 95, 24));
+    rgb_randomize1 = makeButton(Panel5, QStringLiteral("rgb_randomize1"), QStringLiteral("Randomize"),
+                                QIcon(die()), QRect(292, 5, 95, 24));
+    rgb_options1 = makeButton(Panel5, QStringLiteral("rgb_options1"), QStringLiteral("Text Options"),
+                              QIcon(letter()), QRect(388, 5, 95, 24));
+    // What the Text Options button does; Randomize says enough by its caption.
+    rgb_options1->setToolTip(QStringLiteral("Change the size and font"));
+
+    rectangle = new platform::TPanel(ts_RGB);
+    rectangle->setObjectName(QStringLiteral("rectangle"));
+    rectangle->setAccessibleName(QStringLiteral("Preview rectangle"));
+    rectangle->setGeometry(8, 41, 228, 154);
+    rectangle->setBevelInner(platform::Bevel::Raised);
+    rectangle->setBevelOuter(platform::Bevel::Lowered);
+    rectangle->setBevelWidth(2);
+    // Painted in this order: the ellipse, then the lower line, then the upper line on top.
+    ellipse = new platform::TShape(rectangle);
+    ellipse->setObjectName(QStringLiteral("ellipse"));
+    ellipse->setAccessibleName(QStringLiteral("Preview ellipse"));
+    ellipse->setGeometry(55, 23, 144, 102);
+    ellipse->setOutlineWidth(1);
+    text2 = makeTextLine(rectangle, QStringLiteral("text2"), QStringLiteral("Labs"),
+                         QStringLiteral("Lower text line"), QPoint(95, 78));
+    text1 = makeTextLine(rectangle, QStringLiteral("text1"), QStringLiteral("Velloran"),
+                         QStringLiteral("Upper text line"), QPoint(13, 34));
+
+    const QColor face = palette().color(QPalette::Button);
+    const QString rectangleCaption = QStringLiteral(" R E C T A N G L E ");
+    rectangle_gb = makeGroupBox(ts_RGB, QStringLiteral("rectangle_gb"), rectangleCaption,
+                                QStringLiteral("Rectangle"), QRect(270, 35, 230, 160));
+    rect_group =
+        makeGroup(rectangle_gb, QStringLiteral("rect_group"), QStringLiteral("Rectangle colour"), face);
+    ellipse_gb = makeGroupBox(ts_RGB, QStringLiteral("ellipse_gb"), QStringLiteral(" E L L I P S E "),
+                              QStringLiteral("Ellipse"), QRect(270, 210, 230, 160));
+    elli_group = makeGroup(ellipse_gb, QStringLiteral("elli_group"), QStringLiteral("Ellipse colour"), face);
+    text_gb = makeGroupBox(ts_RGB, QStringLiteral("text_gb"), QStringLiteral(" T E X T "),
+                           QStringLiteral("Text"), QRect(8, 210, 230, 160));
+    text_group = makeGroup(text_gb, QStringLiteral("text_group"), QStringLiteral("Text colour"), face);
+    // Only now: the layout's colours above must reach no handler.
+    rect_group->setOnChange([this](QObject *sender) { rect_groupChange(sender); });
+    elli_group->setOnChange([this](QObject *sender) { elli_groupChange(sender); });
+    text_group->setOnChange([this](QObject *sender) { text_groupChange(sender); });
+
+    pm_panel = new QMenu(this);
+    pm_panel->setObjectName(QStringLiteral("pm_panel"));
+    CopyRectangle = pm_panel->addAction(QStringLiteral("Copy Rectangle Color"));
+    CopyRectangle->setObjectName(QStringLiteral("CopyRectangle"));
+    CopyEllipse = pm_panel->addAction(QStringLiteral("Copy Ellipse Color"));
+    CopyEllipse->setObjectName(QStringLiteral("CopyEllipse"));
+    CopyText = pm_panel->addAction(QStringLiteral("Copy Text Color"));
+    CopyText->setObjectName(QStringLiteral("CopyText"));
+    // The ellipse and the lines leave a right click unanswered, so it reaches the rectangle from them too.
+    rectangle->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rectangle, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &place) { pm_panel->popup(rectangle->mapToGlobal(place)); });
+
+    platform::ConnectHandler(HexType_dropdown, &QComboBox::currentTextChanged, this,
+                             &Tmain_form::HexType_dropdownChange);
+    platform::ConnectHandler(rgb_browsafe1, &QPushButton::clicked, this, &Tmain_form::netscape_rgbClick);
+    platform::ConnectHandler(rgb_randomize1, &QPushButton::clicked, this, &Tmain_form::randomize_btnClick);
+    platform::ConnectHandler(rgb_options1, &QPushButton::clicked, this, &Tmain_form::rgb_optionsClick);
+    platform::ConnectHandler(CopyRectangle, &QAction::triggered, this, &Tmain_form::CopyRectangleClick);
+    platform::ConnectHandler(CopyEllipse, &QAction::triggered, this, &Tmain_form::CopyEllipseClick);
+    platform::ConnectHandler(CopyText, &QAction::triggered, this, &Tmain_form::CopyTextClick);
+}
+
+// ---- Creation steps
+// -----------------------------------------------------------------------------------------
+
+void Tmain_form::InitRectangleColour()
+{
+    rect_group->resize(215, rect_group->height());
+    RandomRGB(rect_group);
+    rect_groupChange(rect_group);
+}
+
+void Tmain_form::InitEllipseColour()
+{
+    elli_group->resize(215, elli_group->height());
+    RandomRGB(elli_group);
+    elli_groupChange(elli_group);
+}
+
+void Tmain_form::InitTextColour()
+{
+    text_group->resize(215, text_group->height());
+    RandomRGB(text_group);
+    text_groupChange(text_group);
+}
+
+void Tmain_form::MakeRectangleDoubleBuffered()
+{
+    // Qt's backing store buffers every widget already; an opaque panel also spares repainting the page
+    // beneath it on each colour change.
+    rectangle->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// ---- Handlers
+// -------------------------------------------------------------------------------------------------
+
+void Tmain_form::rect_groupChange(QObject *)
+{
+    rectangle->setColor(platform::ToQColor(rect_group->RGB()));
+    showValue(rectangle, QStringLiteral("Rectangle"), rect_group->HexString());
+}
+
+void Tmain_form::elli_groupChange(QObject *)
+{
+    const QColor colour = platform::ToQColor(elli_group->RGB());
+    ellipse->setFillColor(colour);
+    ellipse->setOutlineColor(colour);
+    showValue(ellipse, QStringLiteral("Ellipse"), elli_group->HexString());
+}
+
+void Tmain_form::text_groupChange(QObject *)
+{
+    const QColor colour = platform::ToQColor(text_group->RGB());
+    setTextColour(text1, colour);
+    setTextColour(text2, colour);
+    const QString hex = text_group->HexString();
+    showValue(text1, QStringLiteral("Text"), hex);
+    showValue(text2, QStringLiteral("Text"), hex);
+}
+
+void Tmain_form::RandomRGB(TRGBSlider *group)
+{
+    group->setRed(platform::Random(256));
+    group->setGreen(platform::Random(256));
+    group->setBlue(platform::Random(256));
+}
+
+void Tmain_form::randomize_btnClick(QObject *)
+{
+    // A draw equal to the channel's value fires nothing, so each element is brought up to date here too.
+    RandomRGB(rect_group);
+    rect_groupChange(rect_group);
+    RandomRGB(elli_group);
+    elli_groupChange(elli_group);
+    RandomRGB(text_group);
+    text_groupChange(text_group);
+}
+
+void Tmain_form::HexType_dropdownChange(QObject *)
+{
+    // The box is editable: a typed text that names no item selects none, and that reads as HTML.
+    const int index = HexType_dropdown->findText(HexType_dropdown->currentText(), Qt::MatchExactly);
+    const TLanguage language = colour::IsLanguage(index) ? TLanguage(index) : langHTML;
+    for (TRGBSlider *group : {rect_group, elli_group, text_group}) {
+        group->setLangType(language);
+        group->Paint();
+    }
+    showValue(rectangle, QStringLiteral("Rectangle"), rect_group->HexString());
+    showValue(ellipse, QStringLiteral("Ellipse"), elli_group->HexString());
+    const QString text = text_group->HexString();
+    showValue(text1, QStringLiteral("Text"), text);
+    showValue(text2, QStringLiteral("Text"), text);
+}
+
+void Tmain_form::netscape_rgbClick(QObject *)
+{
+    for (TRGBSlider *group : {rect_group, elli_group, text_group})
+        group->setRGB(colour::NearestSafeColor(SafePalette, group->RGB()));
+}
+
+void Tmain_form::CopyRectangleClick(QObject *)
+{
+    platform::SetClipboardText(rect_group->HexString());
+}
+
+void Tmain_form::CopyEllipseClick(QObject *)
+{
+    platform::SetClipboardText(elli_group->HexString());
+}
+
+void Tmain_form::CopyTextClick(QObject *)
+{
+    platform::SetClipboardText(text_group->HexString());
+}

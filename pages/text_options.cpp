@@ -1,0 +1,306 @@
+// The Text Options panel: wording, face, size and alignment of the preview's two text lines.
+#include "app/main_form.h"
+
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/fonts.h"
+#include "platform/fontsize.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+#include "platform/spectrum.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int Margin = 10;
+
+QFont controlFont()
+{
+    QFont font = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    // Set explicitly, or the controls would take the black weight of the box's caption.
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+platform::Label *makeLabel(QWidget *box, const QString &name, const QString &text, const QPoint &place)
+{
+    auto *label = new platform::Label(text, box);
+    label->setObjectName(name);
+    label->setFont(controlFont());
+    label->move(place);
+    label->resize(label->sizeHint());
+    return label;
+}
+
+QLineEdit *makeEdit(QWidget *box, const QString &name, const QString &text, const QString &spoken,
+                    const QRect &place)
+{
+    auto *edit = new QLineEdit(text, box);
+    edit->setObjectName(name);
+    edit->setAccessibleName(spoken);
+    edit->setFont(controlFont());
+    edit->setGeometry(place);
+    return edit;
+}
+
+QComboBox *makeList(QWidget *box, const QString &name, const QString &spoken, const QRect &place)
+{
+    auto *list = new QComboBox(box);
+    list->setObjectName(name);
+    list->setAccessibleName(spoken);
+    list->setFont(controlFont());
+    list->setEditable(true);
+    // Typed text is applied as it stands, never added to the list.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setGeometry(place);
+    return list;
+}
+
+QComboBox *makeSizeList(QWidget *box, const QString &name, const QString &spoken, const QRect &place)
+{
+    QComboBox *list = makeList(box, name, spoken, place);
+    for (int points = 4; points <= 40; ++points)
+        list->addItem(QString::number(points));
+    // Completion would turn a typed "1" into "10" before the "2" of "12" arrives.
+    list->setCompleter(nullptr);
+    list->setCurrentIndex(list->findText(QStringLiteral("20")));
+    return list;
+}
+
+platform::TRadioGroup *makeAlignment(QWidget *box, const QString &name, const QString &spoken, int selected,
+                                     const QRect &place)
+{
+    auto *group = new platform::TRadioGroup(box);
+    group->setObjectName(name);
+    group->setAccessibleName(spoken);
+    group->setFont(controlFont());
+    group->setGeometry(place);
+    group->setColumns(3);
+    group->setItems({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
+    group->setItemIndex(selected);
+    return group;
+}
+
+// The line sizes itself to its text, as a label on its own would.
+void fitToText(QWidget *line)
+{
+    line->resize(line->sizeHint());
+}
+
+void placeLine(QWidget *line, int alignment, int width)
+{
+    int left = 0;
+    switch (alignment) {
+    case 0:
+        left = Margin;
+        break;
+    case 1:
+        // Each width is halved on its own, so an odd pair lands one pixel right of the exact centre.
+        left = width / 2 - line->width() / 2;
+        break;
+    case 2:
+        left = width - Margin - line->width();
+        break;
+    default:
+        return;
+    }
+    line->move(left, line->y());
+}
+
+} // namespace
+
+void Tmain_form::buildTextOptions()
+{
+    rgbopt_box = new QGroupBox(QStringLiteral(" O P T I O N S "), ts_RGB);
+    rgbopt_box->setObjectName(QStringLiteral("rgbopt_box"));
+    rgbopt_box->setAccessibleName(QStringLiteral("Text options"));
+    rgbopt_box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    // Exactly over the rectangle's and the ellipse's group boxes.
+    rgbopt_box->setGeometry(270, 35, 230, 335);
+    // Opaque, so that the slider groups beneath do not show through.
+    rgbopt_box->setBackgroundRole(QPalette::Button);
+    rgbopt_box->setAutoFillBackground(true);
+    rgbopt_box->hide();
+
+    // Created in tab order.
+    uptxt_lbl =
+        makeLabel(rgbopt_box, QStringLiteral("uptxt_lbl"), QStringLiteral("Upper Text:"), QPoint(10, 23));
+    uptxt_edit = makeEdit(rgbopt_box, QStringLiteral("uptxt_edit"), QStringLiteral("Velloran"),
+                          QStringLiteral("Upper text"), QRect(20, 45, 200, 21));
+    uptxt_lbl->setBuddy(uptxt_edit);
+    uptxt_font = makeList(rgbopt_box, QStringLiteral("uptxt_font"), QStringLiteral("Upper text font"),
+                          QRect(20, 75, 145, 21));
+    uptxt_font->setEditText(QStringLiteral("Times New Roman"));
+    uptxt_size = makeSizeList(rgbopt_box, QStringLiteral("uptxt_size"),
+                              QStringLiteral("Upper text size in points"), QRect(173, 75, 48, 21));
+    uptxt_align = makeAlignment(rgbopt_box, QStringLiteral("uptxt_align"),
+                                QStringLiteral("Upper text alignment"), 0, QRect(20, 100, 202, 37));
+
+    rgbopt_separator = new platform::SpectrumBar(Qt::Horizontal, false, rgbopt_box);
+    rgbopt_separator->setObjectName(QStringLiteral("rgbopt_separator"));
+    rgbopt_separator->setGeometry(1, 155, 228, 5);
+
+    lwrtxt_lbl =
+        makeLabel(rgbopt_box, QStringLiteral("lwrtxt_lbl"), QStringLiteral("Lower Text:"), QPoint(10, 180));
+    lwrtxt_edit = makeEdit(rgbopt_box, QStringLiteral("lwrtxt_edit"), QStringLiteral("Labs"),
+                           QStringLiteral("Lower text"), QRect(20, 202, 200, 21));
+    lwrtxt_lbl->setBuddy(lwrtxt_edit);
+    lwrtxt_font = makeList(rgbopt_box, QStringLiteral("lwrtxt_font"), QStringLiteral("Lower text font"),
+                           QRect(20, 233, 145, 21));
+    lwrtxt_font->setEditText(QStringLiteral("Times New Roman"));
+    lwrtxt_size = makeSizeList(rgbopt_box, QStringLiteral("lwrtxt_size"),
+                               QStringLiteral("Lower text size in points"), QRect(173, 233, 48, 21));
+    lwrtxt_align = makeAlignment(rgbopt_box, QStringLiteral("lwrtxt_align"),
+                                 QStringLiteral("Lower text alignment"), 2, QRect(20, 260, 202, 37));
+
+    rgbopt_hide = new platform::TPanel(rgbopt_box);
+    rgbopt_hide->setObjectName(QStringLiteral("rgbopt_hide"));
+    rgbopt_hide->setGeometry(20, 302, 201, 25);
+    rgbopt_hide->setCaption(QStringLiteral("Close Options"));
+    rgbopt_hide->setColor(QColor(0x00, 0xFF, 0x00));
+    rgbopt_hide->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10, true));
+    QPalette black = rgbopt_hide->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    rgbopt_hide->setPalette(black);
+    rgbopt_hide->setToolTip(QStringLiteral("Click to restore sliders"));
+    rgbopt_hide->setFocusPolicy(Qt::NoFocus);
+    rgbopt_hide->setCursor(Qt::PointingHandCursor);
+
+    QWidget::setTabOrder(uptxt_edit, uptxt_font);
+    QWidget::setTabOrder(uptxt_font, uptxt_size);
+    QWidget::setTabOrder(uptxt_size, uptxt_align);
+    QWidget::setTabOrder(uptxt_align, lwrtxt_edit);
+    QWidget::setTabOrder(lwrtxt_edit, lwrtxt_font);
+    QWidget::setTabOrder(lwrtxt_font, lwrtxt_size);
+    QWidget::setTabOrder(lwrtxt_size, lwrtxt_align);
+
+    platform::ConnectHandler(rgbopt_hide, &platform::TPanel::clicked, this, &Tmain_form::rgbopt_hideClick);
+    platform::ConnectHandler(uptxt_edit, &QLineEdit::textChanged, this, &Tmain_form::uptxt_editChange);
+    platform::ConnectHandler(lwrtxt_edit, &QLineEdit::textChanged, this, &Tmain_form::lwrtxt_editChange);
+    // Typing and picking from the list alike change the box's text.
+    const auto textChanged = &QComboBox::currentTextChanged;
+    platform::ConnectHandler(uptxt_font, textChanged, this, &Tmain_form::uptxt_fontChange);
+    platform::ConnectHandler(lwrtxt_font, textChanged, this, &Tmain_form::lwrtxt_fontChange);
+    platform::ConnectHandler(uptxt_size, textChanged, this, &Tmain_form::uptxt_sizeChange);
+    platform::ConnectHandler(lwrtxt_size, textChanged, this, &Tmain_form::lwrtxt_sizeChange);
+    platform::ConnectHandler(uptxt_align, &platform::TRadioGroup::clicked, this,
+                             &Tmain_form::uptxt_alignClick);
+    platform::ConnectHandler(lwrtxt_align, &platform::TRadioGroup::clicked, this,
+                             &Tmain_form::lwrtxt_alignClick);
+}
+
+// ---- Creation steps
+// -----------------------------------------------------------------------------------------
+
+void Tmain_form::FillFontLists()
+{
+    const QStringList fonts = platform::ScreenFonts();
+    for (QComboBox *list : {uptxt_font, lwrtxt_font}) {
+        // Filling an empty list selects its first entry; the box must go on showing its face, and no line
+        // may take another one meanwhile.
+        const QSignalBlocker quiet(list);
+        const QString shown = list->currentText();
+        list->clear();
+        list->addItems(fonts);
+        list->setCurrentIndex(list->findText(shown, Qt::MatchExactly));
+        list->setEditText(shown);
+    }
+}
+
+void Tmain_form::PlaceTextLines()
+{
+    lower_align();
+    upper_align();
+}
+
+// ---- Handlers
+// -------------------------------------------------------------------------------------------------
+
+void Tmain_form::rgb_optionsClick(QObject *)
+{
+    // isHidden(), not isVisible(): the panel is toggled also while the window itself is not shown.
+    rgbopt_box->setHidden(!rgbopt_box->isHidden());
+}
+
+void Tmain_form::rgbopt_hideClick(QObject *)
+{
+    rgbopt_box->hide();
+}
+
+void Tmain_form::uptxt_editChange(QObject *)
+{
+    text1->setText(uptxt_edit->text());
+    fitToText(text1);
+    upper_align();
+}
+
+void Tmain_form::lwrtxt_editChange(QObject *)
+{
+    text2->setText(lwrtxt_edit->text());
+    fitToText(text2);
+    lower_align();
+}
+
+void Tmain_form::uptxt_fontChange(QObject *)
+{
+    QFont font = text1->font();
+    font.setFamily(uptxt_font->currentText());
+    text1->setFont(font);
+    fitToText(text1);
+    upper_align();
+}
+
+void Tmain_form::lwrtxt_fontChange(QObject *)
+{
+    QFont font = text2->font();
+    font.setFamily(lwrtxt_font->currentText());
+    text2->setFont(font);
+    fitToText(text2);
+    lower_align();
+}
+
+void Tmain_form::uptxt_sizeChange(QObject *)
+{
+    // A text that is no whole number stops here, with the line as it was.
+    const int points = platform::StrToInt(uptxt_size->currentText());
+    QFont font = text1->font();
+    platform::SetPointSize(font, points);
+    text1->setFont(font);
+    fitToText(text1);
+    upper_align();
+}
+
+void Tmain_form::lwrtxt_sizeChange(QObject *)
+{
+    const int points = platform::StrToInt(lwrtxt_size->currentText());
+    QFont font = text2->font();
+    platform::SetPointSize(font, points);
+    text2->setFont(font);
+    fitToText(text2);
+    lower_align();
+}
+
+void Tmain_form::uptxt_alignClick(QObject *)
+{
+    upper_align();
+}
+
+void Tmain_form::lwrtxt_alignClick(QObject *)
+{
+    lower_align();
+}
+
+void Tmain_form::upper_align()
+{
+    placeLine(text1, uptxt_align->ItemIndex(), rectangle->width());
+}
+
+void Tmain_form::lower_align()
+{
+    placeLine(text2, lwrtxt_align->ItemIndex(), rectangle->width());
+}

@@ -1,0 +1,719 @@
+// The RGB page: the preview following its three groups, Randomize, Browser Safe, the notation box, copying,
+// the popup on the whole preview and the hints under the pointer.
+#include "app/main_form.h"
+#include "colour/safepalette.h"
+#include "controls/rgbslider.h"
+#include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/random.h"
+#include "platform/shape.h"
+#include "support/fake_services.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <array>
+#include <memory>
+
+namespace {
+
+using Colours = std::array<TColor, 3>;
+
+TRGBSlider *groupOf(Tmain_form &form, int index)
+{
+    return std::array<TRGBSlider *, 3>{form.rect_group, form.elli_group, form.text_group}.at(
+        std::size_t(index));
+}
+
+QColor lineColour(const QWidget *line)
+{
+    return line->palette().color(line->foregroundRole());
+}
+
+// Every colour a group drives, and every element whose hint shows its value.
+QList<QColor> drivenColours(Tmain_form &form, int group)
+{
+    switch (group) {
+    case 0:
+        return {form.rectangle->Color()};
+    case 1:
+        return {form.ellipse->FillColor(), form.ellipse->OutlineColor()};
+    default:
+        return {lineColour(form.text1), lineColour(form.text2)};
+    }
+}
+
+QList<QWidget *> hintedElements(Tmain_form &form, int group)
+{
+    switch (group) {
+    case 0:
+        return {form.rectangle};
+    case 1:
+        return {form.ellipse};
+    default:
+        return {form.text1, form.text2};
+    }
+}
+
+QString rgbText(TRGBSlider *group)
+{
+    return QStringLiteral("%1 %2 %3").arg(group->Red()).arg(group->Green()).arg(group->Blue());
+}
+
+void verifyPreviewMirrorsGroups(Tmain_form &form)
+{
+    for (int i = 0; i < 3; ++i) {
+        TRGBSlider *group = groupOf(form, i);
+        const QColor expected = platform::ToQColor(group->RGB());
+        for (const QColor &colour : drivenColours(form, i))
+            QCOMPARE(colour, expected);
+        for (QWidget *element : hintedElements(form, i))
+            QCOMPARE(element->toolTip(), group->HexString());
+    }
+}
+
+// Counts a group's change events, passing each on to the window's handler.
+struct ChangeCounter
+{
+    int calls = 0;
+    explicit ChangeCounter(TRGBSlider *group)
+    {
+        TNotifyEvent original = group->OnChange();
+        group->setOnChange([this, original](QObject *sender) {
+            ++calls;
+            original(sender);
+        });
+    }
+};
+
+struct ChangeCounters
+{
+    explicit ChangeCounters(Tmain_form &form)
+        : rect(form.rect_group), elli(form.elli_group), text(form.text_group)
+    {}
+    int total() const { return rect.calls + elli.calls + text.calls; }
+    ChangeCounter rect;
+    ChangeCounter elli;
+    ChangeCounter text;
+};
+
+void setColours(Tmain_form &form, const Colours &colours)
+{
+    for (int i = 0; i < 3; ++i)
+        groupOf(form, i)->setRGB(colours.at(std::size_t(i)));
+}
+
+void spoilPreview(Tmain_form &form)
+{
+    form.rectangle->setColor(Qt::magenta);
+    form.ellipse->setFillColor(Qt::magenta);
+    form.ellipse->setOutlineColor(Qt::magenta);
+    for (QWidget *line : {static_cast<QWidget *>(form.text1), static_cast<QWidget *>(form.text2)}) {
+        QPalette palette = line->palette();
+        palette.setColor(line->foregroundRole(), Qt::magenta);
+        line->setPalette(palette);
+    }
+    for (QWidget *element : {static_cast<QWidget *>(form.rectangle), static_cast<QWidget *>(form.ellipse),
+                             static_cast<QWidget *>(form.text1), static_cast<QWidget *>(form.text2)})
+        element->setToolTip(QStringLiteral("stale"));
+}
+
+// Chooses in the notation box as the user would: picking an item, or typing over the whole text.
+void chooseNotation(Tmain_form &form, const QString &choice)
+{
+    QComboBox *box = form.HexType_dropdown;
+    const int index = box->findText(choice);
+    if (index >= 0) {
+        box->setCurrentIndex(index);
+        return;
+    }
+    box->lineEdit()->selectAll();
+    if (choice.isEmpty())
+        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box->lineEdit(), choice);
+    QCOMPARE(box->currentText(), choice);
+}
+
+QString hexBoxText(TRGBSlider *group)
+{
+    return group->findChild<QLineEdit *>(QStringLiteral("hex_string"))->text();
+}
+
+} // namespace
+
+class tst_RgbPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void creationColoursTheGroupsFromTheSeededDrawsInOrder();
+    void layout_data();
+    void layout();
+    void texts();
+    void changeHandlerMirrorsItsGroupOnly_data();
+    void changeHandlerMirrorsItsGroupOnly();
+    void randomizeWithDrawsEqualToTheCurrentValues_data();
+    void randomizeWithDrawsEqualToTheCurrentValues();
+    void browserSafe_data();
+    void browserSafe();
+    void browserSafeThroughACheckedGroupedBox_data();
+    void browserSafeThroughACheckedGroupedBox();
+    void notationTurnsEveryHintAndCopyIntoIt_data();
+    void notationTurnsEveryHintAndCopyIntoIt();
+    void rightClickAnywhereOnThePreviewOpensThePopup_data();
+    void rightClickAnywhereOnThePreviewOpensThePopup();
+    void hintUnderThePointer_data();
+    void hintUnderThePointer();
+    void pageStillWorksWhileTheOptionsAreShown();
+    void screenReaderTellsTheElementsApart_data();
+    void screenReaderTellsTheElementsApart();
+
+private:
+    FakeServices *m_fake = nullptr;
+};
+
+void tst_RgbPage::initTestCase()
+{
+    platform::InstallFontSubstitutions();
+    platform::TApplication::instance()->setTitle(QStringLiteral("Huemill"));
+}
+
+void tst_RgbPage::init()
+{
+    m_fake = installFakeServices();
+}
+
+void tst_RgbPage::creationColoursTheGroupsFromTheSeededDrawsInOrder()
+{
+    for (const std::uint32_t seed : {12345u, 777u}) {
+        m_fake->seed = seed;
+        platform::RandSeed(seed);
+        for (int i = 0; i < 1000; ++i)
+            platform::Random(100);
+        QStringList draws;
+        for (int group = 0; group < 3; ++group) {
+            QStringList channels;
+            for (int channel = 0; channel < 3; ++channel)
+                channels << QString::number(platform::Random(256));
+            draws << channels.join(QLatin1Char(' '));
+        }
+        Tmain_form form;
+        QCOMPARE(QStringList({rgbText(form.rect_group), rgbText(form.elli_group), rgbText(form.text_group)}),
+                 draws);
+        verifyPreviewMirrorsGroups(form);
+        QVERIFY(m_fake->messages.isEmpty());
+    }
+}
+
+void tst_RgbPage::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    // -1: not fixed by the layout (the control sizes itself, or alignment places it).
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("toolbar") << "Panel5"
+                             << "ts_RGB" << QRect(10, 0, 491, 35);
+    QTest::newRow("notation caption") << "rgb_HVT_lbl"
+                                      << "Panel5" << QRect(9, 11, -1, -1);
+    QTest::newRow("notation box") << "HexType_dropdown"
+                                  << "Panel5" << QRect(95, 7, 96, -1);
+    QTest::newRow("Browser Safe") << "rgb_browsafe1"
+                                  << "Panel5" << QRect(195, 5, 95, 24);
+    QTest::newRow("Randomize") << "rgb_randomize1"
+                               << "Panel5" << QRect(292, 5, 95, 24);
+    QTest::newRow("Text Options") << "rgb_options1"
+                                  << "Panel5" << QRect(388, 5, 95, 24);
+    QTest::newRow("preview") << "rectangle"
+                             << "ts_RGB" << QRect(8, 41, 228, 154);
+    QTest::newRow("ellipse") << "ellipse"
+                             << "rectangle" << QRect(55, 23, 144, 102);
+    QTest::newRow("upper line") << "text1"
+                                << "rectangle" << QRect(-1, 34, -1, -1);
+    QTest::newRow("lower line") << "text2"
+                                << "rectangle" << QRect(-1, 78, -1, -1);
+    QTest::newRow("rectangle box") << "rectangle_gb"
+                                   << "ts_RGB" << QRect(270, 35, 230, 160);
+    QTest::newRow("ellipse box") << "ellipse_gb"
+                                 << "ts_RGB" << QRect(270, 210, 230, 160);
+    QTest::newRow("text box") << "text_gb"
+                              << "ts_RGB" << QRect(8, 210, 230, 160);
+    QTest::newRow("rectangle group") << "rect_group"
+                                     << "rectangle_gb" << QRect(5, 15, 215, 140);
+    QTest::newRow("ellipse group") << "elli_group"
+                                   << "ellipse_gb" << QRect(5, 15, 215, 140);
+    QTest::newRow("text group") << "text_group"
+                                << "text_gb" << QRect(5, 15, 215, 140);
+    QTest::newRow("options over both boxes") << "rgbopt_box"
+                                             << "ts_RGB" << QRect(270, 35, 230, 335);
+}
+
+void tst_RgbPage::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    Tmain_form form;
+    auto *widget = form.findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    const QRect actual = widget->geometry();
+    const int expected[] = {place.x(), place.y(), place.width(), place.height()};
+    const int got[] = {actual.x(), actual.y(), actual.width(), actual.height()};
+    for (int i = 0; i < 4; ++i) {
+        if (expected[i] != -1)
+            QCOMPARE(got[i], expected[i]);
+    }
+}
+
+void tst_RgbPage::texts()
+{
+    Tmain_form form;
+    QStringList items;
+    for (int i = 0; i < form.HexType_dropdown->count(); ++i)
+        items << form.HexType_dropdown->itemText(i);
+    QCOMPARE(items, QStringList({"HTML", "Java", "C / C++", "Visual Basic", "Pascal/Delphi"}));
+    QVERIFY(form.HexType_dropdown->isEditable());
+    QCOMPARE(form.HexType_dropdown->currentText(), QStringLiteral("HTML"));
+    QCOMPARE(form.HexType_dropdown->toolTip(), QStringLiteral("Change the output format"));
+    QCOMPARE(form.rgb_HVT_lbl->text(), QStringLiteral("Hex Value Type:"));
+    QCOMPARE(form.rgb_browsafe1->text(), QStringLiteral("Browser Safe"));
+    QCOMPARE(form.rgb_randomize1->text(), QStringLiteral("Randomize"));
+    QCOMPARE(form.rgb_options1->text(), QStringLiteral("Text Options"));
+    QCOMPARE(form.rgb_options1->toolTip(), QStringLiteral("Change the size and font"));
+    for (QPushButton *button : {form.rgb_browsafe1, form.rgb_randomize1, form.rgb_options1})
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->text()));
+    // Browser Safe's disabled look is a picture of its own, not Qt's greying of the normal one.
+    const QIcon safe = form.rgb_browsafe1->icon();
+    QVERIFY(!safe.availableSizes(QIcon::Disabled).isEmpty());
+    QVERIFY(safe.pixmap(16, QIcon::Disabled).toImage() != safe.pixmap(16, QIcon::Normal).toImage());
+
+    QCOMPARE(form.rectangle_gb->title(), QStringLiteral(" R E C T A N G L E "));
+    QCOMPARE(form.ellipse_gb->title(), QStringLiteral(" E L L I P S E "));
+    QCOMPARE(form.text_gb->title(), QStringLiteral(" T E X T "));
+    for (QGroupBox *box : {form.rectangle_gb, form.ellipse_gb, form.text_gb, form.rgbopt_box}) {
+        QCOMPARE(box->font().family(), QStringLiteral("Arial Black"));
+        QCOMPARE(box->font().pointSize(), 8);
+        QCOMPARE(box->font().weight(), QFont::Black);
+    }
+    for (TRGBSlider *group : {form.rect_group, form.elli_group, form.text_group}) {
+        QCOMPARE(group->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(group->font().pointSize(), 8);
+        QCOMPARE(group->font().weight(), QFont::Normal);
+        QCOMPARE(group->Caption(), QStringLiteral(" "));
+        QCOMPARE(group->BevelOuter(), platform::Bevel::None);
+        QCOMPARE(group->BevelInner(), platform::Bevel::None);
+        QCOMPARE(group->Grouped(), cbUnchecked);
+        QCOMPARE(group->LangType(), langHTML);
+    }
+    QCOMPARE(form.rectangle->BevelInner(), platform::Bevel::Raised);
+    QCOMPARE(form.rectangle->BevelOuter(), platform::Bevel::Lowered);
+    QCOMPARE(form.rectangle->BevelWidth(), 2);
+    QVERIFY(form.rectangle->Caption().isEmpty());
+    QCOMPARE(form.ellipse->OutlineWidth(), 1);
+    QCOMPARE(form.text1->text(), QStringLiteral("Velloran"));
+    QCOMPARE(form.text2->text(), QStringLiteral("Labs"));
+    for (platform::Label *line : {form.text1, form.text2}) {
+        QCOMPARE(line->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(line->font().pointSize(), 20);
+        QVERIFY(!line->autoFillBackground());
+        QCOMPARE(line->size(), line->sizeHint());
+    }
+    // Painting order on the rectangle: ellipse, lower line, upper line.
+    QCOMPARE(form.rectangle->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly),
+             QList<QWidget *>({form.ellipse, form.text2, form.text1}));
+
+    QStringList popup;
+    for (QAction *action : form.pm_panel->actions())
+        popup << action->text();
+    QCOMPARE(popup, QStringList({"Copy Rectangle Color", "Copy Ellipse Color", "Copy Text Color"}));
+    QCOMPARE(form.pm_panel->actions(),
+             QList<QAction *>({form.CopyRectangle, form.CopyEllipse, form.CopyText}));
+}
+
+void tst_RgbPage::changeHandlerMirrorsItsGroupOnly_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("rectangle") << 0 << TColor::fromRgb(200, 100, 50) << "#C86432";
+    QTest::newRow("ellipse") << 1 << TColor::fromRgb(1, 2, 3) << "#010203";
+    QTest::newRow("text, both lines") << 2 << TColor::fromRgb(255, 0, 16) << "#FF0010";
+}
+
+void tst_RgbPage::changeHandlerMirrorsItsGroupOnly()
+{
+    QFETCH(int, group);
+    QFETCH(TColor, colour);
+    QFETCH(QString, hex);
+    Tmain_form form;
+    QList<QList<QColor>> before;
+    for (int i = 0; i < 3; ++i)
+        before << drivenColours(form, i);
+
+    groupOf(form, group)->setRGB(colour);
+
+    for (const QColor &driven : drivenColours(form, group))
+        QCOMPARE(driven, QColor(colour.red(), colour.green(), colour.blue()));
+    for (QWidget *element : hintedElements(form, group)) {
+        QCOMPARE(element->toolTip(), hex);
+        QVERIFY2(element->accessibleDescription().endsWith(hex),
+                 qPrintable(element->accessibleDescription()));
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (i != group)
+            QCOMPARE(drivenColours(form, i), before.at(i));
+    }
+}
+
+void tst_RgbPage::randomizeWithDrawsEqualToTheCurrentValues_data()
+{
+    // Which channels (red, green, blue of each group) already hold the value that their draw will bring.
+    QTest::addColumn<QList<bool>>("equal");
+    QTest::addColumn<int>("changes");
+    const bool y = true;
+    const bool n = false;
+    QTest::newRow("every draw equal: no event, preview still brought up to date")
+        << QList<bool>{y, y, y, y, y, y, y, y, y} << 0;
+    QTest::newRow("red draws equal") << QList<bool>{y, n, n, y, n, n, y, n, n} << 6;
+    QTest::newRow("one group's draws all equal") << QList<bool>{n, n, n, y, y, y, n, n, n} << 6;
+    QTest::newRow("no draw equal") << QList<bool>{n, n, n, n, n, n, n, n, n} << 9;
+}
+
+void tst_RgbPage::randomizeWithDrawsEqualToTheCurrentValues()
+{
+    QFETCH(QList<bool>, equal);
+    QFETCH(int, changes);
+    Tmain_form form;
+    const std::uint32_t seed = 4242;
+    platform::RandSeed(seed);
+    QList<int> draws;
+    for (int i = 0; i < 9; ++i)
+        draws << platform::Random(256);
+    for (int i = 0; i < 3; ++i) {
+        int channels[3];
+        for (int c = 0; c < 3; ++c) {
+            const int draw = draws.at(i * 3 + c);
+            channels[c] = equal.at(i * 3 + c) ? draw : (draw + 1) % 256;
+        }
+        groupOf(form, i)->setRGB(TColor::fromRgb(channels[0], channels[1], channels[2]));
+    }
+    spoilPreview(form);
+    ChangeCounters counters(form);
+    platform::RandSeed(seed);
+
+    form.rgb_randomize1->click();
+
+    QCOMPARE(counters.total(), changes);
+    for (int i = 0; i < 3; ++i) {
+        const QList<int> own = draws.mid(i * 3, 3);
+        const QString expected = QStringLiteral("%1 %2 %3").arg(own.at(0)).arg(own.at(1)).arg(own.at(2));
+        QCOMPARE(rgbText(groupOf(form, i)), expected);
+    }
+    verifyPreviewMirrorsGroups(form);
+}
+
+void tst_RgbPage::browserSafe_data()
+{
+    QTest::addColumn<Colours>("before");
+    QTest::addColumn<Colours>("after");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("already safe: nothing fires")
+        << Colours{TColor::fromRgb(255, 102, 51), TColor::fromRgb(128, 128, 128), TColor::fromRgb(0, 0, 0)}
+        << Colours{TColor::fromRgb(255, 102, 51), TColor::fromRgb(128, 128, 128), TColor::fromRgb(0, 0, 0)}
+        << 0;
+    QTest::newRow("snapped, one event per moved channel")
+        << Colours{TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(0x73, 0x73, 0x73),
+                   TColor::fromRgb(0x8D, 0x8D, 0x8D)}
+        << Colours{TColor::fromRgb(0xFF, 0x66, 0x33), TColor::fromRgb(0x80, 0x80, 0x80),
+                   TColor::fromRgb(0x99, 0x99, 0x99)}
+        << 9;
+    QTest::newRow("only the blue of the text moves")
+        << Colours{TColor::fromRgb(0, 51, 102), TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0x1A)}
+        << Colours{TColor::fromRgb(0, 51, 102), TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0x33)}
+        << 1;
+}
+
+void tst_RgbPage::browserSafe()
+{
+    QFETCH(Colours, before);
+    QFETCH(Colours, after);
+    QFETCH(int, changes);
+    Tmain_form form;
+    setColours(form, before);
+    ChangeCounters counters(form);
+
+    form.rgb_browsafe1->click();
+
+    QCOMPARE(counters.total(), changes);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(groupOf(form, i)->RGB(), after.at(std::size_t(i)));
+    verifyPreviewMirrorsGroups(form);
+}
+
+void tst_RgbPage::browserSafeThroughACheckedGroupedBox_data()
+{
+    QTest::addColumn<TColor>("before");
+    QTest::addColumn<TColor>("after");
+    // Red to 255 drags green and blue up by 11; green's step of 7 stops at red's 255; blue's step of 1
+    // lifts green once more.
+    QTest::newRow("#F45420 gives #FF6733, not #FF6633")
+        << TColor::fromRgb(0xF4, 0x54, 0x20) << TColor::fromRgb(0xFF, 0x67, 0x33);
+    // Red -10 (green 190, blue 50), green +14 (red 14, blue 64), blue -13 (green 191, red 1).
+    QTest::newRow("#0AC83C gives #01BF33, not #00CC33")
+        << TColor::fromRgb(10, 200, 60) << TColor::fromRgb(1, 191, 51);
+}
+
+void tst_RgbPage::browserSafeThroughACheckedGroupedBox()
+{
+    QFETCH(TColor, before);
+    QFETCH(TColor, after);
+    Tmain_form form;
+    const TColor unsafe = TColor::fromRgb(0xF4, 0x54, 0x20);
+    setColours(form, {before, unsafe, unsafe});
+    form.rect_group->setGrouped(cbChecked);
+
+    form.rgb_browsafe1->click();
+
+    QCOMPARE(form.rect_group->RGB(), after);
+    QVERIFY(colour::NearestSafeColor(form.SafePalette, after) != after);
+    // The uncoupled groups snap exactly.
+    QCOMPARE(form.elli_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
+    QCOMPARE(form.text_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
+    verifyPreviewMirrorsGroups(form);
+}
+
+void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt_data()
+{
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("hex");
+    // Rectangle 200,100,50; ellipse 1,2,3; text 255,0,16.
+    const QStringList html{"#C86432", "#010203", "#FF0010"};
+    QTest::newRow("HTML again") << QStringList{"Java", "HTML"} << html;
+    QTest::newRow("Java") << QStringList{"Java"} << QStringList{"0xC86432", "0x010203", "0xFF0010"};
+    QTest::newRow("C, blue first") << QStringList{"C / C++"}
+                                   << QStringList{"0x3264C8", "0x030201", "0x1000FF"};
+    QTest::newRow("Visual Basic") << QStringList{"Visual Basic"}
+                                  << QStringList{"&H3264C8&", "&H030201&", "&H1000FF&"};
+    QTest::newRow("Pascal") << QStringList{"Pascal/Delphi"}
+                            << QStringList{"$003264C8", "$00030201", "$001000FF"};
+    QTest::newRow("typed text naming no item is HTML") << QStringList{"C / C++", "Perl"} << html;
+    QTest::newRow("emptied box is HTML") << QStringList{"Visual Basic", ""} << html;
+}
+
+void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, hex);
+    Tmain_form form;
+    const Colours colours{TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3),
+                          TColor::fromRgb(255, 0, 16)};
+    setColours(form, colours);
+    ChangeCounters counters(form);
+
+    for (const QString &choice : choices)
+        chooseNotation(form, choice);
+
+    QCOMPARE(counters.total(), 0);
+    for (int i = 0; i < 3; ++i) {
+        TRGBSlider *group = groupOf(form, i);
+        QCOMPARE(group->RGB(), colours.at(std::size_t(i)));
+        // The group was asked to repaint: its box shows the notation before anyone reads HexString.
+        QCOMPARE(hexBoxText(group), hex.at(i));
+        for (QWidget *element : hintedElements(form, i))
+            QCOMPARE(element->toolTip(), hex.at(i));
+    }
+    const QList<QAction *> copies{form.CopyRectangle, form.CopyEllipse, form.CopyText};
+    for (int i = 0; i < 3; ++i) {
+        platform::SetClipboardText(QStringLiteral("previous contents"));
+        copies.at(i)->trigger();
+        QCOMPARE(platform::ClipboardText(), hex.at(i));
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList({"text/plain"}));
+    }
+    QCOMPARE(counters.total(), 0);
+    verifyPreviewMirrorsGroups(form);
+}
+
+void tst_RgbPage::rightClickAnywhereOnThePreviewOpensThePopup_data()
+{
+    QTest::addColumn<QPoint>("place"); // in the rectangle
+    QTest::addColumn<QString>("under");
+    QTest::newRow("rectangle's corner") << QPoint(4, 150) << "rectangle";
+    QTest::newRow("ellipse's middle") << QPoint(127, 72) << "ellipse";
+    QTest::newRow("ellipse's bounds outside its curve") << QPoint(57, 25) << "ellipse";
+    QTest::newRow("upper line") << QPoint(30, 50) << "text1";
+    QTest::newRow("lower line") << QPoint(200, 95) << "text2";
+}
+
+void tst_RgbPage::rightClickAnywhereOnThePreviewOpensThePopup()
+{
+    QFETCH(QPoint, place);
+    QFETCH(QString, under);
+    Tmain_form form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget *target = form.rectangle->childAt(place);
+    if (!target)
+        target = form.rectangle;
+    QCOMPARE(target->objectName(), under);
+    QVERIFY(!form.pm_panel->isVisible());
+
+    const QPoint global = form.rectangle->mapToGlobal(place);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, target->mapFrom(form.rectangle, place), global);
+    QApplication::sendEvent(target, &click);
+
+    QVERIFY(form.pm_panel->isVisible());
+    QCOMPARE(form.pm_panel->pos(), global);
+    form.pm_panel->hide();
+}
+
+void tst_RgbPage::hintUnderThePointer_data()
+{
+    QTest::addColumn<QPoint>("place"); // in the rectangle
+    QTest::addColumn<int>("group");
+    QTest::newRow("upper line") << QPoint(30, 50) << 2;
+    QTest::newRow("lower line") << QPoint(200, 95) << 2;
+    QTest::newRow("ellipse between the lines") << QPoint(127, 72) << 1;
+    QTest::newRow("ellipse's bounds outside its curve") << QPoint(57, 25) << 0;
+    QTest::newRow("rectangle's corner") << QPoint(4, 150) << 0;
+}
+
+void tst_RgbPage::hintUnderThePointer()
+{
+    QFETCH(QPoint, place);
+    QFETCH(int, group);
+    Tmain_form form;
+    setColours(form, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
+    chooseNotation(form, QStringLiteral("C / C++"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // As the window does: the tip event goes to the widget under the pointer and travels up if unanswered.
+    QWidget *target = form.rectangle->childAt(place);
+    if (!target)
+        target = form.rectangle;
+    QHelpEvent rest(QEvent::ToolTip, target->mapFrom(form.rectangle, place),
+                    form.rectangle->mapToGlobal(place));
+    QApplication::sendEvent(target, &rest);
+
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), groupOf(form, group)->HexString());
+    QVERIFY(QToolTip::text().startsWith(QLatin1String("0x")));
+    QToolTip::hideText();
+}
+
+void tst_RgbPage::pageStillWorksWhileTheOptionsAreShown()
+{
+    Tmain_form form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.rgb_options1->click();
+    QVERIFY(form.rgbopt_box->isVisible());
+    // The panel lies over both slider boxes.
+    for (const QPoint &place : {QPoint(300, 60), QPoint(480, 190), QPoint(300, 300), QPoint(490, 365)}) {
+        QWidget *top = form.ts_RGB->childAt(place);
+        QVERIFY(top);
+        const bool covered = top == form.rgbopt_box || form.rgbopt_box->isAncestorOf(top);
+        QVERIFY2(covered, qPrintable(top->objectName()));
+    }
+
+    form.rgb_randomize1->click();
+    verifyPreviewMirrorsGroups(form);
+    setColours(form,
+               {TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(1, 2, 3), TColor::fromRgb(0x73, 0, 0)});
+    form.rgb_browsafe1->click();
+    QCOMPARE(form.rect_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
+    QCOMPARE(form.elli_group->RGB(), TColor::fromRgb(0, 0, 0));
+    QCOMPARE(form.text_group->RGB(), TColor::fromRgb(0x80, 0, 0));
+    chooseNotation(form, QStringLiteral("Pascal/Delphi"));
+    QCOMPARE(form.rectangle->toolTip(), QStringLiteral("$003366FF"));
+    verifyPreviewMirrorsGroups(form);
+    form.CopyText->trigger();
+    QCOMPARE(platform::ClipboardText(), QStringLiteral("$00000080"));
+    QVERIFY(!form.rgbopt_box->isHidden());
+}
+
+void tst_RgbPage::screenReaderTellsTheElementsApart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("description"); // empty: none expected
+    QTest::newRow("rectangle") << "rectangle"
+                               << "Preview rectangle"
+                               << "Rectangle colour #C86432";
+    QTest::newRow("ellipse") << "ellipse"
+                             << "Preview ellipse"
+                             << "Ellipse colour #010203";
+    QTest::newRow("upper line") << "text1"
+                                << "Upper text line"
+                                << "Text colour #FF0010";
+    QTest::newRow("lower line") << "text2"
+                                << "Lower text line"
+                                << "Text colour #FF0010";
+    QTest::newRow("notation box") << "HexType_dropdown"
+                                  << "Hex Value Type"
+                                  << "";
+    QTest::newRow("rectangle group") << "rect_group"
+                                     << "Rectangle colour"
+                                     << "";
+    QTest::newRow("ellipse group") << "elli_group"
+                                   << "Ellipse colour"
+                                   << "";
+    QTest::newRow("text group") << "text_group"
+                                << "Text colour"
+                                << "";
+    QTest::newRow("rectangle box") << "rectangle_gb"
+                                   << "Rectangle"
+                                   << "";
+    QTest::newRow("Browser Safe") << "rgb_browsafe1"
+                                  << "Browser Safe"
+                                  << "";
+}
+
+void tst_RgbPage::screenReaderTellsTheElementsApart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(QString, description);
+    Tmain_form form;
+    setColours(form, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
+    auto *widget = form.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    if (qobject_cast<QComboBox *>(widget)) {
+        // Here an editable box speaks its text as its name, and is named by the caption labelling it.
+        QCOMPARE(widget->accessibleName(), spoken);
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), form.rgb_HVT_lbl);
+    } else {
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    }
+    if (!description.isEmpty())
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+int main(int argc, char **argv)
+{
+    platform::TApplication app(argc, argv);
+    qRegisterMetaType<Colours>();
+    tst_RgbPage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_rgbpage.moc"

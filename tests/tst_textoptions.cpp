@@ -1,0 +1,520 @@
+// The Text Options panel: its controls, the lines' wording, face, size and placing, the size error,
+// and sizes that the font engine cannot take as they are.
+#include "app/main_form.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/fontsize.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+#include "support/fake_services.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <limits>
+
+namespace {
+
+enum Line
+{
+    Upper,
+    Lower
+};
+
+struct LineControls
+{
+    platform::Label *line;
+    QLineEdit *edit;
+    QComboBox *font;
+    QComboBox *size;
+    platform::TRadioGroup *align;
+    platform::Label *other;
+};
+
+LineControls controls(Tmain_form &form, Line which)
+{
+    if (which == Upper)
+        return {form.text1, form.uptxt_edit, form.uptxt_font, form.uptxt_size, form.uptxt_align, form.text2};
+    return {form.text2, form.lwrtxt_edit, form.lwrtxt_font, form.lwrtxt_size, form.lwrtxt_align, form.text1};
+}
+
+void align(Tmain_form &form, Line which)
+{
+    if (which == Upper)
+        form.upper_align();
+    else
+        form.lower_align();
+}
+
+// Where the rules put a line of width w in the 228 pixels of the rectangle; INT_MIN: not moved.
+int expectedLeft(int alignment, int w)
+{
+    switch (alignment) {
+    case 0:
+        return 10;
+    case 1:
+        return 228 / 2 - w / 2;
+    case 2:
+        return 228 - 10 - w;
+    default:
+        return std::numeric_limits<int>::min();
+    }
+}
+
+struct LineState
+{
+    QString text;
+    QFont font;
+    QRect geometry;
+    friend bool operator==(const LineState &, const LineState &) = default;
+};
+
+LineState stateOf(const platform::Label *line)
+{
+    return {line->text(), line->font(), line->geometry()};
+}
+
+char *toString(const LineState &state)
+{
+    return qstrdup(QStringLiteral("%1 / %2 / %3,%4 %5x%6")
+                       .arg(state.text, state.font.toString())
+                       .arg(state.geometry.x())
+                       .arg(state.geometry.y())
+                       .arg(state.geometry.width())
+                       .arg(state.geometry.height())
+                       .toUtf8()
+                       .constData());
+}
+
+} // namespace
+
+class tst_TextOptions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void panelAsLaidOut_data();
+    void panelAsLaidOut();
+    void startState();
+    void tabOrder();
+    void textOptionsTogglesAndCloseOptionsOnlyHides();
+    void placing_data();
+    void placing();
+    void everyChangeAppliesAtOnceAndPlacesTheLineAgain_data();
+    void everyChangeAppliesAtOnceAndPlacesTheLineAgain();
+    void typingOneThenTwoOverTheSelectedSize_data();
+    void typingOneThenTwoOverTheSelectedSize();
+    void sizeThatIsNoWholeNumber_data();
+    void sizeThatIsNoWholeNumber();
+    void anyWholeNumberIsADrawableSize_data();
+    void anyWholeNumberIsADrawableSize();
+
+private:
+    FakeServices *m_fake = nullptr;
+};
+
+void tst_TextOptions::initTestCase()
+{
+    platform::InstallFontSubstitutions();
+    platform::TApplication::instance()->setTitle(QStringLiteral("Huemill"));
+}
+
+void tst_TextOptions::init()
+{
+    m_fake = installFakeServices();
+}
+
+void tst_TextOptions::panelAsLaidOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // -1: the control's own height or width
+    QTest::newRow("upper caption") << "uptxt_lbl" << QRect(10, 23, -1, -1);
+    QTest::newRow("upper text") << "uptxt_edit" << QRect(20, 45, 200, 21);
+    QTest::newRow("upper face") << "uptxt_font" << QRect(20, 75, 145, 21);
+    QTest::newRow("upper size") << "uptxt_size" << QRect(173, 75, 48, 21);
+    QTest::newRow("upper alignment") << "uptxt_align" << QRect(20, 100, 202, 37);
+    QTest::newRow("separator") << "rgbopt_separator" << QRect(1, 155, 228, 5);
+    QTest::newRow("lower caption") << "lwrtxt_lbl" << QRect(10, 180, -1, -1);
+    QTest::newRow("lower text") << "lwrtxt_edit" << QRect(20, 202, 200, 21);
+    QTest::newRow("lower face") << "lwrtxt_font" << QRect(20, 233, 145, 21);
+    QTest::newRow("lower size") << "lwrtxt_size" << QRect(173, 233, 48, 21);
+    QTest::newRow("lower alignment") << "lwrtxt_align" << QRect(20, 260, 202, 37);
+    QTest::newRow("Close Options") << "rgbopt_hide" << QRect(20, 302, 201, 25);
+}
+
+void tst_TextOptions::panelAsLaidOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    Tmain_form form;
+    auto *widget = form.rgbopt_box->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY2(widget, qPrintable(name));
+    const QRect actual = widget->geometry();
+    const int expected[] = {place.x(), place.y(), place.width(), place.height()};
+    const int got[] = {actual.x(), actual.y(), actual.width(), actual.height()};
+    for (int i = 0; i < 4; ++i) {
+        if (expected[i] != -1)
+            QCOMPARE(got[i], expected[i]);
+    }
+    if (name != QLatin1String("rgbopt_separator") && name != QLatin1String("rgbopt_hide")) {
+        QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(widget->font().pointSize(), 8);
+        QCOMPARE(widget->font().weight(), QFont::Normal);
+    }
+}
+
+void tst_TextOptions::startState()
+{
+    Tmain_form form;
+    QVERIFY(form.rgbopt_box->isHidden());
+    QCOMPARE(form.rgbopt_box->title(), QStringLiteral(" O P T I O N S "));
+    QCOMPARE(form.uptxt_lbl->text(), QStringLiteral("Upper Text:"));
+    QCOMPARE(form.lwrtxt_lbl->text(), QStringLiteral("Lower Text:"));
+    QCOMPARE(form.uptxt_edit->text(), QStringLiteral("Velloran"));
+    QCOMPARE(form.lwrtxt_edit->text(), QStringLiteral("Labs"));
+
+    QStringList sizes;
+    for (int points = 4; points <= 40; ++points)
+        sizes << QString::number(points);
+    const QStringList fonts = platform::ScreenFonts();
+    QVERIFY(!fonts.isEmpty());
+    for (QComboBox *box : {form.uptxt_font, form.lwrtxt_font, form.uptxt_size, form.lwrtxt_size}) {
+        QVERIFY(box->isEditable());
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        const bool fontBox = box == form.uptxt_font || box == form.lwrtxt_font;
+        QCOMPARE(items, fontBox ? fonts : sizes);
+        QCOMPARE(box->currentText(), fontBox ? QStringLiteral("Times New Roman") : QStringLiteral("20"));
+    }
+    // Filling the lists left the lines on their face.
+    QCOMPARE(form.text1->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(form.text2->font().family(), QStringLiteral("Times New Roman"));
+
+    for (platform::TRadioGroup *group : {form.uptxt_align, form.lwrtxt_align}) {
+        QCOMPARE(group->Items(), QStringList({"Left", "Center", "Right"}));
+        QCOMPARE(group->Columns(), 3);
+        QVERIFY(group->title().isEmpty());
+    }
+    QCOMPARE(form.uptxt_align->ItemIndex(), 0);
+    QCOMPARE(form.lwrtxt_align->ItemIndex(), 2);
+    QCOMPARE(form.text1->x(), 10);
+    QCOMPARE(form.text2->x(), 228 - 10 - form.text2->width());
+
+    QCOMPARE(form.rgbopt_hide->Caption(), QStringLiteral("Close Options"));
+    QCOMPARE(form.rgbopt_hide->toolTip(), QStringLiteral("Click to restore sliders"));
+    QCOMPARE(form.rgbopt_hide->Color(), QColor(0, 255, 0));
+    QCOMPARE(form.rgbopt_hide->focusPolicy(), Qt::NoFocus);
+    QVERIFY(form.rgbopt_hide->font().bold());
+    QCOMPARE(form.rgbopt_hide->font().pointSize(), 10);
+}
+
+void tst_TextOptions::tabOrder()
+{
+    Tmain_form form;
+    form.show();
+    form.rgbopt_box->show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QList<QWidget *> order{form.uptxt_edit,  form.uptxt_font,  form.uptxt_size,  form.uptxt_align,
+                                 form.lwrtxt_edit, form.lwrtxt_font, form.lwrtxt_size, form.lwrtxt_align};
+    const auto stop = [&order]() -> QWidget * {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (order.contains(w))
+                return w;
+        }
+        return QApplication::focusWidget();
+    };
+    form.uptxt_edit->setFocus();
+    QCOMPARE(stop(), form.uptxt_edit);
+    QList<QWidget *> visited{stop()};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << stop();
+    }
+    QCOMPARE(visited, order);
+    // A radio group is one stop: its checked item takes the focus.
+    form.uptxt_edit->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.uptxt_align->button(0));
+    // After the last group the focus leaves the panel: the Close Options bar takes none.
+    form.lwrtxt_align->button(2)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!form.rgbopt_box->isAncestorOf(QApplication::focusWidget()));
+}
+
+void tst_TextOptions::textOptionsTogglesAndCloseOptionsOnlyHides()
+{
+    Tmain_form form;
+    const QRect preview = form.rectangle->geometry();
+    form.rgb_options1->click();
+    QVERIFY(!form.rgbopt_box->isHidden());
+    form.rgb_options1->click();
+    QVERIFY(form.rgbopt_box->isHidden());
+
+    form.rgb_options1->click();
+    QTest::mouseClick(form.rgbopt_hide, Qt::LeftButton);
+    QVERIFY(form.rgbopt_box->isHidden());
+    QTest::mouseClick(form.rgbopt_hide, Qt::LeftButton);
+    QVERIFY(form.rgbopt_box->isHidden());
+    QCOMPARE(form.rectangle->geometry(), preview);
+    QCOMPARE(form.uptxt_edit->text(), QStringLiteral("Velloran"));
+}
+
+void tst_TextOptions::placing_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("left");
+    QTest::newRow("60 px, Left") << int(Upper) << 0 << 60 << 10;
+    QTest::newRow("60 px, Center") << int(Upper) << 1 << 60 << 84;
+    QTest::newRow("60 px, Right") << int(Upper) << 2 << 60 << 158;
+    QTest::newRow("101 px, Center halves each width: 64, not 63") << int(Upper) << 1 << 101 << 64;
+    QTest::newRow("lower line, 101 px, Center") << int(Lower) << 1 << 101 << 64;
+    QTest::newRow("lower line, 60 px, Right") << int(Lower) << 2 << 60 << 158;
+    QTest::newRow("too wide for Right: cut off at the left") << int(Lower) << 2 << 300 << -82;
+    QTest::newRow("too wide for Center") << int(Upper) << 1 << 301 << -36;
+    QTest::newRow("empty line, Center") << int(Upper) << 1 << 0 << 114;
+    QTest::newRow("no item selected: not moved") << int(Upper) << -1 << 60 << 37;
+    QTest::newRow("lower, no item selected") << int(Lower) << -1 << 60 << 37;
+}
+
+void tst_TextOptions::placing()
+{
+    QFETCH(int, line);
+    QFETCH(int, alignment);
+    QFETCH(int, width);
+    QFETCH(int, left);
+    Tmain_form form;
+    const LineControls c = controls(form, Line(line));
+    const LineState other = stateOf(c.other);
+    c.align->setItemIndex(alignment);
+    c.line->move(37, c.line->y());
+    const int top = c.line->y();
+    c.line->resize(width, c.line->height());
+
+    align(form, Line(line));
+
+    QCOMPARE(c.line->x(), left);
+    QCOMPARE(c.line->y(), top);
+    QCOMPARE(c.line->width(), width);
+    QCOMPARE(stateOf(c.other), other);
+}
+
+void tst_TextOptions::everyChangeAppliesAtOnceAndPlacesTheLineAgain_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("control"); // text, face, size or align
+    QTest::addColumn<QString>("value");
+    QTest::newRow("upper, Right, longer text keeps the right edge") << int(Upper) << 2 << "text"
+                                                                    << "Velloran Laboratories";
+    QTest::newRow("upper, Left, shorter text") << int(Upper) << 0 << "text"
+                                               << "V";
+    QTest::newRow("upper, Center, text emptied") << int(Upper) << 1 << "text"
+                                                 << "";
+    QTest::newRow("upper, Center, other face") << int(Upper) << 1 << "face"
+                                               << "DejaVu Sans Mono";
+    QTest::newRow("upper, Right, face not installed, applied as typed") << int(Upper) << 2 << "face"
+                                                                        << "No Such Face";
+    QTest::newRow("upper, Center, size picked from the list") << int(Upper) << 1 << "size"
+                                                              << "36";
+    QTest::newRow("upper, Left to Center") << int(Upper) << 0 << "align"
+                                           << "1";
+    QTest::newRow("lower, Center, longer text") << int(Lower) << 1 << "text"
+                                                << "Labs and more labs";
+    QTest::newRow("lower, Right, other face") << int(Lower) << 2 << "face"
+                                              << "Liberation Sans";
+    QTest::newRow("lower, Right, size beyond the list") << int(Lower) << 2 << "size"
+                                                        << "72";
+    QTest::newRow("lower, Right to Left") << int(Lower) << 2 << "align"
+                                          << "0";
+}
+
+void tst_TextOptions::everyChangeAppliesAtOnceAndPlacesTheLineAgain()
+{
+    QFETCH(int, line);
+    QFETCH(int, alignment);
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    Tmain_form form;
+    const LineControls c = controls(form, Line(line));
+    c.align->setItemIndex(alignment);
+    const LineState other = stateOf(c.other);
+    const int top = c.line->y();
+    const int widthBefore = c.line->width();
+
+    int placedBy = alignment;
+    if (control == QLatin1String("text")) {
+        c.edit->setText(value);
+        QCOMPARE(c.line->text(), value);
+    } else if (control == QLatin1String("face")) {
+        c.font->setEditText(value);
+        QCOMPARE(c.line->font().family(), value);
+    } else if (control == QLatin1String("size")) {
+        const int item = c.size->findText(value);
+        if (item >= 0)
+            c.size->setCurrentIndex(item);
+        else
+            c.size->setEditText(value);
+        QCOMPARE(c.line->font().pointSize(), value.toInt());
+    } else {
+        placedBy = value.toInt();
+        c.align->button(placedBy)->click();
+        QCOMPARE(c.align->ItemIndex(), placedBy);
+    }
+
+    QCOMPARE(c.line->size(), c.line->sizeHint());
+    if (control != QLatin1String("align"))
+        QVERIFY(c.line->width() != widthBefore);
+    QCOMPARE(c.line->x(), expectedLeft(placedBy, c.line->width()));
+    QCOMPARE(c.line->y(), top);
+    QCOMPARE(stateOf(c.other), other);
+    QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_TextOptions::typingOneThenTwoOverTheSelectedSize_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::newRow("upper") << int(Upper);
+    QTest::newRow("lower") << int(Lower);
+}
+
+void tst_TextOptions::typingOneThenTwoOverTheSelectedSize()
+{
+    QFETCH(int, line);
+    Tmain_form form;
+    const LineControls c = controls(form, Line(line));
+    form.show();
+    form.rgbopt_box->show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    c.size->setFocus();
+    c.size->lineEdit()->selectAll();
+
+    QTest::keyClick(c.size->lineEdit(), Qt::Key_1);
+    QCOMPARE(c.size->currentText(), QStringLiteral("1"));
+    QCOMPARE(c.line->font().pointSize(), 1);
+    QCOMPARE(c.line->x(), expectedLeft(c.align->ItemIndex(), c.line->width()));
+    QTest::keyClick(c.size->lineEdit(), Qt::Key_2);
+    QCOMPARE(c.size->currentText(), QStringLiteral("12"));
+    QCOMPARE(c.line->font().pointSize(), 12);
+    QCOMPARE(c.line->size(), c.line->sizeHint());
+    QCOMPARE(c.line->x(), expectedLeft(c.align->ItemIndex(), c.line->width()));
+    QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_TextOptions::sizeThatIsNoWholeNumber_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emptied") << int(Upper) << "";
+    QTest::newRow("letters") << int(Upper) << "abc";
+    QTest::newRow("a number and a unit") << int(Lower) << "12pt";
+    QTest::newRow("a fraction") << int(Lower) << "1.5";
+    QTest::newRow("blanks only") << int(Upper) << "  ";
+    QTest::newRow("beyond 32 bits") << int(Lower) << "2147483648";
+}
+
+void tst_TextOptions::sizeThatIsNoWholeNumber()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    Tmain_form form;
+    const LineControls c = controls(form, Line(line));
+    const LineState before = stateOf(c.line);
+
+    if (text.isEmpty()) {
+        c.size->lineEdit()->selectAll();
+        QTest::keyClick(c.size->lineEdit(), Qt::Key_Backspace);
+    } else {
+        c.size->setEditText(text);
+    }
+
+    QCOMPARE(m_fake->messages.size(), 1);
+    const platform::MessageRequest box = m_fake->messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Huemill"));
+    QCOMPARE(box.icon, platform::MessageIcon::Error);
+    QCOMPARE(box.buttons, platform::MessageButtons::Ok);
+    QCOMPARE(box.text, QStringLiteral("'%1' is not a valid integer value.").arg(text));
+    QCOMPARE(stateOf(c.line), before);
+    QCOMPARE(c.size->currentText(), text);
+
+    // The user goes on typing; the next whole number applies.
+    c.size->setEditText(QStringLiteral("30"));
+    QCOMPARE(c.line->font().pointSize(), 30);
+    QCOMPARE(m_fake->messages.size(), 1);
+}
+
+void tst_TextOptions::anyWholeNumberIsADrawableSize_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("drawn"); // 0: the largest drawable size
+    const int top = 0;
+    QTest::newRow("zero") << int(Lower) << 0 << 1;
+    QTest::newRow("minus one") << int(Upper) << -1 << 1;
+    QTest::newRow("minus forty") << int(Lower) << -40 << 1;
+    QTest::newRow("smallest integer") << int(Upper) << std::numeric_limits<int>::min() << 1;
+    QTest::newRow("one") << int(Lower) << 1 << 1;
+    QTest::newRow("the list's top") << int(Upper) << 40 << 40;
+    QTest::newRow("above the list") << int(Lower) << 41 << 41;
+    QTest::newRow("poster") << int(Lower) << 500 << 500;
+    QTest::newRow("two million") << int(Lower) << 2000000 << top;
+    QTest::newRow("two million, upper") << int(Upper) << 2000000 << top;
+    QTest::newRow("largest integer") << int(Upper) << std::numeric_limits<int>::max() << top;
+}
+
+void tst_TextOptions::anyWholeNumberIsADrawableSize()
+{
+    QFETCH(int, line);
+    QFETCH(int, points);
+    QFETCH(int, drawn);
+    if (drawn == 0)
+        drawn = platform::MaxDrawablePointSize();
+    Tmain_form form;
+    const LineControls c = controls(form, Line(line));
+    const QSize startSize = c.line->size();
+    // Qt warns, and keeps the old size, when it is handed a size below one point.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+    c.size->setEditText(QString::number(points));
+
+    QVERIFY(m_fake->messages.isEmpty());
+    QCOMPARE(c.size->currentText(), QString::number(points));
+    QCOMPARE(c.line->font().pointSize(), drawn);
+    // A face really loaded at that size (Qt falls back to a box font it cannot load), with sound metrics.
+    const int pixels = QFontInfo(c.line->font()).pixelSize();
+    QVERIFY2(pixels >= drawn, qPrintable(QString::number(pixels)));
+    const QFontMetrics metrics(c.line->font());
+    QVERIFY2(metrics.ascent() > pixels / 2 && metrics.descent() >= 0,
+             qPrintable(QString::number(metrics.ascent())));
+    QCOMPARE(c.line->size(), c.line->sizeHint());
+    QVERIFY(c.line->width() > 0);
+    QCOMPARE(c.line->x(), expectedLeft(c.align->ItemIndex(), c.line->width()));
+    const QImage picture = form.rectangle->grab().toImage();
+    QCOMPARE(picture.size(), QSize(228, 154));
+
+    // And back: the line is as it was.
+    c.size->setEditText(QStringLiteral("20"));
+    QCOMPARE(c.line->size(), startSize);
+}
+
+int main(int argc, char **argv)
+{
+    platform::TApplication app(argc, argv);
+    tst_TextOptions test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_textoptions.moc"
