@@ -68,8 +68,11 @@ void Tmain_form::buildFrame()
 {
     auto *client = new QWidget(this);
     client->setFixedSize(ClientWidth, FramedHeight);
+    // The window wears the button-face colour; keeping the Window role lets labels keep their text colours.
+    QPalette face = client->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    client->setPalette(face);
     client->setAutoFillBackground(true);
-    client->setBackgroundRole(QPalette::Button);
     setCentralWidget(client);
 
     Image1 = new platform::SpectrumBar(Qt::Horizontal, false, client);
@@ -237,7 +240,8 @@ void Tmain_form::SplashScreen1Click(QObject *)
     RewriteSplashSetting(SettingsPath, SplashScreen1->isChecked());
 }
 
-// ---- Hex texts ---------------------------------------------------------------------------------------------
+// ---- Hex texts
+// ---------------------------------------------------------------------------------------------
 
 QString Tmain_form::RGBToHex(TColor color) const
 {

@@ -30,8 +30,8 @@ QFont MakeFont(const QString &face, int points, bool bold)
     font.setPointSize(points);
     if (face == QLatin1String("Arial Black"))
         font.setWeight(QFont::Black);
-    else if (bold)
-        font.setWeight(QFont::Bold);
+    else
+        font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }
 

@@ -1,11 +1,13 @@
 // The main window's shell: frame, pages, menu navigation, Ctrl+X and the splash menu item.
 #include "app/main_form.h"
+#include "controls/rgbslider.h"
 #include "platform/application.h"
 #include "support/fake_services.h"
 #include "support/files.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +24,7 @@ private Q_SLOTS:
 
     void startsOnTheRgbPageWithTheMenuAsLaidOut();
     void windowIsFixedAndFramed();
+    void labelsOnTheButtonFaceKeepTheirOwnTextColour();
     void navigation_data();
     void navigation();
     void ctrlXClosesFromAnyPageWhileATextBoxHasFocus_data();
@@ -97,6 +100,18 @@ void tst_MainForm::windowIsFixedAndFramed()
     const QSize before = form.size();
     form.resize(800, 600);
     QCOMPARE(form.size(), before);
+}
+
+void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColour()
+{
+    Tmain_form form;
+    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window),
+             form.centralWidget()->palette().color(QPalette::Button));
+    // The channel strips' readouts are white on their colours, not the button text colour.
+    const QList<QLabel *> readouts = form.rect_group->findChildren<QLabel *>(QStringLiteral("hex_readout"));
+    QCOMPARE(readouts.size(), 3);
+    for (QLabel *readout : readouts)
+        QCOMPARE(readout->palette().color(readout->foregroundRole()), QColor(Qt::white));
 }
 
 void tst_MainForm::navigation_data()
