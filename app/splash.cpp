@@ -23,7 +23,8 @@ platform::Label *makeLetter(const QString &letter, const QColor &colour, int lef
 platform::Label *makeBand(const QString &text, int points, int top, int height, QWidget *parent)
 {
     auto *label = new platform::Label(text, parent);
-    label->setFont(platform::MakeFont(points > 8 ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"), points));
+    label->setFont(
+        platform::MakeFont(points > 8 ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"), points));
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();

@@ -12,7 +12,10 @@ namespace {
 class FailingWidget : public QWidget
 {
 protected:
-    void mousePressEvent(QMouseEvent *) override { throw platform::EConvertError(QStringLiteral("'x' failed")); }
+    void mousePressEvent(QMouseEvent *) override
+    {
+        throw platform::EConvertError(QStringLiteral("'x' failed"));
+    }
 };
 } // namespace
 
@@ -42,12 +45,18 @@ void tst_Application::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter at the end") << "Access denied" << "Access denied.";
-    QTest::newRow("quote at the end is below the full stop") << "'' is not valid'" << "'' is not valid'";
-    QTest::newRow("full stop already there") << "Done." << "Done.";
-    QTest::newRow("digit is above the full stop") << "Code 5" << "Code 5.";
-    QTest::newRow("blank is below the full stop") << "Trailing " << "Trailing ";
-    QTest::newRow("empty message") << "" << "";
+    QTest::newRow("letter at the end") << "Access denied"
+                                       << "Access denied.";
+    QTest::newRow("quote at the end is below the full stop") << "'' is not valid'"
+                                                             << "'' is not valid'";
+    QTest::newRow("full stop already there") << "Done."
+                                             << "Done.";
+    QTest::newRow("digit is above the full stop") << "Code 5"
+                                                  << "Code 5.";
+    QTest::newRow("blank is below the full stop") << "Trailing "
+                                                  << "Trailing ";
+    QTest::newRow("empty message") << ""
+                                   << "";
 }
 
 void tst_Application::errorBoxText()

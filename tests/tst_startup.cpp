@@ -6,14 +6,14 @@
 #include "support/fake_services.h"
 
 #include <QDir>
-#include <QStyle>
 #include <QFile>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-template <typename Form> Form *findWindow()
+template<typename Form> Form *findWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *form = qobject_cast<Form *>(widget))
