@@ -5,7 +5,7 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
-#include "platform/spectrum.h"
+#include "platform/rainbowbar.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -75,13 +75,13 @@ void Tmain_form::buildFrame()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    Image1 = new platform::SpectrumBar(Qt::Horizontal, false, client);
+    Image1 = new platform::RainbowBar(Qt::Horizontal, false, client);
     Image1->setGeometry(1, 0, 520, 5);
-    Image2 = new platform::SpectrumBar(Qt::Horizontal, true, client);
+    Image2 = new platform::RainbowBar(Qt::Horizontal, true, client);
     Image2->setGeometry(1, 400, 520, 5);
-    Image3 = new platform::SpectrumBar(Qt::Vertical, false, client);
+    Image3 = new platform::RainbowBar(Qt::Vertical, false, client);
     Image3->setGeometry(1, 0, 5, 405);
-    Image4 = new platform::SpectrumBar(Qt::Vertical, false, client);
+    Image4 = new platform::RainbowBar(Qt::Vertical, false, client);
     Image4->setGeometry(520, 0, 5, 405);
 
     ts_Control = new QStackedWidget(client);

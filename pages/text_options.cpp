@@ -8,7 +8,7 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
-#include "platform/spectrum.h"
+#include "platform/rainbowbar.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -141,7 +141,7 @@ void Tmain_form::buildTextOptions()
     uptxt_align = makeAlignment(rgbopt_box, QStringLiteral("uptxt_align"),
                                 QStringLiteral("Upper text alignment"), 0, QRect(20, 100, 202, 37));
 
-    rgbopt_separator = new platform::SpectrumBar(Qt::Horizontal, false, rgbopt_box);
+    rgbopt_separator = new platform::RainbowBar(Qt::Horizontal, false, rgbopt_box);
     rgbopt_separator->setObjectName(QStringLiteral("rgbopt_separator"));
     rgbopt_separator->setGeometry(1, 155, 228, 5);
 

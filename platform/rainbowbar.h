@@ -5,13 +5,13 @@
 
 namespace platform {
 
-class SpectrumBar : public QWidget
+class RainbowBar : public QWidget
 {
     Q_OBJECT
 
 public:
     // reversed runs from blue to red; a vertical bar runs from top to bottom.
-    SpectrumBar(Qt::Orientation orientation, bool reversed, QWidget *parent);
+    RainbowBar(Qt::Orientation orientation, bool reversed, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

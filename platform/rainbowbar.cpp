@@ -1,17 +1,17 @@
-#include "platform/spectrum.h"
+#include "platform/rainbowbar.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace platform {
 
-SpectrumBar::SpectrumBar(Qt::Orientation orientation, bool reversed, QWidget *parent)
+RainbowBar::RainbowBar(Qt::Orientation orientation, bool reversed, QWidget *parent)
     : QWidget(parent), m_orientation(orientation), m_reversed(reversed)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SpectrumBar::paintEvent(QPaintEvent *)
+void RainbowBar::paintEvent(QPaintEvent *)
 {
     const QRectF area = rect();
     QLinearGradient gradient(area.topLeft(),
