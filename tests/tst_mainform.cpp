@@ -6,6 +6,7 @@
 #include "support/files.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 class tst_MainForm : public QObject
 {
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void ctrlXClosesFromAnyPageWhileATextBoxHasFocus();
     void splashItemFollowsAndRewritesTheSettingsFile();
     void splashItemWithoutAFileOnlyFlipsTheMark();
+    void failingRewriteIsShownAndKeepsTheFileAndTheNewMark();
     void failingCreationStepIsShownAndTheWindowStillComesUp();
 
 private:
@@ -203,6 +207,26 @@ void tst_MainForm::splashItemWithoutAFileOnlyFlipsTheMark()
     QVERIFY(!form.SplashScreen1->isChecked());
     QVERIFY(!QFile::exists(m_ini));
     QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_MainForm::failingRewriteIsShownAndKeepsTheFileAndTheNewMark()
+{
+    const QByteArray before("Splash: true\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n");
+    writeBytes(m_ini, before);
+    Tmain_form form;
+    QVERIFY(form.SplashScreen1->isChecked());
+    {
+        // Too small for the new content: the write fails for root too.
+        FileSizeLimit limit(8);
+        form.SplashScreen1->trigger();
+    }
+    QCOMPARE(m_fake->messages.size(), 1);
+    QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Huemill"));
+    QCOMPARE(m_fake->messages.first().icon, platform::MessageIcon::Error);
+    QCOMPARE(m_fake->messages.first().text, systemText(EFBIG) + QLatin1Char('.'));
+    QVERIFY(!form.SplashScreen1->isChecked());
+    QCOMPARE(readBytes(m_ini), before);
+    QCOMPARE(entries(m_dir.path()), QStringList{QStringLiteral("huemill.ini")});
 }
 
 void tst_MainForm::failingCreationStepIsShownAndTheWindowStillComesUp()
