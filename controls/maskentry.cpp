@@ -143,6 +143,21 @@ void TMaskEntry::pasteClipboard()
 
 void TMaskEntry::keyPressEvent(QKeyEvent *event)
 {
+    // Before the bare keys: Shift+Delete cuts.
+    if (event == QKeySequence::Paste) {
+        event->accept();
+        pasteClipboard();
+        return;
+    }
+    if (event == QKeySequence::Cut) {
+        event->accept();
+        cutSelection();
+        return;
+    }
+    if (event == QKeySequence::Undo || event == QKeySequence::Redo) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -163,20 +178,6 @@ void TMaskEntry::keyPressEvent(QKeyEvent *event)
         return;
     default:
         break;
-    }
-    if (event == QKeySequence::Paste) {
-        event->accept();
-        pasteClipboard();
-        return;
-    }
-    if (event == QKeySequence::Cut) {
-        event->accept();
-        cutSelection();
-        return;
-    }
-    if (event == QKeySequence::Undo || event == QKeySequence::Redo) {
-        event->accept();
-        return;
     }
     const QString typed = event->text();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

@@ -432,6 +432,29 @@ private Q_SLOTS:
         QCOMPARE(form.slider->Value(), 99);
     }
 
+    void cutKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X);
+        QTest::newRow("Shift+Delete") << QKeySequence(Qt::SHIFT | Qt::Key_Delete);
+    }
+    void cutKeys()
+    {
+        QFETCH(QKeySequence, keys);
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        QLineEdit *entry = form.entry(QStringLiteral("dec"));
+        form.clickReadout(QStringLiteral("dec"));
+        QTest::keyClicks(entry, QStringLiteral("123"));
+        QApplication::clipboard()->setText(QStringLiteral("none"));
+        if (QApplication::clipboard()->text() != QStringLiteral("none"))
+            QSKIP("no clipboard on this platform");
+        entry->setSelection(1, 2);
+        QTest::keySequence(entry, keys);
+        QCOMPARE(entry->text(), QStringLiteral("1__"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("23"));
+    }
+
     void accessibleNamesAndValue()
     {
         Form form;
