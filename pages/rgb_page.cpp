@@ -340,8 +340,9 @@ void Tmain_form::randomize_btnClick(QObject *)
 
 void Tmain_form::HexType_dropdownChange(QObject *)
 {
-    // The box is editable: a typed text that names no item selects none, and that reads as HTML.
-    const int index = HexType_dropdown->findText(HexType_dropdown->currentText(), Qt::MatchExactly);
+    // The box is editable: a typed text that names no item selects none, and that reads as HTML. Case does
+    // not matter, as for the box's own completion and Enter key: "visual basic" is "Visual Basic".
+    const int index = HexType_dropdown->findText(HexType_dropdown->currentText(), Qt::MatchFixedString);
     const TLanguage language = colour::IsLanguage(index) ? TLanguage(index) : langHTML;
     for (TRGBSlider *group : {rect_group, elli_group, text_group}) {
         group->setLangType(language);

@@ -512,6 +512,9 @@ void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt_data()
                                   << QStringList{"&H3264C8&", "&H030201&", "&H1000FF&"};
     QTest::newRow("Pascal") << QStringList{"Pascal/Delphi"}
                             << QStringList{"$003264C8", "$00030201", "$001000FF"};
+    // Typed letter by letter, so the box's inline completion runs as it does for the user.
+    QTest::newRow("typed in another case names its item")
+        << QStringList{"visual basic"} << QStringList{"&H3264C8&", "&H030201&", "&H1000FF&"};
     QTest::newRow("typed text naming no item is HTML") << QStringList{"C / C++", "Perl"} << html;
     QTest::newRow("emptied box is HTML") << QStringList{"Visual Basic", ""} << html;
 }
