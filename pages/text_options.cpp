@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +28,35 @@ QFont controlFont()
     font.setWeight(QFont::Normal);
     return font;
 }
+
+qsizetype lineEnd(const QString &text, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r'))
+            return i;
+    }
+    return text.size();
+}
+
+// A one-line box holds one line: of a pasted or dropped text it keeps the first line, as the platform's own
+// one-line boxes do. Qt's would keep the breaks and make the preview line a block.
+class FirstLineOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const qsizetype end = lineEnd(input);
+        if (end == input.size())
+            return Acceptable;
+        // The inserted text ends at the cursor; what followed it before the insertion stays.
+        const qsizetype rest = std::max<qsizetype>(pos, end);
+        input = input.left(end) + input.mid(rest, lineEnd(input, rest) - rest);
+        pos = int(end);
+        return Acceptable;
+    }
+};
 
 platform::Label *makeLabel(QWidget *box, const QString &name, const QString &text, const QPoint &place)
 {
@@ -44,6 +75,7 @@ QLineEdit *makeEdit(QWidget *box, const QString &name, const QString &text, cons
     edit->setObjectName(name);
     edit->setAccessibleName(spoken);
     edit->setFont(controlFont());
+    edit->setValidator(new FirstLineOnly(edit));
     edit->setGeometry(place);
     return edit;
 }
@@ -57,6 +89,7 @@ QComboBox *makeList(QWidget *box, const QString &name, const QString &spoken, co
     list->setEditable(true);
     // Typed text is applied as it stands, never added to the list.
     list->setInsertPolicy(QComboBox::NoInsert);
+    list->setValidator(new FirstLineOnly(list));
     list->setGeometry(place);
     return list;
 }

@@ -9,6 +9,7 @@
 #include "platform/radiogroup.h"
 #include "support/fake_services.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void sizeThatIsNoWholeNumber();
     void anyWholeNumberIsADrawableSize_data();
     void anyWholeNumberIsADrawableSize();
+    void pastingSeveralLinesKeepsTheFirst_data();
+    void pastingSeveralLinesKeepsTheFirst();
 
 private:
     FakeServices *m_fake = nullptr;
@@ -508,6 +511,59 @@ void tst_TextOptions::anyWholeNumberIsADrawableSize()
     // And back: the line is as it was.
     c.size->setEditText(QStringLiteral("20"));
     QCOMPARE(c.line->size(), startSize);
+}
+
+void tst_TextOptions::pastingSeveralLinesKeepsTheFirst_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("control"); // text, face or size
+    QTest::addColumn<int>("cursor");      // -1: the box's text selected
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("upper text, CR LF") << int(Upper) << "text" << -1 << "Velloran\r\nLabs\r\n"
+                                       << "Velloran";
+    QTest::newRow("lower text, LF") << int(Lower) << "text" << -1 << "Labs\nmore\nlines"
+                                    << "Labs";
+    QTest::newRow("lower text, CR") << int(Lower) << "text" << -1 << "Labs\rmore"
+                                    << "Labs";
+    QTest::newRow("face with its line end") << int(Upper) << "face" << -1 << "Liberation Sans\n"
+                                            << "Liberation Sans";
+    QTest::newRow("size with its line end is a whole number") << int(Lower) << "size" << -1 << "14\r\n"
+                                                              << "14";
+    QTest::newRow("into the middle of the text, the rest stays") << int(Upper) << "text" << 3 << "X\nY"
+                                                                 << "VelXloran";
+}
+
+void tst_TextOptions::pastingSeveralLinesKeepsTheFirst()
+{
+    QFETCH(int, line);
+    QFETCH(QString, control);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    Tmain_form form;
+    const LineControls c = controls(form, Line(line));
+    QLineEdit *edit = control == QLatin1String("text")   ? c.edit
+                      : control == QLatin1String("face") ? c.font->lineEdit()
+                                                         : c.size->lineEdit();
+    QGuiApplication::clipboard()->setText(pasted);
+    if (cursor < 0)
+        edit->selectAll();
+    else
+        edit->setCursorPosition(cursor);
+
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(edit->text(), kept);
+    if (control == QLatin1String("text"))
+        QCOMPARE(c.line->text(), kept);
+    else if (control == QLatin1String("face"))
+        QCOMPARE(c.line->font().family(), kept);
+    else
+        QCOMPARE(c.line->font().pointSize(), kept.toInt());
+    QVERIFY(m_fake->messages.isEmpty());
+    QVERIFY(c.line->height() < 2 * QFontMetrics(c.line->font()).lineSpacing());
+    QCOMPARE(c.line->x(), expectedLeft(c.align->ItemIndex(), c.line->width()));
 }
 
 int main(int argc, char **argv)
