@@ -124,10 +124,7 @@ TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken
     group->setBevelInner(platform::Bevel::None);
     group->setCaption(QStringLiteral(" "));
     group->setColor(face);
-    QFont font = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
-    // Set explicitly, or the group would take the black weight of the box's caption.
-    font.setWeight(QFont::Normal);
-    group->setFont(font);
+    group->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     group->setRed(40);
     group->setGreen(40);
     group->setBlue(40);

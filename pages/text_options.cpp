@@ -23,10 +23,7 @@ constexpr int Margin = 10;
 
 QFont controlFont()
 {
-    QFont font = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
-    // Set explicitly, or the controls would take the black weight of the box's caption.
-    font.setWeight(QFont::Normal);
-    return font;
+    return platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
 qsizetype lineEnd(const QString &text, qsizetype from = 0)
