@@ -34,19 +34,13 @@ void TReadout::paintEvent(QPaintEvent *event)
 
 void TReadout::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        event->accept();
-        return;
-    }
-    platform::Label::mousePressEvent(event);
+    if (!m_click.press(event))
+        platform::Label::mousePressEvent(event);
 }
 
 void TReadout::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (m_click.release(event, rect())) {
         event->accept();
         Q_EMIT clicked();
         return;

@@ -1,6 +1,7 @@
 // A channel slider's readout: plain text that reports clicks and counts its rewrites and repaints.
 #pragma once
 
+#include "platform/clicktracker.h"
 #include "platform/label.h"
 
 class TReadout : public platform::Label
@@ -31,7 +32,7 @@ private:
     void updateAccessibleName();
 
     QString m_prefix;
-    bool m_pressed = false;
+    platform::ClickTracker m_click;
     int m_writes = 0;
     int m_paints = 0;
 };

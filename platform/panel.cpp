@@ -109,20 +109,15 @@ void TPanel::paintEvent(QPaintEvent *event)
 
 void TPanel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        event->accept();
-        return;
-    }
-    QFrame::mousePressEvent(event);
+    if (!m_click.press(event))
+        QFrame::mousePressEvent(event);
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
+    const bool clickedHere = m_click.release(event, rect());
     QFrame::mouseReleaseEvent(event);
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (clickedHere)
         Q_EMIT clicked();
 }
 

@@ -1,6 +1,8 @@
 // A rectangular container with an optional caption, a background colour and raised or lowered bevels.
 #pragma once
 
+#include "platform/clicktracker.h"
+
 #include <QColor>
 #include <QFrame>
 
@@ -50,7 +52,7 @@ private:
     Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;
     bool m_singleBorder = false;
-    bool m_pressed = false;
+    ClickTracker m_click;
     QString m_caption;
 };
 
