@@ -92,8 +92,6 @@ public:
     void CopyRectangleClick(QObject *Sender);
     void CopyEllipseClick(QObject *Sender);
     void CopyTextClick(QObject *Sender);
-    // Red, green and blue, in this order, each a new draw from 0 to 255.
-    void RandomRGB(TRGBSlider *group);
 
     platform::TPanel *Panel5 = nullptr;
     platform::Label *rgb_HVT_lbl = nullptr;

@@ -3,6 +3,7 @@
 
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
+#include "pages/randomrgb.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/colors.h"
@@ -315,13 +316,6 @@ void Tmain_form::text_groupChange(QObject *)
     const QString hex = text_group->HexString();
     showValue(text1, QStringLiteral("Text"), hex);
     showValue(text2, QStringLiteral("Text"), hex);
-}
-
-void Tmain_form::RandomRGB(TRGBSlider *group)
-{
-    group->setRed(platform::Random(256));
-    group->setGreen(platform::Random(256));
-    group->setBlue(platform::Random(256));
 }
 
 void Tmain_form::randomize_btnClick(QObject *)
