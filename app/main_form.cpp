@@ -1,11 +1,11 @@
 #include "app/main_form.h"
 
 #include "app/settings.h"
-#include "colour/hexformat.h"
+#include "pages/rgb_page.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/random.h"
 #include "platform/rainbowbar.h"
+#include "platform/random.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -32,6 +32,7 @@ QIcon windowIcon16()
     return QIcon(pixmap);
 }
 
+// The pages still to come: an empty sheet with the page's name and caption.
 QWidget *makePage(QStackedWidget *control, const QString &caption, const QString &name)
 {
     auto *page = new QWidget(control);
@@ -55,9 +56,6 @@ Tmain_form::Tmain_form(QWidget *parent)
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     buildFrame();
     buildMenu();
-    // Page contents: each page's builder adds its controls here, in page order.
-    buildRgbPage();
-    buildTextOptions();
 
     FormCreate(this);
 }
@@ -75,19 +73,20 @@ void Tmain_form::buildFrame()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    Image1 = new platform::RainbowBar(Qt::Horizontal, false, client);
-    Image1->setGeometry(1, 0, 520, 5);
-    Image2 = new platform::RainbowBar(Qt::Horizontal, true, client);
-    Image2->setGeometry(1, 400, 520, 5);
-    Image3 = new platform::RainbowBar(Qt::Vertical, false, client);
-    Image3->setGeometry(1, 0, 5, 405);
-    Image4 = new platform::RainbowBar(Qt::Vertical, false, client);
-    Image4->setGeometry(520, 0, 5, 405);
+    frame_top = new platform::RainbowBar(Qt::Horizontal, false, client);
+    frame_top->setGeometry(1, 0, 520, 5);
+    frame_bottom = new platform::RainbowBar(Qt::Horizontal, true, client);
+    frame_bottom->setGeometry(1, 400, 520, 5);
+    frame_left = new platform::RainbowBar(Qt::Vertical, false, client);
+    frame_left->setGeometry(1, 0, 5, 405);
+    frame_right = new platform::RainbowBar(Qt::Vertical, false, client);
+    frame_right->setGeometry(520, 0, 5, 405);
 
     ts_Control = new QStackedWidget(client);
     ts_Control->setObjectName(QStringLiteral("ts_Control"));
     ts_Control->setGeometry(6, 7, 510, 390);
-    ts_RGB = makePage(ts_Control, QStringLiteral("R G B"), QStringLiteral("ts_RGB"));
+    ts_RGB = new TRgbPage(SafePalette, ts_Control);
+    ts_Control->addWidget(ts_RGB);
     ts_HTML = makePage(ts_Control, QStringLiteral("HTML"), QStringLiteral("ts_HTML"));
     ts_help = makePage(ts_Control, QStringLiteral("Help"), QStringLiteral("ts_help"));
     ts_about = makePage(ts_Control, QStringLiteral("About"), QStringLiteral("ts_about"));
@@ -98,8 +97,8 @@ void Tmain_form::buildMenu()
     QMenuBar *bar = menuBar();
     bar->setNativeMenuBar(false);
 
-    N1 = bar->addAction(QStringLiteral(" "));
-    N1->setObjectName(QStringLiteral("N1"));
+    mm_blank = bar->addAction(QStringLiteral(" "));
+    mm_blank->setObjectName(QStringLiteral("mm_blank"));
 
     File1 = bar->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
@@ -148,15 +147,15 @@ void Tmain_form::FormCreate(QObject *)
 {
     // A failing step ends the sequence there; the window is still shown, with the earlier steps done.
     platform::Guard([this]() {
-        SeedRandomGenerator();                // 1
-        InitRectangleColour();                // 2
-        InitEllipseColour();                  // 3
-        InitTextColour();                     // 4
-        MakeRectangleDoubleBuffered();        // 5
-        ShowPage(ts_RGB);                     // 6
-        colour::InitSafePalette(SafePalette); // 7
-        FillFontLists();                      // 8
-        PlaceTextLines();                     // 9
+        SeedRandomGenerator();                 // 1
+        ts_RGB->InitRectangleColour();         // 2
+        ts_RGB->InitEllipseColour();           // 3
+        ts_RGB->InitTextColour();              // 4
+        ts_RGB->MakeRectangleDoubleBuffered(); // 5
+        ShowPage(ts_RGB);                      // 6
+        colour::InitSafePalette(SafePalette);  // 7
+        ts_RGB->FillFontLists();               // 8
+        ts_RGB->PlaceTextLines();              // 9
         // 10-12: help tree, HTML page
         SetOuterHeight();     // 13
         InitSplashMenuItem(); // 14
@@ -238,17 +237,4 @@ void Tmain_form::SplashScreen1Click(QObject *)
 {
     // The action has already flipped its check mark; the file follows it.
     RewriteSplashSetting(SettingsPath, SplashScreen1->isChecked());
-}
-
-// ---- Hex texts
-// ---------------------------------------------------------------------------------------------
-
-QString Tmain_form::RGBToHex(TColor color) const
-{
-    return colour::RGBToHex(color);
-}
-
-QString Tmain_form::RGBToHexSS(TColor color) const
-{
-    return colour::RGBToHexSS(color);
 }

@@ -1,9 +1,10 @@
 // The RGB page: three slider groups colour a preview of a rectangle, an ellipse and two text lines.
-#include "app/main_form.h"
+#include "pages/rgb_page.h"
 
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
 #include "pages/randomrgb.h"
+#include "pages/text_options.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/colors.h"
@@ -166,20 +167,25 @@ void setTextColour(QWidget *line, const QColor &colour)
 
 } // namespace
 
-void Tmain_form::buildRgbPage()
+TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
+    : QWidget(parent), SafePalette(safePalette)
 {
-    Panel5 = new platform::TPanel(ts_RGB);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setGeometry(10, 0, 491, 35);
-    Panel5->setBevelInner(platform::Bevel::Raised);
-    Panel5->setBevelOuter(platform::Bevel::Lowered);
+    setObjectName(QStringLiteral("ts_RGB"));
+    setAccessibleName(QStringLiteral("R G B"));
+    setWindowTitle(QStringLiteral("R G B"));
 
-    rgb_HVT_lbl = new platform::Label(QStringLiteral("Hex Value Type:"), Panel5);
+    rgb_toolbar = new platform::TPanel(this);
+    rgb_toolbar->setObjectName(QStringLiteral("rgb_toolbar"));
+    rgb_toolbar->setGeometry(10, 0, 491, 35);
+    rgb_toolbar->setBevelInner(platform::Bevel::Raised);
+    rgb_toolbar->setBevelOuter(platform::Bevel::Lowered);
+
+    rgb_HVT_lbl = new platform::Label(QStringLiteral("Hex Value Type:"), rgb_toolbar);
     rgb_HVT_lbl->setObjectName(QStringLiteral("rgb_HVT_lbl"));
     rgb_HVT_lbl->move(9, 11);
     rgb_HVT_lbl->resize(rgb_HVT_lbl->sizeHint());
 
-    HexType_dropdown = new QComboBox(Panel5);
+    HexType_dropdown = new QComboBox(rgb_toolbar);
     HexType_dropdown->setObjectName(QStringLiteral("HexType_dropdown"));
     HexType_dropdown->setEditable(true);
     HexType_dropdown->setInsertPolicy(QComboBox::NoInsert);
@@ -193,16 +199,16 @@ void Tmain_form::buildRgbPage()
 
     QIcon safePicture(safeSwatches(true));
     safePicture.addPixmap(safeSwatches(false), QIcon::Disabled);
-    rgb_browsafe1 = makeButton(Panel5, QStringLiteral("rgb_browsafe1"), QStringLiteral("Browser Safe"),
+    rgb_browsafe1 = makeButton(rgb_toolbar, QStringLiteral("rgb_browsafe1"), QStringLiteral("Browser Safe"),
                                safePicture, QRect(195, 5, 95, 24));
-    rgb_randomize1 = makeButton(Panel5, QStringLiteral("rgb_randomize1"), QStringLiteral("Randomize"),
+    rgb_randomize1 = makeButton(rgb_toolbar, QStringLiteral("rgb_randomize1"), QStringLiteral("Randomize"),
                                 QIcon(die()), QRect(292, 5, 95, 24));
-    rgb_options1 = makeButton(Panel5, QStringLiteral("rgb_options1"), QStringLiteral("Text Options"),
+    rgb_options1 = makeButton(rgb_toolbar, QStringLiteral("rgb_options1"), QStringLiteral("Text Options"),
                               QIcon(letter()), QRect(388, 5, 95, 24));
     // What the Text Options button does; Randomize says enough by its caption.
     rgb_options1->setToolTip(QStringLiteral("Change the size and font"));
 
-    rectangle = new platform::TPanel(ts_RGB);
+    rectangle = new platform::TPanel(this);
     rectangle->setObjectName(QStringLiteral("rectangle"));
     rectangle->setAccessibleName(QStringLiteral("Preview rectangle"));
     rectangle->setGeometry(8, 41, 228, 154);
@@ -222,16 +228,18 @@ void Tmain_form::buildRgbPage()
 
     const QColor face = palette().color(QPalette::Button);
     const QString rectangleCaption = QStringLiteral(" R E C T A N G L E ");
-    rectangle_gb = makeGroupBox(ts_RGB, QStringLiteral("rectangle_gb"), rectangleCaption,
+    rectangle_gb = makeGroupBox(this, QStringLiteral("rectangle_gb"), rectangleCaption,
                                 QStringLiteral("Rectangle"), QRect(270, 35, 230, 160));
     rect_group =
         makeGroup(rectangle_gb, QStringLiteral("rect_group"), QStringLiteral("Rectangle colour"), face);
-    ellipse_gb = makeGroupBox(ts_RGB, QStringLiteral("ellipse_gb"), QStringLiteral(" E L L I P S E "),
+    ellipse_gb = makeGroupBox(this, QStringLiteral("ellipse_gb"), QStringLiteral(" E L L I P S E "),
                               QStringLiteral("Ellipse"), QRect(270, 210, 230, 160));
     elli_group = makeGroup(ellipse_gb, QStringLiteral("elli_group"), QStringLiteral("Ellipse colour"), face);
-    text_gb = makeGroupBox(ts_RGB, QStringLiteral("text_gb"), QStringLiteral(" T E X T "),
+    text_gb = makeGroupBox(this, QStringLiteral("text_gb"), QStringLiteral(" T E X T "),
                            QStringLiteral("Text"), QRect(8, 210, 230, 160));
     text_group = makeGroup(text_gb, QStringLiteral("text_group"), QStringLiteral("Text colour"), face);
+    // Created after the slider boxes, so that it lies over the two it covers when shown.
+    rgbopt_box = new TTextOptions(text1, text2, rectangle, this);
     // Only now: the layout's colours above must reach no handler.
     rect_group->setOnChange([this](QObject *sender) { rect_groupChange(sender); });
     elli_group->setOnChange([this](QObject *sender) { elli_groupChange(sender); });
@@ -251,56 +259,69 @@ void Tmain_form::buildRgbPage()
             [this](const QPoint &place) { pm_panel->popup(rectangle->mapToGlobal(place)); });
 
     platform::ConnectHandler(HexType_dropdown, &QComboBox::currentTextChanged, this,
-                             &Tmain_form::HexType_dropdownChange);
-    platform::ConnectHandler(rgb_browsafe1, &QPushButton::clicked, this, &Tmain_form::netscape_rgbClick);
-    platform::ConnectHandler(rgb_randomize1, &QPushButton::clicked, this, &Tmain_form::randomize_btnClick);
-    platform::ConnectHandler(rgb_options1, &QPushButton::clicked, this, &Tmain_form::rgb_optionsClick);
-    platform::ConnectHandler(CopyRectangle, &QAction::triggered, this, &Tmain_form::CopyRectangleClick);
-    platform::ConnectHandler(CopyEllipse, &QAction::triggered, this, &Tmain_form::CopyEllipseClick);
-    platform::ConnectHandler(CopyText, &QAction::triggered, this, &Tmain_form::CopyTextClick);
+                             &TRgbPage::HexType_dropdownChange);
+    platform::ConnectHandler(rgb_browsafe1, &QPushButton::clicked, this, &TRgbPage::netscape_rgbClick);
+    platform::ConnectHandler(rgb_randomize1, &QPushButton::clicked, this, &TRgbPage::randomize_btnClick);
+    platform::ConnectHandler(rgb_options1, &QPushButton::clicked, this, &TRgbPage::rgb_optionsClick);
+    platform::ConnectHandler(CopyRectangle, &QAction::triggered, this, &TRgbPage::CopyRectangleClick);
+    platform::ConnectHandler(CopyEllipse, &QAction::triggered, this, &TRgbPage::CopyEllipseClick);
+    platform::ConnectHandler(CopyText, &QAction::triggered, this, &TRgbPage::CopyTextClick);
 }
+
+TRgbPage::~TRgbPage() = default;
 
 // ---- Creation steps
 // -----------------------------------------------------------------------------------------
 
-void Tmain_form::InitRectangleColour()
+void TRgbPage::InitRectangleColour()
 {
     rect_group->resize(215, rect_group->height());
     RandomRGB(rect_group);
     rect_groupChange(rect_group);
 }
 
-void Tmain_form::InitEllipseColour()
+void TRgbPage::InitEllipseColour()
 {
     elli_group->resize(215, elli_group->height());
     RandomRGB(elli_group);
     elli_groupChange(elli_group);
 }
 
-void Tmain_form::InitTextColour()
+void TRgbPage::InitTextColour()
 {
     text_group->resize(215, text_group->height());
     RandomRGB(text_group);
     text_groupChange(text_group);
 }
 
-void Tmain_form::MakeRectangleDoubleBuffered()
+void TRgbPage::MakeRectangleDoubleBuffered()
 {
     // Qt's backing store buffers every widget already; an opaque panel also spares repainting the page
     // beneath it on each colour change.
     rectangle->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TRgbPage::FillFontLists()
+{
+    rgbopt_box->FillFontLists();
+}
+
+void TRgbPage::PlaceTextLines()
+{
+    rgbopt_box->lower_align();
+    rgbopt_box->upper_align();
+}
+
 // ---- Handlers
 // -------------------------------------------------------------------------------------------------
 
-void Tmain_form::rect_groupChange(QObject *)
+void TRgbPage::rect_groupChange(QObject *)
 {
     rectangle->setColor(platform::ToQColor(rect_group->RGB()));
     showValue(rectangle, QStringLiteral("Rectangle"), rect_group->HexString());
 }
 
-void Tmain_form::elli_groupChange(QObject *)
+void TRgbPage::elli_groupChange(QObject *)
 {
     const QColor colour = platform::ToQColor(elli_group->RGB());
     ellipse->setFillColor(colour);
@@ -308,7 +329,7 @@ void Tmain_form::elli_groupChange(QObject *)
     showValue(ellipse, QStringLiteral("Ellipse"), elli_group->HexString());
 }
 
-void Tmain_form::text_groupChange(QObject *)
+void TRgbPage::text_groupChange(QObject *)
 {
     const QColor colour = platform::ToQColor(text_group->RGB());
     setTextColour(text1, colour);
@@ -318,7 +339,7 @@ void Tmain_form::text_groupChange(QObject *)
     showValue(text2, QStringLiteral("Text"), hex);
 }
 
-void Tmain_form::randomize_btnClick(QObject *)
+void TRgbPage::randomize_btnClick(QObject *)
 {
     // A draw equal to the channel's value fires nothing, so each element is brought up to date here too.
     RandomRGB(rect_group);
@@ -329,7 +350,7 @@ void Tmain_form::randomize_btnClick(QObject *)
     text_groupChange(text_group);
 }
 
-void Tmain_form::HexType_dropdownChange(QObject *)
+void TRgbPage::HexType_dropdownChange(QObject *)
 {
     // The box is editable: a typed text that names no item selects none, and that reads as HTML. Case does
     // not matter, as for the box's own completion and Enter key: "visual basic" is "Visual Basic".
@@ -346,23 +367,29 @@ void Tmain_form::HexType_dropdownChange(QObject *)
     showValue(text2, QStringLiteral("Text"), text);
 }
 
-void Tmain_form::netscape_rgbClick(QObject *)
+void TRgbPage::netscape_rgbClick(QObject *)
 {
     for (TRGBSlider *group : {rect_group, elli_group, text_group})
         group->setRGB(colour::NearestSafeColor(SafePalette, group->RGB()));
 }
 
-void Tmain_form::CopyRectangleClick(QObject *)
+void TRgbPage::rgb_optionsClick(QObject *)
+{
+    // isHidden(), not isVisible(): the panel is toggled also while the window itself is not shown.
+    rgbopt_box->setHidden(!rgbopt_box->isHidden());
+}
+
+void TRgbPage::CopyRectangleClick(QObject *)
 {
     platform::SetClipboardText(rect_group->HexString());
 }
 
-void Tmain_form::CopyEllipseClick(QObject *)
+void TRgbPage::CopyEllipseClick(QObject *)
 {
     platform::SetClipboardText(elli_group->HexString());
 }
 
-void Tmain_form::CopyTextClick(QObject *)
+void TRgbPage::CopyTextClick(QObject *)
 {
     platform::SetClipboardText(text_group->HexString());
 }

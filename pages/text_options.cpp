@@ -1,5 +1,5 @@
 // The Text Options panel: wording, face, size and alignment of the preview's two text lines.
-#include "app/main_form.h"
+#include "pages/text_options.h"
 
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -144,51 +144,52 @@ void placeLine(QWidget *line, int alignment, int width)
 
 } // namespace
 
-void Tmain_form::buildTextOptions()
+TTextOptions::TTextOptions(platform::Label *upperLine, platform::Label *lowerLine, QWidget *rectangle,
+                           QWidget *page)
+    : QGroupBox(QStringLiteral(" O P T I O N S "), page), text1(upperLine), text2(lowerLine),
+      rectangle(rectangle)
 {
-    rgbopt_box = new QGroupBox(QStringLiteral(" O P T I O N S "), ts_RGB);
-    rgbopt_box->setObjectName(QStringLiteral("rgbopt_box"));
-    rgbopt_box->setAccessibleName(QStringLiteral("Text options"));
-    rgbopt_box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    setObjectName(QStringLiteral("rgbopt_box"));
+    setAccessibleName(QStringLiteral("Text options"));
+    setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
     // Exactly over the rectangle's and the ellipse's group boxes.
-    rgbopt_box->setGeometry(270, 35, 230, 335);
+    setGeometry(270, 35, 230, 335);
     // Opaque, so that the slider groups beneath do not show through.
-    rgbopt_box->setBackgroundRole(QPalette::Button);
-    rgbopt_box->setAutoFillBackground(true);
-    rgbopt_box->hide();
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    hide();
 
     // Created in tab order.
-    uptxt_lbl =
-        makeLabel(rgbopt_box, QStringLiteral("uptxt_lbl"), QStringLiteral("Upper Text:"), QPoint(10, 23));
-    uptxt_edit = makeEdit(rgbopt_box, QStringLiteral("uptxt_edit"), QStringLiteral("Velloran"),
+    uptxt_lbl = makeLabel(this, QStringLiteral("uptxt_lbl"), QStringLiteral("Upper Text:"), QPoint(10, 23));
+    uptxt_edit = makeEdit(this, QStringLiteral("uptxt_edit"), QStringLiteral("Velloran"),
                           QStringLiteral("Upper text"), QRect(20, 45, 200, 21));
     uptxt_lbl->setBuddy(uptxt_edit);
-    uptxt_font = makeList(rgbopt_box, QStringLiteral("uptxt_font"), QStringLiteral("Upper text font"),
+    uptxt_font = makeList(this, QStringLiteral("uptxt_font"), QStringLiteral("Upper text font"),
                           QRect(20, 75, 145, 21));
     uptxt_font->setEditText(QStringLiteral("Times New Roman"));
-    uptxt_size = makeSizeList(rgbopt_box, QStringLiteral("uptxt_size"),
-                              QStringLiteral("Upper text size in points"), QRect(173, 75, 48, 21));
-    uptxt_align = makeAlignment(rgbopt_box, QStringLiteral("uptxt_align"),
-                                QStringLiteral("Upper text alignment"), 0, QRect(20, 100, 202, 37));
+    uptxt_size = makeSizeList(this, QStringLiteral("uptxt_size"), QStringLiteral("Upper text size in points"),
+                              QRect(173, 75, 48, 21));
+    uptxt_align = makeAlignment(this, QStringLiteral("uptxt_align"), QStringLiteral("Upper text alignment"),
+                                0, QRect(20, 100, 202, 37));
 
-    rgbopt_separator = new platform::RainbowBar(Qt::Horizontal, false, rgbopt_box);
+    rgbopt_separator = new platform::RainbowBar(Qt::Horizontal, false, this);
     rgbopt_separator->setObjectName(QStringLiteral("rgbopt_separator"));
     rgbopt_separator->setGeometry(1, 155, 228, 5);
 
     lwrtxt_lbl =
-        makeLabel(rgbopt_box, QStringLiteral("lwrtxt_lbl"), QStringLiteral("Lower Text:"), QPoint(10, 180));
-    lwrtxt_edit = makeEdit(rgbopt_box, QStringLiteral("lwrtxt_edit"), QStringLiteral("Labs"),
+        makeLabel(this, QStringLiteral("lwrtxt_lbl"), QStringLiteral("Lower Text:"), QPoint(10, 180));
+    lwrtxt_edit = makeEdit(this, QStringLiteral("lwrtxt_edit"), QStringLiteral("Labs"),
                            QStringLiteral("Lower text"), QRect(20, 202, 200, 21));
     lwrtxt_lbl->setBuddy(lwrtxt_edit);
-    lwrtxt_font = makeList(rgbopt_box, QStringLiteral("lwrtxt_font"), QStringLiteral("Lower text font"),
+    lwrtxt_font = makeList(this, QStringLiteral("lwrtxt_font"), QStringLiteral("Lower text font"),
                            QRect(20, 233, 145, 21));
     lwrtxt_font->setEditText(QStringLiteral("Times New Roman"));
-    lwrtxt_size = makeSizeList(rgbopt_box, QStringLiteral("lwrtxt_size"),
+    lwrtxt_size = makeSizeList(this, QStringLiteral("lwrtxt_size"),
                                QStringLiteral("Lower text size in points"), QRect(173, 233, 48, 21));
-    lwrtxt_align = makeAlignment(rgbopt_box, QStringLiteral("lwrtxt_align"),
-                                 QStringLiteral("Lower text alignment"), 2, QRect(20, 260, 202, 37));
+    lwrtxt_align = makeAlignment(this, QStringLiteral("lwrtxt_align"), QStringLiteral("Lower text alignment"),
+                                 2, QRect(20, 260, 202, 37));
 
-    rgbopt_hide = new platform::TPanel(rgbopt_box);
+    rgbopt_hide = new platform::TPanel(this);
     rgbopt_hide->setObjectName(QStringLiteral("rgbopt_hide"));
     rgbopt_hide->setGeometry(20, 302, 201, 25);
     rgbopt_hide->setCaption(QStringLiteral("Close Options"));
@@ -209,25 +210,25 @@ void Tmain_form::buildTextOptions()
     QWidget::setTabOrder(lwrtxt_font, lwrtxt_size);
     QWidget::setTabOrder(lwrtxt_size, lwrtxt_align);
 
-    platform::ConnectHandler(rgbopt_hide, &platform::TPanel::clicked, this, &Tmain_form::rgbopt_hideClick);
-    platform::ConnectHandler(uptxt_edit, &QLineEdit::textChanged, this, &Tmain_form::uptxt_editChange);
-    platform::ConnectHandler(lwrtxt_edit, &QLineEdit::textChanged, this, &Tmain_form::lwrtxt_editChange);
+    platform::ConnectHandler(rgbopt_hide, &platform::TPanel::clicked, this, &TTextOptions::rgbopt_hideClick);
+    platform::ConnectHandler(uptxt_edit, &QLineEdit::textChanged, this, &TTextOptions::uptxt_editChange);
+    platform::ConnectHandler(lwrtxt_edit, &QLineEdit::textChanged, this, &TTextOptions::lwrtxt_editChange);
     // Typing and picking from the list alike change the box's text.
     const auto textChanged = &QComboBox::currentTextChanged;
-    platform::ConnectHandler(uptxt_font, textChanged, this, &Tmain_form::uptxt_fontChange);
-    platform::ConnectHandler(lwrtxt_font, textChanged, this, &Tmain_form::lwrtxt_fontChange);
-    platform::ConnectHandler(uptxt_size, textChanged, this, &Tmain_form::uptxt_sizeChange);
-    platform::ConnectHandler(lwrtxt_size, textChanged, this, &Tmain_form::lwrtxt_sizeChange);
+    platform::ConnectHandler(uptxt_font, textChanged, this, &TTextOptions::uptxt_fontChange);
+    platform::ConnectHandler(lwrtxt_font, textChanged, this, &TTextOptions::lwrtxt_fontChange);
+    platform::ConnectHandler(uptxt_size, textChanged, this, &TTextOptions::uptxt_sizeChange);
+    platform::ConnectHandler(lwrtxt_size, textChanged, this, &TTextOptions::lwrtxt_sizeChange);
     platform::ConnectHandler(uptxt_align, &platform::TRadioGroup::clicked, this,
-                             &Tmain_form::uptxt_alignClick);
+                             &TTextOptions::uptxt_alignClick);
     platform::ConnectHandler(lwrtxt_align, &platform::TRadioGroup::clicked, this,
-                             &Tmain_form::lwrtxt_alignClick);
+                             &TTextOptions::lwrtxt_alignClick);
 }
 
 // ---- Creation steps
 // -----------------------------------------------------------------------------------------
 
-void Tmain_form::FillFontLists()
+void TTextOptions::FillFontLists()
 {
     const QStringList fonts = platform::ScreenFonts();
     for (QComboBox *list : {uptxt_font, lwrtxt_font}) {
@@ -242,41 +243,29 @@ void Tmain_form::FillFontLists()
     }
 }
 
-void Tmain_form::PlaceTextLines()
-{
-    lower_align();
-    upper_align();
-}
-
 // ---- Handlers
 // -------------------------------------------------------------------------------------------------
 
-void Tmain_form::rgb_optionsClick(QObject *)
+void TTextOptions::rgbopt_hideClick(QObject *)
 {
-    // isHidden(), not isVisible(): the panel is toggled also while the window itself is not shown.
-    rgbopt_box->setHidden(!rgbopt_box->isHidden());
+    hide();
 }
 
-void Tmain_form::rgbopt_hideClick(QObject *)
-{
-    rgbopt_box->hide();
-}
-
-void Tmain_form::uptxt_editChange(QObject *)
+void TTextOptions::uptxt_editChange(QObject *)
 {
     text1->setText(uptxt_edit->text());
     fitToText(text1);
     upper_align();
 }
 
-void Tmain_form::lwrtxt_editChange(QObject *)
+void TTextOptions::lwrtxt_editChange(QObject *)
 {
     text2->setText(lwrtxt_edit->text());
     fitToText(text2);
     lower_align();
 }
 
-void Tmain_form::uptxt_fontChange(QObject *)
+void TTextOptions::uptxt_fontChange(QObject *)
 {
     QFont font = text1->font();
     font.setFamily(uptxt_font->currentText());
@@ -285,7 +274,7 @@ void Tmain_form::uptxt_fontChange(QObject *)
     upper_align();
 }
 
-void Tmain_form::lwrtxt_fontChange(QObject *)
+void TTextOptions::lwrtxt_fontChange(QObject *)
 {
     QFont font = text2->font();
     font.setFamily(lwrtxt_font->currentText());
@@ -294,7 +283,7 @@ void Tmain_form::lwrtxt_fontChange(QObject *)
     lower_align();
 }
 
-void Tmain_form::uptxt_sizeChange(QObject *)
+void TTextOptions::uptxt_sizeChange(QObject *)
 {
     // A text that is no whole number stops here, with the line as it was.
     const int points = platform::StrToInt(uptxt_size->currentText());
@@ -305,7 +294,7 @@ void Tmain_form::uptxt_sizeChange(QObject *)
     upper_align();
 }
 
-void Tmain_form::lwrtxt_sizeChange(QObject *)
+void TTextOptions::lwrtxt_sizeChange(QObject *)
 {
     const int points = platform::StrToInt(lwrtxt_size->currentText());
     QFont font = text2->font();
@@ -315,22 +304,22 @@ void Tmain_form::lwrtxt_sizeChange(QObject *)
     lower_align();
 }
 
-void Tmain_form::uptxt_alignClick(QObject *)
+void TTextOptions::uptxt_alignClick(QObject *)
 {
     upper_align();
 }
 
-void Tmain_form::lwrtxt_alignClick(QObject *)
+void TTextOptions::lwrtxt_alignClick(QObject *)
 {
     lower_align();
 }
 
-void Tmain_form::upper_align()
+void TTextOptions::upper_align()
 {
     placeLine(text1, uptxt_align->ItemIndex(), rectangle->width());
 }
 
-void Tmain_form::lower_align()
+void TTextOptions::lower_align()
 {
     placeLine(text2, lwrtxt_align->ItemIndex(), rectangle->width());
 }

@@ -1,7 +1,10 @@
 // The main window's shell: frame, pages, menu navigation, Ctrl+X and the splash menu item.
 #include "app/main_form.h"
 #include "controls/rgbslider.h"
+#include "pages/rgb_page.h"
 #include "platform/application.h"
+#include "platform/random.h"
+#include "support/draws.h"
 #include "support/fake_services.h"
 #include "support/files.h"
 
@@ -26,6 +29,7 @@ private Q_SLOTS:
     void init();
 
     void startsOnTheRgbPageWithTheMenuAsLaidOut();
+    void creationSeedsOnceThenColoursTheGroupsInOrder();
     void windowIsFixedAndFramed();
     void labelsOnTheButtonFaceKeepTheirOwnTextColour();
     void navigation_data();
@@ -66,8 +70,8 @@ void tst_MainForm::startsOnTheRgbPageWithTheMenuAsLaidOut()
     for (QAction *action : bar)
         captions << action->text();
     QCOMPARE(captions, QStringList({" ", "&File", "&RGB", "HTML &Tags", "&Help"}));
-    QVERIFY(form.N1->isEnabled());
-    QVERIFY(!form.N1->menu());
+    QVERIFY(form.mm_blank->isEnabled());
+    QVERIFY(!form.mm_blank->menu());
 
     QStringList file;
     for (QAction *action : form.File1->actions())
@@ -86,6 +90,28 @@ void tst_MainForm::startsOnTheRgbPageWithTheMenuAsLaidOut()
     QCOMPARE(form.SettingsPath, m_ini);
 }
 
+void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()
+{
+    for (const std::uint32_t seed : {12345u, 777u}) {
+        m_fake->seed = seed;
+        // The time of day seeds the generator, 1000 draws are thrown away, then each group takes three.
+        platform::RandSeed(seed);
+        for (int i = 0; i < 1000; ++i)
+            platform::Random(100);
+        const QStringList draws = NextGroupDraws();
+        platform::RandSeed(seed ^ 0x5A5A5A5Au); // whatever the generator held before, creation reseeds it
+        Tmain_form form;
+        QStringList colours;
+        for (const char *name : {"rect_group", "elli_group", "text_group"}) {
+            auto *group = form.findChild<TRGBSlider *>(QLatin1String(name));
+            QVERIFY(group);
+            colours << QStringLiteral("%1 %2 %3").arg(group->Red()).arg(group->Green()).arg(group->Blue());
+        }
+        QCOMPARE(colours, draws);
+        QVERIFY(m_fake->messages.isEmpty());
+    }
+}
+
 void tst_MainForm::windowIsFixedAndFramed()
 {
     Tmain_form form;
@@ -97,10 +123,10 @@ void tst_MainForm::windowIsFixedAndFramed()
     QCOMPARE(form.centralWidget()->size(), QSize(525, 405));
     QCOMPARE(form.height(), 405 + form.menuBar()->height());
     QCOMPARE(form.ts_Control->geometry(), QRect(6, 7, 510, 390));
-    QCOMPARE(form.Image1->geometry(), QRect(1, 0, 520, 5));
-    QCOMPARE(form.Image2->geometry(), QRect(1, 400, 520, 5));
-    QCOMPARE(form.Image3->geometry(), QRect(1, 0, 5, 405));
-    QCOMPARE(form.Image4->geometry(), QRect(520, 0, 5, 405));
+    QCOMPARE(form.frame_top->geometry(), QRect(1, 0, 520, 5));
+    QCOMPARE(form.frame_bottom->geometry(), QRect(1, 400, 520, 5));
+    QCOMPARE(form.frame_left->geometry(), QRect(1, 0, 5, 405));
+    QCOMPARE(form.frame_right->geometry(), QRect(520, 0, 5, 405));
     const QSize before = form.size();
     form.resize(800, 600);
     QCOMPARE(form.size(), before);
@@ -112,7 +138,8 @@ void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColour()
     QCOMPARE(form.centralWidget()->palette().color(QPalette::Window),
              form.centralWidget()->palette().color(QPalette::Button));
     // The channel strips' readouts are white on their colours, not the button text colour.
-    const QList<QLabel *> readouts = form.rect_group->findChildren<QLabel *>(QStringLiteral("hex_readout"));
+    const QList<QLabel *> readouts = form.findChild<TRGBSlider *>(QStringLiteral("rect_group"))
+                                         ->findChildren<QLabel *>(QStringLiteral("hex_readout"));
     QCOMPARE(readouts.size(), 3);
     for (QLabel *readout : readouts)
         QCOMPARE(readout->palette().color(readout->foregroundRole()), QColor(Qt::white));

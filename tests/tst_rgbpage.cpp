@@ -1,6 +1,5 @@
 // The RGB page: the preview following its three groups, Randomize, Browser Safe, the notation box, copying,
 // the popup on the whole preview and the hints under the pointer.
-#include "app/main_form.h"
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
 #include "platform/application.h"
@@ -11,7 +10,9 @@
 #include "platform/panel.h"
 #include "platform/random.h"
 #include "platform/shape.h"
+#include "support/draws.h"
 #include "support/fake_services.h"
+#include "support/rgb_page_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,10 +32,9 @@ namespace {
 
 using Colours = std::array<TColor, 3>;
 
-TRGBSlider *groupOf(Tmain_form &form, int index)
+TRGBSlider *groupOf(RgbPageFixture &ui, int index)
 {
-    return std::array<TRGBSlider *, 3>{form.rect_group, form.elli_group, form.text_group}.at(
-        std::size_t(index));
+    return std::array<TRGBSlider *, 3>{ui.rect_group, ui.elli_group, ui.text_group}.at(std::size_t(index));
 }
 
 QColor lineColour(const QWidget *line)
@@ -43,27 +43,27 @@ QColor lineColour(const QWidget *line)
 }
 
 // Every colour a group drives, and every element whose hint shows its value.
-QList<QColor> drivenColours(Tmain_form &form, int group)
+QList<QColor> drivenColours(RgbPageFixture &ui, int group)
 {
     switch (group) {
     case 0:
-        return {form.rectangle->Color()};
+        return {ui.rectangle->Color()};
     case 1:
-        return {form.ellipse->FillColor(), form.ellipse->OutlineColor()};
+        return {ui.ellipse->FillColor(), ui.ellipse->OutlineColor()};
     default:
-        return {lineColour(form.text1), lineColour(form.text2)};
+        return {lineColour(ui.text1), lineColour(ui.text2)};
     }
 }
 
-QList<QWidget *> hintedElements(Tmain_form &form, int group)
+QList<QWidget *> hintedElements(RgbPageFixture &ui, int group)
 {
     switch (group) {
     case 0:
-        return {form.rectangle};
+        return {ui.rectangle};
     case 1:
-        return {form.ellipse};
+        return {ui.ellipse};
     default:
-        return {form.text1, form.text2};
+        return {ui.text1, ui.text2};
     }
 }
 
@@ -72,14 +72,14 @@ QString rgbText(TRGBSlider *group)
     return QStringLiteral("%1 %2 %3").arg(group->Red()).arg(group->Green()).arg(group->Blue());
 }
 
-void verifyPreviewMirrorsGroups(Tmain_form &form)
+void verifyPreviewMirrorsGroups(RgbPageFixture &ui)
 {
     for (int i = 0; i < 3; ++i) {
-        TRGBSlider *group = groupOf(form, i);
+        TRGBSlider *group = groupOf(ui, i);
         const QColor expected = platform::ToQColor(group->RGB());
-        for (const QColor &colour : drivenColours(form, i))
+        for (const QColor &colour : drivenColours(ui, i))
             QCOMPARE(colour, expected);
-        for (QWidget *element : hintedElements(form, i))
+        for (QWidget *element : hintedElements(ui, i))
             QCOMPARE(element->toolTip(), group->HexString());
     }
 }
@@ -100,8 +100,8 @@ struct ChangeCounter
 
 struct ChangeCounters
 {
-    explicit ChangeCounters(Tmain_form &form)
-        : rect(form.rect_group), elli(form.elli_group), text(form.text_group)
+    explicit ChangeCounters(RgbPageFixture &ui)
+        : rect(ui.rect_group), elli(ui.elli_group), text(ui.text_group)
     {}
     int total() const { return rect.calls + elli.calls + text.calls; }
     ChangeCounter rect;
@@ -109,31 +109,31 @@ struct ChangeCounters
     ChangeCounter text;
 };
 
-void setColours(Tmain_form &form, const Colours &colours)
+void setColours(RgbPageFixture &ui, const Colours &colours)
 {
     for (int i = 0; i < 3; ++i)
-        groupOf(form, i)->setRGB(colours.at(std::size_t(i)));
+        groupOf(ui, i)->setRGB(colours.at(std::size_t(i)));
 }
 
-void spoilPreview(Tmain_form &form)
+void spoilPreview(RgbPageFixture &ui)
 {
-    form.rectangle->setColor(Qt::magenta);
-    form.ellipse->setFillColor(Qt::magenta);
-    form.ellipse->setOutlineColor(Qt::magenta);
-    for (QWidget *line : {static_cast<QWidget *>(form.text1), static_cast<QWidget *>(form.text2)}) {
+    ui.rectangle->setColor(Qt::magenta);
+    ui.ellipse->setFillColor(Qt::magenta);
+    ui.ellipse->setOutlineColor(Qt::magenta);
+    for (QWidget *line : {static_cast<QWidget *>(ui.text1), static_cast<QWidget *>(ui.text2)}) {
         QPalette palette = line->palette();
         palette.setColor(line->foregroundRole(), Qt::magenta);
         line->setPalette(palette);
     }
-    for (QWidget *element : {static_cast<QWidget *>(form.rectangle), static_cast<QWidget *>(form.ellipse),
-                             static_cast<QWidget *>(form.text1), static_cast<QWidget *>(form.text2)})
+    for (QWidget *element : {static_cast<QWidget *>(ui.rectangle), static_cast<QWidget *>(ui.ellipse),
+                             static_cast<QWidget *>(ui.text1), static_cast<QWidget *>(ui.text2)})
         element->setToolTip(QStringLiteral("stale"));
 }
 
 // Chooses in the notation box as the user would: picking an item, or typing over the whole text.
-void chooseNotation(Tmain_form &form, const QString &choice)
+void chooseNotation(RgbPageFixture &ui, const QString &choice)
 {
-    QComboBox *box = form.HexType_dropdown;
+    QComboBox *box = ui.HexType_dropdown;
     const int index = box->findText(choice);
     if (index >= 0) {
         box->setCurrentIndex(index);
@@ -202,21 +202,13 @@ void tst_RgbPage::init()
 void tst_RgbPage::creationColoursTheGroupsFromTheSeededDrawsInOrder()
 {
     for (const std::uint32_t seed : {12345u, 777u}) {
-        m_fake->seed = seed;
         platform::RandSeed(seed);
-        for (int i = 0; i < 1000; ++i)
-            platform::Random(100);
-        QStringList draws;
-        for (int group = 0; group < 3; ++group) {
-            QStringList channels;
-            for (int channel = 0; channel < 3; ++channel)
-                channels << QString::number(platform::Random(256));
-            draws << channels.join(QLatin1Char(' '));
-        }
-        Tmain_form form;
-        QCOMPARE(QStringList({rgbText(form.rect_group), rgbText(form.elli_group), rgbText(form.text_group)}),
+        const QStringList draws = NextGroupDraws();
+        platform::RandSeed(seed);
+        RgbPageFixture ui;
+        QCOMPARE(QStringList({rgbText(ui.rect_group), rgbText(ui.elli_group), rgbText(ui.text_group)}),
                  draws);
-        verifyPreviewMirrorsGroups(form);
+        verifyPreviewMirrorsGroups(ui);
         QVERIFY(m_fake->messages.isEmpty());
     }
 }
@@ -227,18 +219,18 @@ void tst_RgbPage::layout_data()
     QTest::addColumn<QString>("parent");
     // -1: not fixed by the layout (the control sizes itself, or alignment places it).
     QTest::addColumn<QRect>("place");
-    QTest::newRow("toolbar") << "Panel5"
+    QTest::newRow("toolbar") << "rgb_toolbar"
                              << "ts_RGB" << QRect(10, 0, 491, 35);
     QTest::newRow("notation caption") << "rgb_HVT_lbl"
-                                      << "Panel5" << QRect(9, 11, -1, -1);
+                                      << "rgb_toolbar" << QRect(9, 11, -1, -1);
     QTest::newRow("notation box") << "HexType_dropdown"
-                                  << "Panel5" << QRect(95, 7, 96, -1);
+                                  << "rgb_toolbar" << QRect(95, 7, 96, -1);
     QTest::newRow("Browser Safe") << "rgb_browsafe1"
-                                  << "Panel5" << QRect(195, 5, 95, 24);
+                                  << "rgb_toolbar" << QRect(195, 5, 95, 24);
     QTest::newRow("Randomize") << "rgb_randomize1"
-                               << "Panel5" << QRect(292, 5, 95, 24);
+                               << "rgb_toolbar" << QRect(292, 5, 95, 24);
     QTest::newRow("Text Options") << "rgb_options1"
-                                  << "Panel5" << QRect(388, 5, 95, 24);
+                                  << "rgb_toolbar" << QRect(388, 5, 95, 24);
     QTest::newRow("preview") << "rectangle"
                              << "ts_RGB" << QRect(8, 41, 228, 154);
     QTest::newRow("ellipse") << "ellipse"
@@ -268,8 +260,8 @@ void tst_RgbPage::layout()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, place);
-    Tmain_form form;
-    auto *widget = form.findChild<QWidget *>(name);
+    RgbPageFixture ui;
+    auto *widget = ui.page.findChild<QWidget *>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     const QRect actual = widget->geometry();
@@ -283,35 +275,36 @@ void tst_RgbPage::layout()
 
 void tst_RgbPage::texts()
 {
-    Tmain_form form;
+    RgbPageFixture ui;
     QStringList items;
-    for (int i = 0; i < form.HexType_dropdown->count(); ++i)
-        items << form.HexType_dropdown->itemText(i);
+    for (int i = 0; i < ui.HexType_dropdown->count(); ++i)
+        items << ui.HexType_dropdown->itemText(i);
     QCOMPARE(items, QStringList({"HTML", "Java", "C / C++", "Visual Basic", "Pascal/Delphi"}));
-    QVERIFY(form.HexType_dropdown->isEditable());
-    QCOMPARE(form.HexType_dropdown->currentText(), QStringLiteral("HTML"));
-    QCOMPARE(form.HexType_dropdown->toolTip(), QStringLiteral("Change the output format"));
-    QCOMPARE(form.rgb_HVT_lbl->text(), QStringLiteral("Hex Value Type:"));
-    QCOMPARE(form.rgb_browsafe1->text(), QStringLiteral("Browser Safe"));
-    QCOMPARE(form.rgb_randomize1->text(), QStringLiteral("Randomize"));
-    QCOMPARE(form.rgb_options1->text(), QStringLiteral("Text Options"));
-    QCOMPARE(form.rgb_options1->toolTip(), QStringLiteral("Change the size and font"));
-    for (QPushButton *button : {form.rgb_browsafe1, form.rgb_randomize1, form.rgb_options1})
+    QVERIFY(ui.HexType_dropdown->isEditable());
+    QCOMPARE(ui.HexType_dropdown->currentText(), QStringLiteral("HTML"));
+    QCOMPARE(ui.HexType_dropdown->toolTip(), QStringLiteral("Change the output format"));
+    QCOMPARE(ui.rgb_HVT_lbl->text(), QStringLiteral("Hex Value Type:"));
+    QCOMPARE(ui.rgb_browsafe1->text(), QStringLiteral("Browser Safe"));
+    QCOMPARE(ui.rgb_randomize1->text(), QStringLiteral("Randomize"));
+    QCOMPARE(ui.rgb_options1->text(), QStringLiteral("Text Options"));
+    QCOMPARE(ui.rgb_options1->toolTip(), QStringLiteral("Change the size and font"));
+    for (QPushButton *button : {ui.rgb_browsafe1, ui.rgb_randomize1, ui.rgb_options1})
         QVERIFY2(!button->icon().isNull(), qPrintable(button->text()));
     // Browser Safe's disabled look is a picture of its own, not Qt's greying of the normal one.
-    const QIcon safe = form.rgb_browsafe1->icon();
+    const QIcon safe = ui.rgb_browsafe1->icon();
     QVERIFY(!safe.availableSizes(QIcon::Disabled).isEmpty());
     QVERIFY(safe.pixmap(16, QIcon::Disabled).toImage() != safe.pixmap(16, QIcon::Normal).toImage());
 
-    QCOMPARE(form.rectangle_gb->title(), QStringLiteral(" R E C T A N G L E "));
-    QCOMPARE(form.ellipse_gb->title(), QStringLiteral(" E L L I P S E "));
-    QCOMPARE(form.text_gb->title(), QStringLiteral(" T E X T "));
-    for (QGroupBox *box : {form.rectangle_gb, form.ellipse_gb, form.text_gb, form.rgbopt_box}) {
+    QCOMPARE(ui.rectangle_gb->title(), QStringLiteral(" R E C T A N G L E "));
+    QCOMPARE(ui.ellipse_gb->title(), QStringLiteral(" E L L I P S E "));
+    QCOMPARE(ui.text_gb->title(), QStringLiteral(" T E X T "));
+    for (QGroupBox *box :
+         std::initializer_list<QGroupBox *>{ui.rectangle_gb, ui.ellipse_gb, ui.text_gb, ui.rgbopt_box}) {
         QCOMPARE(box->font().family(), QStringLiteral("Arial Black"));
         QCOMPARE(box->font().pointSize(), 8);
         QCOMPARE(box->font().weight(), QFont::Black);
     }
-    for (TRGBSlider *group : {form.rect_group, form.elli_group, form.text_group}) {
+    for (TRGBSlider *group : {ui.rect_group, ui.elli_group, ui.text_group}) {
         QCOMPARE(group->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(group->font().pointSize(), 8);
         QCOMPARE(group->font().weight(), QFont::Normal);
@@ -321,29 +314,28 @@ void tst_RgbPage::texts()
         QCOMPARE(group->Grouped(), cbUnchecked);
         QCOMPARE(group->LangType(), langHTML);
     }
-    QCOMPARE(form.rectangle->BevelInner(), platform::Bevel::Raised);
-    QCOMPARE(form.rectangle->BevelOuter(), platform::Bevel::Lowered);
-    QCOMPARE(form.rectangle->BevelWidth(), 2);
-    QVERIFY(form.rectangle->Caption().isEmpty());
-    QCOMPARE(form.ellipse->OutlineWidth(), 1);
-    QCOMPARE(form.text1->text(), QStringLiteral("Velloran"));
-    QCOMPARE(form.text2->text(), QStringLiteral("Labs"));
-    for (platform::Label *line : {form.text1, form.text2}) {
+    QCOMPARE(ui.rectangle->BevelInner(), platform::Bevel::Raised);
+    QCOMPARE(ui.rectangle->BevelOuter(), platform::Bevel::Lowered);
+    QCOMPARE(ui.rectangle->BevelWidth(), 2);
+    QVERIFY(ui.rectangle->Caption().isEmpty());
+    QCOMPARE(ui.ellipse->OutlineWidth(), 1);
+    QCOMPARE(ui.text1->text(), QStringLiteral("Velloran"));
+    QCOMPARE(ui.text2->text(), QStringLiteral("Labs"));
+    for (platform::Label *line : {ui.text1, ui.text2}) {
         QCOMPARE(line->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(line->font().pointSize(), 20);
         QVERIFY(!line->autoFillBackground());
         QCOMPARE(line->size(), line->sizeHint());
     }
     // Painting order on the rectangle: ellipse, lower line, upper line.
-    QCOMPARE(form.rectangle->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly),
-             QList<QWidget *>({form.ellipse, form.text2, form.text1}));
+    QCOMPARE(ui.rectangle->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly),
+             QList<QWidget *>({ui.ellipse, ui.text2, ui.text1}));
 
     QStringList popup;
-    for (QAction *action : form.pm_panel->actions())
+    for (QAction *action : ui.pm_panel->actions())
         popup << action->text();
     QCOMPARE(popup, QStringList({"Copy Rectangle Color", "Copy Ellipse Color", "Copy Text Color"}));
-    QCOMPARE(form.pm_panel->actions(),
-             QList<QAction *>({form.CopyRectangle, form.CopyEllipse, form.CopyText}));
+    QCOMPARE(ui.pm_panel->actions(), QList<QAction *>({ui.CopyRectangle, ui.CopyEllipse, ui.CopyText}));
 }
 
 void tst_RgbPage::changeHandlerMirrorsItsGroupOnly_data()
@@ -361,23 +353,23 @@ void tst_RgbPage::changeHandlerMirrorsItsGroupOnly()
     QFETCH(int, group);
     QFETCH(TColor, colour);
     QFETCH(QString, hex);
-    Tmain_form form;
+    RgbPageFixture ui;
     QList<QList<QColor>> before;
     for (int i = 0; i < 3; ++i)
-        before << drivenColours(form, i);
+        before << drivenColours(ui, i);
 
-    groupOf(form, group)->setRGB(colour);
+    groupOf(ui, group)->setRGB(colour);
 
-    for (const QColor &driven : drivenColours(form, group))
+    for (const QColor &driven : drivenColours(ui, group))
         QCOMPARE(driven, QColor(colour.red(), colour.green(), colour.blue()));
-    for (QWidget *element : hintedElements(form, group)) {
+    for (QWidget *element : hintedElements(ui, group)) {
         QCOMPARE(element->toolTip(), hex);
         QVERIFY2(element->accessibleDescription().endsWith(hex),
                  qPrintable(element->accessibleDescription()));
     }
     for (int i = 0; i < 3; ++i) {
         if (i != group)
-            QCOMPARE(drivenColours(form, i), before.at(i));
+            QCOMPARE(drivenColours(ui, i), before.at(i));
     }
 }
 
@@ -399,7 +391,7 @@ void tst_RgbPage::randomizeWithDrawsEqualToTheCurrentValues()
 {
     QFETCH(QList<bool>, equal);
     QFETCH(int, changes);
-    Tmain_form form;
+    RgbPageFixture ui;
     const std::uint32_t seed = 4242;
     platform::RandSeed(seed);
     QList<int> draws;
@@ -411,21 +403,21 @@ void tst_RgbPage::randomizeWithDrawsEqualToTheCurrentValues()
             const int draw = draws.at(i * 3 + c);
             channels[c] = equal.at(i * 3 + c) ? draw : (draw + 1) % 256;
         }
-        groupOf(form, i)->setRGB(TColor::fromRgb(channels[0], channels[1], channels[2]));
+        groupOf(ui, i)->setRGB(TColor::fromRgb(channels[0], channels[1], channels[2]));
     }
-    spoilPreview(form);
-    ChangeCounters counters(form);
+    spoilPreview(ui);
+    ChangeCounters counters(ui);
     platform::RandSeed(seed);
 
-    form.rgb_randomize1->click();
+    ui.rgb_randomize1->click();
 
     QCOMPARE(counters.total(), changes);
     for (int i = 0; i < 3; ++i) {
         const QList<int> own = draws.mid(i * 3, 3);
         const QString expected = QStringLiteral("%1 %2 %3").arg(own.at(0)).arg(own.at(1)).arg(own.at(2));
-        QCOMPARE(rgbText(groupOf(form, i)), expected);
+        QCOMPARE(rgbText(groupOf(ui, i)), expected);
     }
-    verifyPreviewMirrorsGroups(form);
+    verifyPreviewMirrorsGroups(ui);
 }
 
 void tst_RgbPage::browserSafe_data()
@@ -454,16 +446,16 @@ void tst_RgbPage::browserSafe()
     QFETCH(Colours, before);
     QFETCH(Colours, after);
     QFETCH(int, changes);
-    Tmain_form form;
-    setColours(form, before);
-    ChangeCounters counters(form);
+    RgbPageFixture ui;
+    setColours(ui, before);
+    ChangeCounters counters(ui);
 
-    form.rgb_browsafe1->click();
+    ui.rgb_browsafe1->click();
 
     QCOMPARE(counters.total(), changes);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(groupOf(form, i)->RGB(), after.at(std::size_t(i)));
-    verifyPreviewMirrorsGroups(form);
+        QCOMPARE(groupOf(ui, i)->RGB(), after.at(std::size_t(i)));
+    verifyPreviewMirrorsGroups(ui);
 }
 
 void tst_RgbPage::browserSafeThroughACheckedGroupedBox_data()
@@ -483,19 +475,19 @@ void tst_RgbPage::browserSafeThroughACheckedGroupedBox()
 {
     QFETCH(TColor, before);
     QFETCH(TColor, after);
-    Tmain_form form;
+    RgbPageFixture ui;
     const TColor unsafe = TColor::fromRgb(0xF4, 0x54, 0x20);
-    setColours(form, {before, unsafe, unsafe});
-    form.rect_group->setGrouped(cbChecked);
+    setColours(ui, {before, unsafe, unsafe});
+    ui.rect_group->setGrouped(cbChecked);
 
-    form.rgb_browsafe1->click();
+    ui.rgb_browsafe1->click();
 
-    QCOMPARE(form.rect_group->RGB(), after);
-    QVERIFY(colour::NearestSafeColor(form.SafePalette, after) != after);
+    QCOMPARE(ui.rect_group->RGB(), after);
+    QVERIFY(colour::NearestSafeColor(ui.SafePalette, after) != after);
     // The uncoupled groups snap exactly.
-    QCOMPARE(form.elli_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
-    QCOMPARE(form.text_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
-    verifyPreviewMirrorsGroups(form);
+    QCOMPARE(ui.elli_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
+    QCOMPARE(ui.text_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
+    verifyPreviewMirrorsGroups(ui);
 }
 
 void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt_data()
@@ -523,25 +515,25 @@ void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt()
 {
     QFETCH(QStringList, choices);
     QFETCH(QStringList, hex);
-    Tmain_form form;
+    RgbPageFixture ui;
     const Colours colours{TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3),
                           TColor::fromRgb(255, 0, 16)};
-    setColours(form, colours);
-    ChangeCounters counters(form);
+    setColours(ui, colours);
+    ChangeCounters counters(ui);
 
     for (const QString &choice : choices)
-        chooseNotation(form, choice);
+        chooseNotation(ui, choice);
 
     QCOMPARE(counters.total(), 0);
     for (int i = 0; i < 3; ++i) {
-        TRGBSlider *group = groupOf(form, i);
+        TRGBSlider *group = groupOf(ui, i);
         QCOMPARE(group->RGB(), colours.at(std::size_t(i)));
         // The group was asked to repaint: its box shows the notation before anyone reads HexString.
         QCOMPARE(hexBoxText(group), hex.at(i));
-        for (QWidget *element : hintedElements(form, i))
+        for (QWidget *element : hintedElements(ui, i))
             QCOMPARE(element->toolTip(), hex.at(i));
     }
-    const QList<QAction *> copies{form.CopyRectangle, form.CopyEllipse, form.CopyText};
+    const QList<QAction *> copies{ui.CopyRectangle, ui.CopyEllipse, ui.CopyText};
     for (int i = 0; i < 3; ++i) {
         platform::SetClipboardText(QStringLiteral("previous contents"));
         copies.at(i)->trigger();
@@ -549,7 +541,7 @@ void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt()
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList({"text/plain"}));
     }
     QCOMPARE(counters.total(), 0);
-    verifyPreviewMirrorsGroups(form);
+    verifyPreviewMirrorsGroups(ui);
 }
 
 void tst_RgbPage::rightClickAnywhereOnThePreviewOpensThePopup_data()
@@ -567,22 +559,22 @@ void tst_RgbPage::rightClickAnywhereOnThePreviewOpensThePopup()
 {
     QFETCH(QPoint, place);
     QFETCH(QString, under);
-    Tmain_form form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QWidget *target = form.rectangle->childAt(place);
+    RgbPageFixture ui;
+    ui.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
+    QWidget *target = ui.rectangle->childAt(place);
     if (!target)
-        target = form.rectangle;
+        target = ui.rectangle;
     QCOMPARE(target->objectName(), under);
-    QVERIFY(!form.pm_panel->isVisible());
+    QVERIFY(!ui.pm_panel->isVisible());
 
-    const QPoint global = form.rectangle->mapToGlobal(place);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, target->mapFrom(form.rectangle, place), global);
+    const QPoint global = ui.rectangle->mapToGlobal(place);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, target->mapFrom(ui.rectangle, place), global);
     QApplication::sendEvent(target, &click);
 
-    QVERIFY(form.pm_panel->isVisible());
-    QCOMPARE(form.pm_panel->pos(), global);
-    form.pm_panel->hide();
+    QVERIFY(ui.pm_panel->isVisible());
+    QCOMPARE(ui.pm_panel->pos(), global);
+    ui.pm_panel->hide();
 }
 
 void tst_RgbPage::hintUnderThePointer_data()
@@ -600,54 +592,53 @@ void tst_RgbPage::hintUnderThePointer()
 {
     QFETCH(QPoint, place);
     QFETCH(int, group);
-    Tmain_form form;
-    setColours(form, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
-    chooseNotation(form, QStringLiteral("C / C++"));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    RgbPageFixture ui;
+    setColours(ui, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
+    chooseNotation(ui, QStringLiteral("C / C++"));
+    ui.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
     // As the window does: the tip event goes to the widget under the pointer and travels up if unanswered.
-    QWidget *target = form.rectangle->childAt(place);
+    QWidget *target = ui.rectangle->childAt(place);
     if (!target)
-        target = form.rectangle;
-    QHelpEvent rest(QEvent::ToolTip, target->mapFrom(form.rectangle, place),
-                    form.rectangle->mapToGlobal(place));
+        target = ui.rectangle;
+    QHelpEvent rest(QEvent::ToolTip, target->mapFrom(ui.rectangle, place), ui.rectangle->mapToGlobal(place));
     QApplication::sendEvent(target, &rest);
 
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), groupOf(form, group)->HexString());
+    QCOMPARE(QToolTip::text(), groupOf(ui, group)->HexString());
     QVERIFY(QToolTip::text().startsWith(QLatin1String("0x")));
     QToolTip::hideText();
 }
 
 void tst_RgbPage::pageStillWorksWhileTheOptionsAreShown()
 {
-    Tmain_form form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.rgb_options1->click();
-    QVERIFY(form.rgbopt_box->isVisible());
+    RgbPageFixture ui;
+    ui.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
+    ui.rgb_options1->click();
+    QVERIFY(ui.rgbopt_box->isVisible());
     // The panel lies over both slider boxes.
     for (const QPoint &place : {QPoint(300, 60), QPoint(480, 190), QPoint(300, 300), QPoint(490, 365)}) {
-        QWidget *top = form.ts_RGB->childAt(place);
+        QWidget *top = ui.ts_RGB->childAt(place);
         QVERIFY(top);
-        const bool covered = top == form.rgbopt_box || form.rgbopt_box->isAncestorOf(top);
+        const bool covered = top == ui.rgbopt_box || ui.rgbopt_box->isAncestorOf(top);
         QVERIFY2(covered, qPrintable(top->objectName()));
     }
 
-    form.rgb_randomize1->click();
-    verifyPreviewMirrorsGroups(form);
-    setColours(form,
+    ui.rgb_randomize1->click();
+    verifyPreviewMirrorsGroups(ui);
+    setColours(ui,
                {TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(1, 2, 3), TColor::fromRgb(0x73, 0, 0)});
-    form.rgb_browsafe1->click();
-    QCOMPARE(form.rect_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
-    QCOMPARE(form.elli_group->RGB(), TColor::fromRgb(0, 0, 0));
-    QCOMPARE(form.text_group->RGB(), TColor::fromRgb(0x80, 0, 0));
-    chooseNotation(form, QStringLiteral("Pascal/Delphi"));
-    QCOMPARE(form.rectangle->toolTip(), QStringLiteral("$003366FF"));
-    verifyPreviewMirrorsGroups(form);
-    form.CopyText->trigger();
+    ui.rgb_browsafe1->click();
+    QCOMPARE(ui.rect_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
+    QCOMPARE(ui.elli_group->RGB(), TColor::fromRgb(0, 0, 0));
+    QCOMPARE(ui.text_group->RGB(), TColor::fromRgb(0x80, 0, 0));
+    chooseNotation(ui, QStringLiteral("Pascal/Delphi"));
+    QCOMPARE(ui.rectangle->toolTip(), QStringLiteral("$003366FF"));
+    verifyPreviewMirrorsGroups(ui);
+    ui.CopyText->trigger();
     QCOMPARE(platform::ClipboardText(), QStringLiteral("$00000080"));
-    QVERIFY(!form.rgbopt_box->isHidden());
+    QVERIFY(!ui.rgbopt_box->isHidden());
 }
 
 void tst_RgbPage::screenReaderTellsTheElementsApart_data()
@@ -692,9 +683,9 @@ void tst_RgbPage::screenReaderTellsTheElementsApart()
     QFETCH(QString, name);
     QFETCH(QString, spoken);
     QFETCH(QString, description);
-    Tmain_form form;
-    setColours(form, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
-    auto *widget = form.findChild<QWidget *>(name);
+    RgbPageFixture ui;
+    setColours(ui, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
+    auto *widget = ui.page.findChild<QWidget *>(name);
     QVERIFY(widget);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
@@ -703,7 +694,7 @@ void tst_RgbPage::screenReaderTellsTheElementsApart()
         QCOMPARE(widget->accessibleName(), spoken);
         const auto labels = accessible->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->object(), form.rgb_HVT_lbl);
+        QCOMPARE(labels.first().first->object(), ui.rgb_HVT_lbl);
     } else {
         QCOMPARE(accessible->text(QAccessible::Name), spoken);
     }

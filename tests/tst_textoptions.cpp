@@ -1,6 +1,5 @@
 // The Text Options panel: its controls, the lines' wording, face, size and placing, the size error,
 // and sizes that the font engine cannot take as they are.
-#include "app/main_form.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/fontsize.h"
@@ -8,6 +7,7 @@
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
 #include "support/fake_services.h"
+#include "support/rgb_page_fixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -37,19 +37,19 @@ struct LineControls
     platform::Label *other;
 };
 
-LineControls controls(Tmain_form &form, Line which)
+LineControls controls(RgbPageFixture &ui, Line which)
 {
     if (which == Upper)
-        return {form.text1, form.uptxt_edit, form.uptxt_font, form.uptxt_size, form.uptxt_align, form.text2};
-    return {form.text2, form.lwrtxt_edit, form.lwrtxt_font, form.lwrtxt_size, form.lwrtxt_align, form.text1};
+        return {ui.text1, ui.uptxt_edit, ui.uptxt_font, ui.uptxt_size, ui.uptxt_align, ui.text2};
+    return {ui.text2, ui.lwrtxt_edit, ui.lwrtxt_font, ui.lwrtxt_size, ui.lwrtxt_align, ui.text1};
 }
 
-void align(Tmain_form &form, Line which)
+void align(RgbPageFixture &ui, Line which)
 {
     if (which == Upper)
-        form.upper_align();
+        ui.upper_align();
     else
-        form.lower_align();
+        ui.lower_align();
 }
 
 // Where the rules put a line of width w in the 228 pixels of the rectangle; INT_MIN: not moved.
@@ -157,8 +157,8 @@ void tst_TextOptions::panelAsLaidOut()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    Tmain_form form;
-    auto *widget = form.rgbopt_box->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    RgbPageFixture ui;
+    auto *widget = ui.rgbopt_box->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY2(widget, qPrintable(name));
     const QRect actual = widget->geometry();
     const int expected[] = {place.x(), place.y(), place.width(), place.height()};
@@ -176,59 +176,59 @@ void tst_TextOptions::panelAsLaidOut()
 
 void tst_TextOptions::startState()
 {
-    Tmain_form form;
-    QVERIFY(form.rgbopt_box->isHidden());
-    QCOMPARE(form.rgbopt_box->title(), QStringLiteral(" O P T I O N S "));
-    QCOMPARE(form.uptxt_lbl->text(), QStringLiteral("Upper Text:"));
-    QCOMPARE(form.lwrtxt_lbl->text(), QStringLiteral("Lower Text:"));
-    QCOMPARE(form.uptxt_edit->text(), QStringLiteral("Velloran"));
-    QCOMPARE(form.lwrtxt_edit->text(), QStringLiteral("Labs"));
+    RgbPageFixture ui;
+    QVERIFY(ui.rgbopt_box->isHidden());
+    QCOMPARE(ui.rgbopt_box->title(), QStringLiteral(" O P T I O N S "));
+    QCOMPARE(ui.uptxt_lbl->text(), QStringLiteral("Upper Text:"));
+    QCOMPARE(ui.lwrtxt_lbl->text(), QStringLiteral("Lower Text:"));
+    QCOMPARE(ui.uptxt_edit->text(), QStringLiteral("Velloran"));
+    QCOMPARE(ui.lwrtxt_edit->text(), QStringLiteral("Labs"));
 
     QStringList sizes;
     for (int points = 4; points <= 40; ++points)
         sizes << QString::number(points);
     const QStringList fonts = platform::ScreenFonts();
     QVERIFY(!fonts.isEmpty());
-    for (QComboBox *box : {form.uptxt_font, form.lwrtxt_font, form.uptxt_size, form.lwrtxt_size}) {
+    for (QComboBox *box : {ui.uptxt_font, ui.lwrtxt_font, ui.uptxt_size, ui.lwrtxt_size}) {
         QVERIFY(box->isEditable());
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
-        const bool fontBox = box == form.uptxt_font || box == form.lwrtxt_font;
+        const bool fontBox = box == ui.uptxt_font || box == ui.lwrtxt_font;
         QCOMPARE(items, fontBox ? fonts : sizes);
         QCOMPARE(box->currentText(), fontBox ? QStringLiteral("Times New Roman") : QStringLiteral("20"));
     }
     // Filling the lists left the lines on their face.
-    QCOMPARE(form.text1->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(form.text2->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(ui.text1->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(ui.text2->font().family(), QStringLiteral("Times New Roman"));
 
-    for (platform::TRadioGroup *group : {form.uptxt_align, form.lwrtxt_align}) {
+    for (platform::TRadioGroup *group : {ui.uptxt_align, ui.lwrtxt_align}) {
         QCOMPARE(group->Items(), QStringList({"Left", "Center", "Right"}));
         QCOMPARE(group->Columns(), 3);
         QVERIFY(group->title().isEmpty());
     }
-    QCOMPARE(form.uptxt_align->ItemIndex(), 0);
-    QCOMPARE(form.lwrtxt_align->ItemIndex(), 2);
-    QCOMPARE(form.text1->x(), 10);
-    QCOMPARE(form.text2->x(), 228 - 10 - form.text2->width());
+    QCOMPARE(ui.uptxt_align->ItemIndex(), 0);
+    QCOMPARE(ui.lwrtxt_align->ItemIndex(), 2);
+    QCOMPARE(ui.text1->x(), 10);
+    QCOMPARE(ui.text2->x(), 228 - 10 - ui.text2->width());
 
-    QCOMPARE(form.rgbopt_hide->Caption(), QStringLiteral("Close Options"));
-    QCOMPARE(form.rgbopt_hide->toolTip(), QStringLiteral("Click to restore sliders"));
-    QCOMPARE(form.rgbopt_hide->Color(), QColor(0, 255, 0));
-    QCOMPARE(form.rgbopt_hide->focusPolicy(), Qt::NoFocus);
-    QVERIFY(form.rgbopt_hide->font().bold());
-    QCOMPARE(form.rgbopt_hide->font().pointSize(), 10);
+    QCOMPARE(ui.rgbopt_hide->Caption(), QStringLiteral("Close Options"));
+    QCOMPARE(ui.rgbopt_hide->toolTip(), QStringLiteral("Click to restore sliders"));
+    QCOMPARE(ui.rgbopt_hide->Color(), QColor(0, 255, 0));
+    QCOMPARE(ui.rgbopt_hide->focusPolicy(), Qt::NoFocus);
+    QVERIFY(ui.rgbopt_hide->font().bold());
+    QCOMPARE(ui.rgbopt_hide->font().pointSize(), 10);
 }
 
 void tst_TextOptions::tabOrder()
 {
-    Tmain_form form;
-    form.show();
-    form.rgbopt_box->show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QList<QWidget *> order{form.uptxt_edit,  form.uptxt_font,  form.uptxt_size,  form.uptxt_align,
-                                 form.lwrtxt_edit, form.lwrtxt_font, form.lwrtxt_size, form.lwrtxt_align};
+    RgbPageFixture ui;
+    ui.show();
+    ui.rgbopt_box->show();
+    ui.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ui.page));
+    const QList<QWidget *> order{ui.uptxt_edit,  ui.uptxt_font,  ui.uptxt_size,  ui.uptxt_align,
+                                 ui.lwrtxt_edit, ui.lwrtxt_font, ui.lwrtxt_size, ui.lwrtxt_align};
     const auto stop = [&order]() -> QWidget * {
         for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
             if (order.contains(w))
@@ -236,8 +236,8 @@ void tst_TextOptions::tabOrder()
         }
         return QApplication::focusWidget();
     };
-    form.uptxt_edit->setFocus();
-    QCOMPARE(stop(), form.uptxt_edit);
+    ui.uptxt_edit->setFocus();
+    QCOMPARE(stop(), ui.uptxt_edit);
     QList<QWidget *> visited{stop()};
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -245,32 +245,32 @@ void tst_TextOptions::tabOrder()
     }
     QCOMPARE(visited, order);
     // A radio group is one stop: its checked item takes the focus.
-    form.uptxt_edit->setFocus();
+    ui.uptxt_edit->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.uptxt_align->button(0));
+    QCOMPARE(QApplication::focusWidget(), ui.uptxt_align->button(0));
     // After the last group the focus leaves the panel: the Close Options bar takes none.
-    form.lwrtxt_align->button(2)->setFocus();
+    ui.lwrtxt_align->button(2)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(!form.rgbopt_box->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(!ui.rgbopt_box->isAncestorOf(QApplication::focusWidget()));
 }
 
 void tst_TextOptions::textOptionsTogglesAndCloseOptionsOnlyHides()
 {
-    Tmain_form form;
-    const QRect preview = form.rectangle->geometry();
-    form.rgb_options1->click();
-    QVERIFY(!form.rgbopt_box->isHidden());
-    form.rgb_options1->click();
-    QVERIFY(form.rgbopt_box->isHidden());
+    RgbPageFixture ui;
+    const QRect preview = ui.rectangle->geometry();
+    ui.rgb_options1->click();
+    QVERIFY(!ui.rgbopt_box->isHidden());
+    ui.rgb_options1->click();
+    QVERIFY(ui.rgbopt_box->isHidden());
 
-    form.rgb_options1->click();
-    QTest::mouseClick(form.rgbopt_hide, Qt::LeftButton);
-    QVERIFY(form.rgbopt_box->isHidden());
-    QTest::mouseClick(form.rgbopt_hide, Qt::LeftButton);
-    QVERIFY(form.rgbopt_box->isHidden());
-    QCOMPARE(form.rectangle->geometry(), preview);
-    QCOMPARE(form.uptxt_edit->text(), QStringLiteral("Velloran"));
+    ui.rgb_options1->click();
+    QTest::mouseClick(ui.rgbopt_hide, Qt::LeftButton);
+    QVERIFY(ui.rgbopt_box->isHidden());
+    QTest::mouseClick(ui.rgbopt_hide, Qt::LeftButton);
+    QVERIFY(ui.rgbopt_box->isHidden());
+    QCOMPARE(ui.rectangle->geometry(), preview);
+    QCOMPARE(ui.uptxt_edit->text(), QStringLiteral("Velloran"));
 }
 
 void tst_TextOptions::placing_data()
@@ -298,15 +298,15 @@ void tst_TextOptions::placing()
     QFETCH(int, alignment);
     QFETCH(int, width);
     QFETCH(int, left);
-    Tmain_form form;
-    const LineControls c = controls(form, Line(line));
+    RgbPageFixture ui;
+    const LineControls c = controls(ui, Line(line));
     const LineState other = stateOf(c.other);
     c.align->setItemIndex(alignment);
     c.line->move(37, c.line->y());
     const int top = c.line->y();
     c.line->resize(width, c.line->height());
 
-    align(form, Line(line));
+    align(ui, Line(line));
 
     QCOMPARE(c.line->x(), left);
     QCOMPARE(c.line->y(), top);
@@ -350,8 +350,8 @@ void tst_TextOptions::everyChangeAppliesAtOnceAndPlacesTheLineAgain()
     QFETCH(int, alignment);
     QFETCH(QString, control);
     QFETCH(QString, value);
-    Tmain_form form;
-    const LineControls c = controls(form, Line(line));
+    RgbPageFixture ui;
+    const LineControls c = controls(ui, Line(line));
     c.align->setItemIndex(alignment);
     const LineState other = stateOf(c.other);
     const int top = c.line->y();
@@ -396,12 +396,12 @@ void tst_TextOptions::typingOneThenTwoOverTheSelectedSize_data()
 void tst_TextOptions::typingOneThenTwoOverTheSelectedSize()
 {
     QFETCH(int, line);
-    Tmain_form form;
-    const LineControls c = controls(form, Line(line));
-    form.show();
-    form.rgbopt_box->show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    RgbPageFixture ui;
+    const LineControls c = controls(ui, Line(line));
+    ui.show();
+    ui.rgbopt_box->show();
+    ui.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ui.page));
     c.size->setFocus();
     c.size->lineEdit()->selectAll();
 
@@ -433,8 +433,8 @@ void tst_TextOptions::sizeThatIsNoWholeNumber()
 {
     QFETCH(int, line);
     QFETCH(QString, text);
-    Tmain_form form;
-    const LineControls c = controls(form, Line(line));
+    RgbPageFixture ui;
+    const LineControls c = controls(ui, Line(line));
     const LineState before = stateOf(c.line);
 
     if (text.isEmpty()) {
@@ -485,8 +485,8 @@ void tst_TextOptions::anyWholeNumberIsADrawableSize()
     QFETCH(int, drawn);
     if (drawn == 0)
         drawn = platform::MaxDrawablePointSize();
-    Tmain_form form;
-    const LineControls c = controls(form, Line(line));
+    RgbPageFixture ui;
+    const LineControls c = controls(ui, Line(line));
     const QSize startSize = c.line->size();
     // Qt warns, and keeps the old size, when it is handed a size below one point.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
@@ -505,7 +505,7 @@ void tst_TextOptions::anyWholeNumberIsADrawableSize()
     QCOMPARE(c.line->size(), c.line->sizeHint());
     QVERIFY(c.line->width() > 0);
     QCOMPARE(c.line->x(), expectedLeft(c.align->ItemIndex(), c.line->width()));
-    const QImage picture = form.rectangle->grab().toImage();
+    const QImage picture = ui.rectangle->grab().toImage();
     QCOMPARE(picture.size(), QSize(228, 154));
 
     // And back: the line is as it was.
@@ -541,8 +541,8 @@ void tst_TextOptions::pastingSeveralLinesKeepsTheFirst()
     QFETCH(int, cursor);
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
-    Tmain_form form;
-    const LineControls c = controls(form, Line(line));
+    RgbPageFixture ui;
+    const LineControls c = controls(ui, Line(line));
     QLineEdit *edit = control == QLatin1String("text")   ? c.edit
                       : control == QLatin1String("face") ? c.font->lineEdit()
                                                          : c.size->lineEdit();

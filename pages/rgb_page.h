@@ -1,0 +1,77 @@
+// The RGB page: three slider groups colour a preview of a rectangle, an ellipse and two text lines, each
+// read back in the chosen notation; the Text Options panel lies on it.
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class TRGBSlider;
+class TTextOptions;
+
+namespace colour {
+class TSafePalette;
+}
+namespace platform {
+class Label;
+class TPanel;
+class TShape;
+} // namespace platform
+
+class TRgbPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The palette belongs to the window, which fills it after the pages exist; the page reads it in
+    // Browser Safe only.
+    explicit TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent = nullptr);
+    ~TRgbPage() override;
+
+    // The window's creation steps for this page, in the order it calls them.
+    void InitRectangleColour();
+    void InitEllipseColour();
+    void InitTextColour();
+    void MakeRectangleDoubleBuffered();
+    void FillFontLists();
+    void PlaceTextLines();
+
+private:
+    void rect_groupChange(QObject *Sender);
+    void elli_groupChange(QObject *Sender);
+    void text_groupChange(QObject *Sender);
+    void randomize_btnClick(QObject *Sender);
+    void HexType_dropdownChange(QObject *Sender);
+    void netscape_rgbClick(QObject *Sender);
+    void rgb_optionsClick(QObject *Sender);
+    void CopyRectangleClick(QObject *Sender);
+    void CopyEllipseClick(QObject *Sender);
+    void CopyTextClick(QObject *Sender);
+
+    const colour::TSafePalette &SafePalette;
+
+    platform::TPanel *rgb_toolbar = nullptr;
+    platform::Label *rgb_HVT_lbl = nullptr;
+    QComboBox *HexType_dropdown = nullptr;
+    QPushButton *rgb_browsafe1 = nullptr;
+    QPushButton *rgb_randomize1 = nullptr;
+    QPushButton *rgb_options1 = nullptr;
+    platform::TPanel *rectangle = nullptr;
+    platform::TShape *ellipse = nullptr;
+    platform::Label *text2 = nullptr;
+    platform::Label *text1 = nullptr;
+    QGroupBox *rectangle_gb = nullptr;
+    QGroupBox *ellipse_gb = nullptr;
+    QGroupBox *text_gb = nullptr;
+    TRGBSlider *rect_group = nullptr;
+    TRGBSlider *elli_group = nullptr;
+    TRGBSlider *text_group = nullptr;
+    TTextOptions *rgbopt_box = nullptr;
+    QMenu *pm_panel = nullptr;
+    QAction *CopyRectangle = nullptr;
+    QAction *CopyEllipse = nullptr;
+    QAction *CopyText = nullptr;
+};

@@ -1,0 +1,56 @@
+// The Text Options panel of the RGB page: wording, face, size and alignment of the preview's two lines.
+#pragma once
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLineEdit;
+
+namespace platform {
+class Label;
+class TPanel;
+class TRadioGroup;
+} // namespace platform
+
+class TTextOptions : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // The lines and the rectangle they are placed in belong to the page's preview.
+    TTextOptions(platform::Label *upperLine, platform::Label *lowerLine, QWidget *rectangle, QWidget *page);
+
+    // Creation: the screen's faces into both font lists, the boxes still showing their own.
+    void FillFontLists();
+    // Place text1 and text2 inside the rectangle by their alignment groups.
+    void upper_align();
+    void lower_align();
+
+private:
+    void rgbopt_hideClick(QObject *Sender);
+    void uptxt_editChange(QObject *Sender);
+    void lwrtxt_editChange(QObject *Sender);
+    void uptxt_fontChange(QObject *Sender);
+    void lwrtxt_fontChange(QObject *Sender);
+    void uptxt_sizeChange(QObject *Sender);
+    void lwrtxt_sizeChange(QObject *Sender);
+    void uptxt_alignClick(QObject *Sender);
+    void lwrtxt_alignClick(QObject *Sender);
+
+    platform::Label *text1;
+    platform::Label *text2;
+    QWidget *rectangle;
+
+    platform::Label *uptxt_lbl = nullptr;
+    QLineEdit *uptxt_edit = nullptr;
+    QComboBox *uptxt_font = nullptr;
+    QComboBox *uptxt_size = nullptr;
+    platform::TRadioGroup *uptxt_align = nullptr;
+    QWidget *rgbopt_separator = nullptr;
+    platform::Label *lwrtxt_lbl = nullptr;
+    QLineEdit *lwrtxt_edit = nullptr;
+    QComboBox *lwrtxt_font = nullptr;
+    QComboBox *lwrtxt_size = nullptr;
+    platform::TRadioGroup *lwrtxt_align = nullptr;
+    platform::TPanel *rgbopt_hide = nullptr;
+};

@@ -1,0 +1,86 @@
+// The RGB page alone, brought to its start state by the steps the window's creation runs for it, with its
+// controls found by name as a test reaches them.
+#pragma once
+
+#include "colour/safepalette.h"
+#include "controls/rgbslider.h"
+#include "pages/rgb_page.h"
+#include "pages/text_options.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+#include "platform/shape.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <stdexcept>
+
+struct RgbPageFixture
+{
+    // The generator is left as it is: a test that needs known draws seeds it first.
+    RgbPageFixture()
+    {
+        page.InitRectangleColour();
+        page.InitEllipseColour();
+        page.InitTextColour();
+        page.MakeRectangleDoubleBuffered();
+        colour::InitSafePalette(SafePalette);
+        page.FillFontLists();
+        page.PlaceTextLines();
+    }
+
+    template<typename T> T *find(const char *name)
+    {
+        auto *found = page.findChild<T *>(QLatin1String(name));
+        if (!found)
+            throw std::logic_error(name);
+        return found;
+    }
+
+    colour::TSafePalette SafePalette;
+    TRgbPage page{SafePalette};
+    QWidget *ts_RGB = &page;
+
+    platform::Label *rgb_HVT_lbl = find<platform::Label>("rgb_HVT_lbl");
+    QComboBox *HexType_dropdown = find<QComboBox>("HexType_dropdown");
+    QPushButton *rgb_browsafe1 = find<QPushButton>("rgb_browsafe1");
+    QPushButton *rgb_randomize1 = find<QPushButton>("rgb_randomize1");
+    QPushButton *rgb_options1 = find<QPushButton>("rgb_options1");
+    platform::TPanel *rectangle = find<platform::TPanel>("rectangle");
+    platform::TShape *ellipse = find<platform::TShape>("ellipse");
+    platform::Label *text1 = find<platform::Label>("text1");
+    platform::Label *text2 = find<platform::Label>("text2");
+    QGroupBox *rectangle_gb = find<QGroupBox>("rectangle_gb");
+    QGroupBox *ellipse_gb = find<QGroupBox>("ellipse_gb");
+    QGroupBox *text_gb = find<QGroupBox>("text_gb");
+    TRGBSlider *rect_group = find<TRGBSlider>("rect_group");
+    TRGBSlider *elli_group = find<TRGBSlider>("elli_group");
+    TRGBSlider *text_group = find<TRGBSlider>("text_group");
+    QMenu *pm_panel = find<QMenu>("pm_panel");
+    QAction *CopyRectangle = find<QAction>("CopyRectangle");
+    QAction *CopyEllipse = find<QAction>("CopyEllipse");
+    QAction *CopyText = find<QAction>("CopyText");
+
+    TTextOptions *rgbopt_box = find<TTextOptions>("rgbopt_box");
+    platform::Label *uptxt_lbl = find<platform::Label>("uptxt_lbl");
+    QLineEdit *uptxt_edit = find<QLineEdit>("uptxt_edit");
+    QComboBox *uptxt_font = find<QComboBox>("uptxt_font");
+    QComboBox *uptxt_size = find<QComboBox>("uptxt_size");
+    platform::TRadioGroup *uptxt_align = find<platform::TRadioGroup>("uptxt_align");
+    platform::Label *lwrtxt_lbl = find<platform::Label>("lwrtxt_lbl");
+    QLineEdit *lwrtxt_edit = find<QLineEdit>("lwrtxt_edit");
+    QComboBox *lwrtxt_font = find<QComboBox>("lwrtxt_font");
+    QComboBox *lwrtxt_size = find<QComboBox>("lwrtxt_size");
+    platform::TRadioGroup *lwrtxt_align = find<platform::TRadioGroup>("lwrtxt_align");
+    platform::TPanel *rgbopt_hide = find<platform::TPanel>("rgbopt_hide");
+
+    void upper_align() { rgbopt_box->upper_align(); }
+    void lower_align() { rgbopt_box->lower_align(); }
+    void show() { page.show(); }
+    void activateWindow() { page.activateWindow(); }
+};
