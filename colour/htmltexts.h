@@ -1,0 +1,29 @@
+// The HTML and CSS colour texts of the HTML tags page, built from plain colours.
+#pragma once
+
+#include "colour/tcolor.h"
+
+#include <QString>
+
+namespace colour {
+
+struct HtmlColours
+{
+    TColor background;
+    TColor bodyText;
+    TColor link;
+    TColor activeLink;
+    TColor visitedLink;
+    TColor fontTag;
+};
+
+// Every colour is written with its hex formatting's trailing blank, so the attributes stand two blanks apart.
+QString BodyTag(const HtmlColours &colours);
+QString CssBodyRule(TColor background, TColor bodyText);
+QString CssLinkRule(TColor link);
+QString CssActiveRule(TColor activeLink);
+QString CssVisitedRule(TColor visitedLink);
+QString FontTag(TColor fontTag);
+QString CssFontRule(TColor fontTag);
+
+} // namespace colour

@@ -1,0 +1,64 @@
+#include "colour/htmltexts.h"
+
+#include <QTest>
+
+namespace {
+
+const colour::HtmlColours startColours{TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0),
+                                       TColor::fromRgb(0, 0, 255),     TColor::fromRgb(0, 128, 0),
+                                       TColor::fromRgb(255, 0, 255),   TColor::fromRgb(0, 0, 0)};
+
+// Six different colours, so a colour in the wrong attribute shows.
+const colour::HtmlColours mixedColours{TColor::fromRgb(0x64, 0x32, 0xC8), TColor::fromRgb(0x01, 0x02, 0x03),
+                                       TColor::fromRgb(0x0A, 0x0B, 0x0C), TColor::fromRgb(0xAB, 0xCD, 0xEF),
+                                       TColor::fromRgb(0xFE, 0xDC, 0xBA), TColor::fromRgb(0x2D, 0x2D, 0xC8)};
+
+} // namespace
+
+class tst_HtmlTexts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void texts_data()
+    {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("body tag, start colours")
+            << colour::BodyTag(startColours)
+            << QStringLiteral(R"(<body bgcolor="#FFFFFF"  text="#000000"  link="#0000FF"  alink="#008000"  )"
+                              R"(vlink="#FF00FF" >)");
+        QTest::newRow("body tag, each colour in its attribute")
+            << colour::BodyTag(mixedColours)
+            << QStringLiteral(R"(<body bgcolor="#6432C8"  text="#010203"  link="#0A0B0C"  alink="#ABCDEF"  )"
+                              R"(vlink="#FEDCBA" >)");
+        QTest::newRow("css body, four blanks after the background")
+            << colour::CssBodyRule(startColours.background, startColours.bodyText)
+            << QStringLiteral("Body { background-color: #FFFFFF;    color: #000000; }");
+        QTest::newRow("css body, background before text")
+            << colour::CssBodyRule(mixedColours.background, mixedColours.bodyText)
+            << QStringLiteral("Body { background-color: #6432C8;    color: #010203; }");
+        QTest::newRow("css link") << colour::CssLinkRule(mixedColours.link)
+                                  << QStringLiteral("A:link { color: #0A0B0C }");
+        QTest::newRow("css active, the label's green") << colour::CssActiveRule(startColours.activeLink)
+                                                       << QStringLiteral("A:active { color: #008000 }");
+        QTest::newRow("css visited") << colour::CssVisitedRule(mixedColours.visitedLink)
+                                     << QStringLiteral("A:visited { color: #FEDCBA }");
+        QTest::newRow("font tag, blank before the closing bracket")
+            << colour::FontTag(startColours.fontTag) << QStringLiteral(R"(<font color="#000000" > </font>)");
+        QTest::newRow("font tag, mixed")
+            << colour::FontTag(mixedColours.fontTag) << QStringLiteral(R"(<font color="#2D2DC8" > </font>)");
+        QTest::newRow("css font, no blanks inside the braces")
+            << colour::CssFontRule(mixedColours.fontTag) << QStringLiteral("P {color: #2D2DC8}");
+    }
+    void texts()
+    {
+        QFETCH(QString, built);
+        QFETCH(QString, expected);
+        QCOMPARE(built, expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_HtmlTexts)
+#include "tst_htmltexts.moc"
