@@ -4,14 +4,20 @@
 
 namespace {
 
-const colour::HtmlColours startColours{TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0),
-                                       TColor::fromRgb(0, 0, 255),     TColor::fromRgb(0, 128, 0),
-                                       TColor::fromRgb(255, 0, 255),   TColor::fromRgb(0, 0, 0)};
+const colour::HtmlColours startColours{.background = TColor::fromRgb(255, 255, 255),
+                                       .bodyText = TColor::fromRgb(0, 0, 0),
+                                       .link = TColor::fromRgb(0, 0, 255),
+                                       .activeLink = TColor::fromRgb(0, 128, 0),
+                                       .visitedLink = TColor::fromRgb(255, 0, 255),
+                                       .fontTag = TColor::fromRgb(0, 0, 0)};
 
 // Six different colours, so a colour in the wrong attribute shows.
-const colour::HtmlColours mixedColours{TColor::fromRgb(0x64, 0x32, 0xC8), TColor::fromRgb(0x01, 0x02, 0x03),
-                                       TColor::fromRgb(0x0A, 0x0B, 0x0C), TColor::fromRgb(0xAB, 0xCD, 0xEF),
-                                       TColor::fromRgb(0xFE, 0xDC, 0xBA), TColor::fromRgb(0x2D, 0x2D, 0xC8)};
+const colour::HtmlColours mixedColours{.background = TColor::fromRgb(0x64, 0x32, 0xC8),
+                                       .bodyText = TColor::fromRgb(0x01, 0x02, 0x03),
+                                       .link = TColor::fromRgb(0x0A, 0x0B, 0x0C),
+                                       .activeLink = TColor::fromRgb(0xAB, 0xCD, 0xEF),
+                                       .visitedLink = TColor::fromRgb(0xFE, 0xDC, 0xBA),
+                                       .fontTag = TColor::fromRgb(0x2D, 0x2D, 0xC8)};
 
 } // namespace
 
