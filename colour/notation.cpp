@@ -1,5 +1,7 @@
 #include "colour/notation.h"
 
+#include "colour/hexformat.h"
+
 namespace colour {
 
 static_assert([] {
@@ -16,6 +18,12 @@ QString FormatNotation(TLanguage language, const QString &red, const QString &gr
     const bool redFirst = n.order == ChannelOrder::RedFirst;
     return QLatin1String(n.prefix) + (redFirst ? red : blue) + green + (redFirst ? blue : red) +
            QLatin1String(n.suffix);
+}
+
+QString FormatColor(TLanguage language, TColor color)
+{
+    return FormatNotation(language, TwoHexDigits(color.red()), TwoHexDigits(color.green()),
+                          TwoHexDigits(color.blue()));
 }
 
 } // namespace colour

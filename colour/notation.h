@@ -1,6 +1,8 @@
 // The five notations of a hex colour string: a prefix, the order of the channels and a suffix.
 #pragma once
 
+#include "colour/tcolor.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -48,5 +50,7 @@ constexpr bool IsLanguage(int value)
 // Joins the three channel parts (two hex digits each) in the language's notation.
 // A value outside the five languages throws std::out_of_range.
 QString FormatNotation(TLanguage language, const QString &red, const QString &green, const QString &blue);
+// The colour's three bytes, two upper-case hex digits each, in the language's notation.
+QString FormatColor(TLanguage language, TColor color);
 
 } // namespace colour

@@ -136,8 +136,7 @@ void TRGBSlider::setRGB(TColor color)
 
 QString TRGBSlider::HexString()
 {
-    const QString text =
-        colour::FormatNotation(m_language, m_red->HexValue(), m_green->HexValue(), m_blue->HexValue());
+    const QString text = colour::FormatColor(m_language, RGB());
     // Writing the same text again would drop a selection the user is about to copy.
     if (m_hexBox->text() != text)
         m_hexBox->setText(text);

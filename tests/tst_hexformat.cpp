@@ -65,6 +65,31 @@ private Q_SLOTS:
                  text);
     }
 
+    // What the slider group's box shows: each byte as two digits, in the language's channel order.
+    void colourInEveryNotation_data()
+    {
+        QTest::addColumn<TColor>("color");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("200,100,50") << TColor::fromRgb(200, 100, 50)
+                                    << QStringList{"#C86432", "0xC86432", "0x3264C8", "&H3264C8&",
+                                                   "$003264C8"};
+        QTest::newRow("black") << TColor::fromRgb(0, 0, 0)
+                               << QStringList{"#000000", "0x000000", "0x000000", "&H000000&", "$00000000"};
+        QTest::newRow("leading zeros, byte order")
+            << TColor::fromRgb(3, 2, 1)
+            << QStringList{"#030201", "0x030201", "0x010203", "&H010203&", "$00010203"};
+        QTest::newRow("top byte ignored")
+            << TColor(std::int32_t(0x7F0A32C8))
+            << QStringList{"#C8320A", "0xC8320A", "0x0A32C8", "&H0A32C8&", "$000A32C8"};
+    }
+    void colourInEveryNotation()
+    {
+        QFETCH(TColor, color);
+        QFETCH(QStringList, texts);
+        for (int language = langHTML; language <= langPascal; ++language)
+            QCOMPARE(colour::FormatColor(TLanguage(language), color), texts.at(language));
+    }
+
     void notLanguageIsRefused()
     {
         QVERIFY(!colour::IsLanguage(5));
