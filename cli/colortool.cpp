@@ -1,0 +1,475 @@
+#include "cli/colortool.h"
+
+#include "cli/colorparser.h"
+#include "cli/contrast.h"
+#include "colour/hexformat.h"
+#include "colour/notation.h"
+#include "colour/safepalette.h"
+
+#include <QCommandLineParser>
+#include <functional>
+#include <optional>
+
+namespace cli {
+namespace {
+
+const QString ProgramName = QStringLiteral("huemill-color");
+
+const char *const Description =
+    R"(Huemill's colour logic for scripts and build checks: the five notations of a hex colour,
+the browser-safe palette and its nearest colour, and WCAG 2 contrast.
+
+Commands:
+  format LANG COLOUR...  the colour as Huemill's hex box shows it in LANG: html, java, c, vb
+                         or pascal; all prints the five, one on each line
+  safe COLOUR...         the nearest browser-safe colour, as Huemill's Browser Safe button snaps
+  palette                the 224 entries of the browser-safe palette, in order
+  contrast FG BG         the contrast ratio of text FG on background BG, cut (never rounded up)
+                         to two decimals, and the AA and AAA verdicts for normal and large text
+
+Colours: #RRGGBB, RRGGBB, #RGB, rgb(r, g, b), r,g,b or a colour name such as tomato; with
+--from LANG, that notation's literals instead (--from c reads 0x3264C8 as #C86432). With no
+colours, or for an argument -, each line of standard input is one colour.
+
+Exit status: 0 on success; 1 when a contrast falls below --min; 2 for a bad colour, bad usage
+or output that could not be written. With --keep-going a bad colour is reported and skipped,
+and the status is 2 at the end.)";
+
+struct Options
+{
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
+    QCommandLineOption json{QStringLiteral("json"), QStringLiteral("Write each result as one line of JSON.")};
+    QCommandLineOption keepGoing{QStringLiteral("keep-going"),
+                                 QStringLiteral("Report a bad colour and go on with the next.")};
+    QCommandLineOption from{QStringLiteral("from"),
+                            QStringLiteral("Read colours as literals of LANG: html, java, c, vb or pascal."),
+                            QStringLiteral("LANG")};
+    QCommandLineOption minimum{QStringLiteral("min"),
+                               QStringLiteral("contrast: exit with status 1 when a ratio is below RATIO."),
+                               QStringLiteral("RATIO")};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.addOptions({help, version, json, keepGoing, from, minimum});
+        parser.addPositionalArgument(QStringLiteral("command"),
+                                     QStringLiteral("format, safe, palette or contrast."));
+        parser.addPositionalArgument(QStringLiteral("arguments"),
+                                     QStringLiteral("The command's notation and colours."),
+                                     QStringLiteral("[arguments...]"));
+    }
+};
+
+void describe(QCommandLineParser &parser, const Options &options)
+{
+    parser.setApplicationDescription(QString::fromUtf8(Description));
+    options.addTo(parser);
+}
+
+QString jsonString(QStringView text)
+{
+    QString s;
+    s.reserve(text.size() + 2);
+    s += QLatin1Char('"');
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            s += QLatin1String("\\\"");
+            break;
+        case '\\':
+            s += QLatin1String("\\\\");
+            break;
+        case '\n':
+            s += QLatin1String("\\n");
+            break;
+        case '\r':
+            s += QLatin1String("\\r");
+            break;
+        case '\t':
+            s += QLatin1String("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                s += c;
+        }
+    }
+    s += QLatin1Char('"');
+    return s;
+}
+
+QString jsonBool(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+class UsageError
+{
+public:
+    explicit UsageError(QString message) : text(std::move(message)) {}
+    QString text;
+};
+
+class ColorTool
+{
+public:
+    ColorTool(InputSource &input, OutputSink &output, OutputSink &errors)
+        : m_input(input), m_output(output), m_errors(errors)
+    {}
+
+    int run(const QStringList &arguments);
+
+private:
+    // Called for each good colour, with the text it was read from.
+    using ColorHandler = std::function<void(TColor color, const QString &text)>;
+
+    void format(const QStringList &arguments);
+    void safe(const QStringList &arguments);
+    void palette(const QStringList &arguments);
+    void contrast(const QStringList &arguments);
+
+    // Each colour of the arguments in turn; "-" or no arguments at all stand for the lines of the input.
+    void forEachColor(const QStringList &arguments, const ColorHandler &handler);
+    void forEachInputLine(const std::function<void(const QString &line, qint64 number)> &handler);
+    std::optional<TColor> read(const QString &text, const QString &where);
+
+    void line(const QString &text);
+    void flush();
+    void error(const QString &message);
+
+    InputSource &m_input;
+    OutputSink &m_output;
+    OutputSink &m_errors;
+    QByteArray m_pending;
+    bool m_json = false;
+    bool m_keepGoing = false;
+    std::optional<TLanguage> m_from;
+    std::optional<double> m_minimum;
+    QString m_minimumText;
+    bool m_badInput = false;
+    bool m_belowMinimum = false;
+    bool m_writeFailed = false;
+    bool m_stop = false;
+    bool m_inputUsed = false;
+};
+
+void ColorTool::line(const QString &text)
+{
+    if (m_writeFailed)
+        return;
+    m_pending += text.toUtf8();
+    m_pending += '\n';
+    if (m_pending.size() >= 1 << 16)
+        flush();
+}
+
+void ColorTool::flush()
+{
+    if (m_pending.isEmpty() || m_writeFailed)
+        return;
+    if (!m_output.write(m_pending.constData(), m_pending.size())) {
+        m_writeFailed = true;
+        m_stop = true;
+        error(QStringLiteral("cannot write the output"));
+    }
+    m_pending.clear();
+}
+
+void ColorTool::error(const QString &message)
+{
+    const QByteArray text = (ProgramName + QLatin1String(": ") + message + QLatin1Char('\n')).toUtf8();
+    m_errors.write(text.constData(), text.size());
+}
+
+std::optional<TColor> ColorTool::read(const QString &text, const QString &where)
+{
+    const ColorReading reading = ReadColor(text, m_from);
+    if (reading.color)
+        return reading.color;
+    m_badInput = true;
+    flush();
+    error(where.isEmpty() ? reading.problem : where + QLatin1String(": ") + reading.problem);
+    if (!m_keepGoing)
+        m_stop = true;
+    return std::nullopt;
+}
+
+void ColorTool::forEachInputLine(const std::function<void(const QString &line, qint64 number)> &handler)
+{
+    // The input is read once; a second "-" finds it at its end.
+    if (m_inputUsed)
+        return;
+    m_inputUsed = true;
+    QByteArray buffer;
+    qint64 number = 0;
+    char chunk[1 << 16];
+    auto handleLine = [&](QByteArrayView bytes) {
+        ++number;
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        const QString text = QString::fromUtf8(bytes);
+        // Blank lines separate groups of colours in hand-written lists; they are no colour.
+        if (!text.trimmed().isEmpty())
+            handler(text, number);
+    };
+    while (!m_stop) {
+        const qint64 got = m_input.read(chunk, sizeof chunk);
+        if (got < 0) {
+            m_badInput = true;
+            error(QStringLiteral("cannot read the standard input"));
+            m_stop = true;
+            break;
+        }
+        if (got == 0)
+            break;
+        buffer.append(chunk, got);
+        qsizetype start = 0;
+        for (qsizetype end; !m_stop && (end = buffer.indexOf('\n', start)) >= 0; start = end + 1)
+            handleLine(QByteArrayView(buffer).sliced(start, end - start));
+        buffer.remove(0, start);
+        // Whoever types or pipes one colour at a time sees its answer before the next.
+        flush();
+    }
+    if (!m_stop && !buffer.isEmpty())
+        handleLine(buffer);
+}
+
+void ColorTool::forEachColor(const QStringList &arguments, const ColorHandler &handler)
+{
+    auto fromInput = [&] {
+        forEachInputLine([&](const QString &text, qint64 number) {
+            if (const std::optional<TColor> color = read(text, QStringLiteral("line %1").arg(number)))
+                handler(*color, text.trimmed());
+        });
+    };
+    if (arguments.isEmpty())
+        fromInput();
+    for (const QString &argument : arguments) {
+        if (m_stop)
+            break;
+        if (argument == QLatin1String("-"))
+            fromInput();
+        else if (const std::optional<TColor> color = read(argument, {}))
+            handler(*color, argument);
+    }
+}
+
+void ColorTool::format(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        throw UsageError(QStringLiteral("format needs a notation: html, java, c, vb, pascal or all"));
+    const QString &name = arguments.first();
+    const bool all = name.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
+    const std::optional<TLanguage> language = ParseLanguage(name);
+    if (!all && !language) {
+        throw UsageError(QLatin1Char('\'') + name +
+                         QLatin1String("' is not a notation; expected html, java, c, vb, pascal or all"));
+    }
+    forEachColor(arguments.mid(1), [&](TColor color, const QString &text) {
+        if (!all) {
+            const QString literal = colour::FormatColor(*language, color);
+            if (m_json) {
+                line(QLatin1String("{\"input\":") + jsonString(text) + QLatin1String(",\"") +
+                     LanguageName(*language) + QLatin1String("\":") + jsonString(literal) + QLatin1Char('}'));
+            } else {
+                line(literal);
+            }
+            return;
+        }
+        QString record = QLatin1String("{\"input\":") + jsonString(text);
+        for (const colour::Notation &n : colour::Notations) {
+            const QString literal = colour::FormatColor(n.language, color);
+            if (m_json)
+                record += QLatin1String(",\"") + LanguageName(n.language) + QLatin1String("\":") +
+                          jsonString(literal);
+            else
+                line(LanguageName(n.language).leftJustified(7) + literal);
+        }
+        if (m_json)
+            line(record + QLatin1Char('}'));
+    });
+}
+
+const colour::TSafePalette &safePalette()
+{
+    static const colour::TSafePalette palette = [] {
+        colour::TSafePalette p;
+        colour::InitSafePalette(p);
+        return p;
+    }();
+    return palette;
+}
+
+void ColorTool::safe(const QStringList &arguments)
+{
+    const colour::TSafePalette &palette = safePalette();
+    forEachColor(arguments, [&](TColor color, const QString &text) {
+        const QString snapped = colour::RGBToHexSS(colour::NearestSafeColor(palette, color));
+        if (m_json)
+            line(QLatin1String("{\"input\":") + jsonString(text) + QLatin1String(",\"safe\":") +
+                 jsonString(snapped) + QLatin1Char('}'));
+        else
+            line(snapped);
+    });
+}
+
+void ColorTool::palette(const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        throw UsageError(QStringLiteral("palette takes no arguments"));
+    const colour::TSafePalette &palette = safePalette();
+    for (int n = 1; n <= colour::TSafePalette::Count; ++n) {
+        const colour::SafeEntry &e = palette.entry(n);
+        const QString hex = colour::RGBToHexSS(TColor::fromRgb(e.red, e.green, e.blue));
+        if (m_json)
+            line(QStringLiteral("{\"entry\":%1,\"color\":").arg(n) + jsonString(hex) + QLatin1Char('}'));
+        else
+            line(hex);
+    }
+}
+
+void ColorTool::contrast(const QStringList &arguments)
+{
+    if (arguments.size() != 2)
+        throw UsageError(QStringLiteral("contrast needs two colours: the text FG and the background BG"));
+    if (arguments.at(0) == QLatin1String("-") && arguments.at(1) == QLatin1String("-"))
+        throw UsageError(QStringLiteral("contrast reads only one of FG and BG from the standard input"));
+    auto judge = [&](TColor foreground, TColor background) {
+        const ContrastVerdict v = JudgeContrast(foreground, background);
+        const bool meets = !m_minimum || v.ratio >= *m_minimum;
+        if (!meets)
+            m_belowMinimum = true;
+        auto verdict = [](bool pass) { return pass ? QLatin1String("pass") : QLatin1String("fail"); };
+        if (m_json) {
+            QString record = QLatin1String("{\"foreground\":") + jsonString(colour::RGBToHexSS(foreground)) +
+                             QLatin1String(",\"background\":") + jsonString(colour::RGBToHexSS(background)) +
+                             QLatin1String(",\"ratio\":") + FormatRatio(v.ratio) +
+                             QLatin1String(",\"normalAA\":") + jsonBool(v.normalAA) +
+                             QLatin1String(",\"normalAAA\":") + jsonBool(v.normalAAA) +
+                             QLatin1String(",\"largeAA\":") + jsonBool(v.largeAA) +
+                             QLatin1String(",\"largeAAA\":") + jsonBool(v.largeAAA);
+            if (m_minimum)
+                record += QLatin1String(",\"meetsMinimum\":") + jsonBool(meets);
+            line(record + QLatin1Char('}'));
+            return;
+        }
+        QString text = FormatRatio(v.ratio) + QLatin1String(":1  normal text: AA ") + verdict(v.normalAA) +
+                       QLatin1String(", AAA ") + verdict(v.normalAAA) + QLatin1String("  large text: AA ") +
+                       verdict(v.largeAA) + QLatin1String(", AAA ") + verdict(v.largeAAA);
+        if (m_minimum)
+            text += QLatin1String("  minimum ") + m_minimumText +
+                    (meets ? QLatin1String(" met") : QLatin1String(" not met"));
+        line(text);
+    };
+    // One fixed colour against each line of the input, or the two colours once.
+    const int fromInput = arguments.indexOf(QLatin1String("-"));
+    if (fromInput < 0) {
+        const std::optional<TColor> foreground = read(arguments.at(0), {});
+        if (!foreground && m_stop)
+            return;
+        const std::optional<TColor> background = read(arguments.at(1), {});
+        if (foreground && background)
+            judge(*foreground, *background);
+        return;
+    }
+    const std::optional<TColor> fixed = read(arguments.at(1 - fromInput), {});
+    if (!fixed)
+        return;
+    forEachColor({QStringLiteral("-")}, [&](TColor color, const QString &) {
+        if (fromInput == 0)
+            judge(color, *fixed);
+        else
+            judge(*fixed, color);
+    });
+}
+
+int ColorTool::run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    try {
+        if (!parser.parse(arguments))
+            throw UsageError(
+                parser.errorText().chopped(parser.errorText().endsWith(QLatin1Char('.')) ? 1 : 0));
+        if (parser.isSet(options.help)) {
+            line(ColorToolHelp());
+            flush();
+            return m_writeFailed ? ExitBadInput : ExitOk;
+        }
+        if (parser.isSet(options.version)) {
+            line(ProgramName + QLatin1Char(' ') + QStringLiteral(HUEMILL_VERSION));
+            flush();
+            return m_writeFailed ? ExitBadInput : ExitOk;
+        }
+        m_json = parser.isSet(options.json);
+        m_keepGoing = parser.isSet(options.keepGoing);
+        if (parser.isSet(options.from)) {
+            const QString name = parser.value(options.from);
+            m_from = ParseLanguage(name);
+            if (!m_from) {
+                throw UsageError(QLatin1String("--from '") + name +
+                                 QLatin1String("' is not a notation; expected html, java, c, vb or pascal"));
+            }
+        }
+        QStringList positional = parser.positionalArguments();
+        if (positional.isEmpty())
+            throw UsageError(QStringLiteral("a command is needed: format, safe, palette or contrast"));
+        const QString command = positional.takeFirst();
+        if (parser.isSet(options.minimum)) {
+            if (command != QLatin1String("contrast"))
+                throw UsageError(QStringLiteral("--min is for the contrast command only"));
+            m_minimumText = parser.value(options.minimum);
+            bool ok = false;
+            const double minimum = m_minimumText.toDouble(&ok);
+            if (!ok || !(minimum >= 1 && minimum <= 21)) {
+                throw UsageError(QLatin1String("--min '") + m_minimumText +
+                                 QLatin1String("' is not a contrast ratio; expected a number from 1 to 21"));
+            }
+            m_minimum = minimum;
+        }
+        if (command == QLatin1String("format"))
+            format(positional);
+        else if (command == QLatin1String("safe"))
+            safe(positional);
+        else if (command == QLatin1String("palette"))
+            palette(positional);
+        else if (command == QLatin1String("contrast"))
+            contrast(positional);
+        else
+            throw UsageError(QLatin1Char('\'') + command +
+                             QLatin1String("' is not a command; expected format, safe, palette or contrast"));
+    } catch (const UsageError &e) {
+        flush();
+        error(e.text);
+        error(QStringLiteral("see '%1 --help'").arg(ProgramName));
+        return ExitBadInput;
+    }
+    flush();
+    if (m_badInput || m_writeFailed)
+        return ExitBadInput;
+    return m_belowMinimum ? ExitBelowMinimum : ExitOk;
+}
+
+} // namespace
+
+int RunColorTool(const QStringList &arguments, InputSource &input, OutputSink &output, OutputSink &errors)
+{
+    return ColorTool(input, output, errors).run(arguments);
+}
+
+QString ColorToolHelp()
+{
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    QString text = parser.helpText();
+    // The toolkit puts the path the program was started with in the first line.
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    text.replace(0, end,
+                 QLatin1String("Usage: ") + ProgramName + QLatin1String(" [options] command [arguments...]"));
+    return text.trimmed();
+}
+
+} // namespace cli

@@ -1,0 +1,58 @@
+#include "cli/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cli {
+namespace {
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double RelativeLuminance(TColor color)
+{
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
+}
+
+double ContrastRatio(TColor first, TColor second)
+{
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    // (L1 + 0.05) / (L2 + 0.05) scaled by 20, which keeps black on white at exactly 21.
+    return (20 * std::max(a, b) + 1) / (20 * std::min(a, b) + 1);
+}
+
+int RatioHundredths(double ratio)
+{
+    int hundredths = int(std::floor(ratio * 100));
+    // The product can round up to the next whole hundredth; step back until the figure is not above the
+    // ratio.
+    while (hundredths / 100.0 > ratio)
+        --hundredths;
+    return hundredths;
+}
+
+QString FormatRatio(double ratio)
+{
+    const int h = RatioHundredths(ratio);
+    return QString::number(h / 100) + QLatin1Char('.') +
+           QString::number(h % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+ContrastVerdict JudgeContrast(TColor foreground, TColor background)
+{
+    ContrastVerdict v;
+    v.ratio = ContrastRatio(foreground, background);
+    v.normalAA = v.ratio >= 4.5;
+    v.normalAAA = v.ratio >= 7;
+    v.largeAA = v.ratio >= 3;
+    v.largeAAA = v.ratio >= 4.5;
+    return v;
+}
+
+} // namespace cli

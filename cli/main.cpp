@@ -1,0 +1,60 @@
+// huemill-color: Huemill's colour logic on the command line. No window, no display.
+#include "cli/colortool.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+class FdInput : public cli::InputSource
+{
+public:
+    explicit FdInput(int fd) : m_fd(fd) {}
+    qint64 read(char *data, qint64 size) override
+    {
+        for (;;) {
+            const ssize_t got = ::read(m_fd, data, size_t(size));
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+class FdOutput : public cli::OutputSink
+{
+public:
+    explicit FdOutput(int fd) : m_fd(fd) {}
+    bool write(const char *data, qint64 size) override
+    {
+        while (size > 0) {
+            const ssize_t put = ::write(m_fd, data, size_t(size));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            data += put;
+            size -= put;
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("huemill-color"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HUEMILL_VERSION));
+    FdInput input(STDIN_FILENO);
+    FdOutput output(STDOUT_FILENO);
+    FdOutput errors(STDERR_FILENO);
+    return cli::RunColorTool(QCoreApplication::arguments(), input, output, errors);
+}
