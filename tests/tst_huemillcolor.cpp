@@ -1,0 +1,343 @@
+// The command as a user's shell runs it: a real process with no display.
+#include "cli/colortool.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString Program = QStringLiteral(HUEMILL_COLOR);
+
+const QByteArray NotAColour =
+    "is not a colour; expected #RRGGBB, #RGB, RRGGBB, rgb(r, g, b), r,g,b or a colour name\n";
+const QByteArray SeeHelp = "huemill-color: see 'huemill-color --help'\n";
+
+struct Result
+{
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+};
+
+// Nothing of a display reaches the command: it must need none.
+QProcessEnvironment headless()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    return env;
+}
+
+void prepare(QProcess &process, const QStringList &arguments)
+{
+    process.setProcessEnvironment(headless());
+    process.setProgram(Program);
+    process.setArguments(arguments);
+}
+
+Result run(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    prepare(process, arguments);
+    process.start();
+    Result result;
+    if (!process.waitForStarted())
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    result.status = process.exitCode();
+    return result;
+}
+
+QByteArray usage(const QByteArray &message)
+{
+    return "huemill-color: " + message + '\n' + SeeHelp;
+}
+
+} // namespace
+
+class tst_HuemillColor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void commands_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<int>("status");
+
+        QTest::newRow("format html") << QStringList{"format", "html", "#C86432", "tomato"} << QByteArray()
+                                     << QByteArray("#C86432\n#FF6347\n") << QByteArray() << 0;
+        QTest::newRow("format c, every input form")
+            << QStringList{"format",     "c",         "#C86432", "C86432", "#C63", "rgb(200, 100, 50)",
+                           "200,100,50", "Light Blue"}
+            << QByteArray() << QByteArray("0x3264C8\n0x3264C8\n0x3366CC\n0x3264C8\n0x3264C8\n0xE6D8AD\n")
+            << QByteArray() << 0;
+        QTest::newRow("format all")
+            << QStringList{"format", "all", "200,100,50"} << QByteArray()
+            << QByteArray(
+                   "html   #C86432\njava   0xC86432\nc      0x3264C8\nvb     &H3264C8&\npascal $003264C8\n")
+            << QByteArray() << 0;
+        QTest::newRow("format vb, lines with blanks, CR LF, an empty line and no last newline")
+            << QStringList{"format", "VB"} << QByteArray("#C86432\n\n  tomato \r\n#000000")
+            << QByteArray("&H3264C8&\n&H4763FF&\n&H000000&\n") << QByteArray() << 0;
+        QTest::newRow("- stands for the input between arguments")
+            << QStringList{"format", "pascal", "#010203", "-", "#FFFFFF"} << QByteArray("#0A32C8\n#0B32C8\n")
+            << QByteArray("$00030201\n$00C8320A\n$00C8320B\n$00FFFFFF\n") << QByteArray() << 0;
+        QTest::newRow("--from c reads blue first")
+            << QStringList{"--from", "c", "format", "html", "0x3264C8", "0xFF"} << QByteArray()
+            << QByteArray("#C86432\n#FF0000\n") << QByteArray() << 0;
+        QTest::newRow("--from vb into java") << QStringList{"--from", "vb", "format", "java", "&H3264C8&"}
+                                             << QByteArray() << QByteArray("0xC86432\n") << QByteArray() << 0;
+        QTest::newRow("safe, as the Browser Safe button snaps")
+            << QStringList{"safe",    "#F45420", "#737373", "#730000", "#8C8C8C", "#8D8D8D",
+                           "#191919", "#1A1A1A", "#000000", "#FFFFFF", "#008000"}
+            << QByteArray()
+            << QByteArray("#FF6633\n#808080\n#800000\n#808080\n#999999\n#000000\n#333333\n#000000\n#FFFFFF\n#"
+                          "008000\n")
+            << QByteArray() << 0;
+        QTest::newRow("contrast #777 on white")
+            << QStringList{"contrast", "#777", "white"} << QByteArray()
+            << QByteArray("4.47:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail\n")
+            << QByteArray() << 0;
+        QTest::newRow("contrast --min met")
+            << QStringList{"contrast", "black", "white", "--min", "4.5"} << QByteArray()
+            << QByteArray("21.00:1  normal text: AA pass, AAA pass  large text: AA pass, AAA pass  minimum "
+                          "4.5 met\n")
+            << QByteArray() << 0;
+        QTest::newRow("contrast --min not met")
+            << QStringList{"contrast", "--min", "4.5", "#777", "white"} << QByteArray()
+            << QByteArray("4.47:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail  minimum "
+                          "4.5 not met\n")
+            << QByteArray() << 1;
+        QTest::newRow("contrast 4.4999998 is not rounded into a pass")
+            << QStringList{"contrast", "white", "#9A6C5A", "--min", "4.5"} << QByteArray()
+            << QByteArray("4.49:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail  minimum "
+                          "4.5 not met\n")
+            << QByteArray() << 1;
+        QTest::newRow("contrast of each input line against white")
+            << QStringList{"contrast", "-", "white", "--min", "4.5"} << QByteArray("#777\n#767676\nblack\n")
+            << QByteArray(
+                   "4.47:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail  minimum 4.5 not "
+                   "met\n"
+                   "4.54:1  normal text: AA pass, AAA fail  large text: AA pass, AAA pass  minimum 4.5 met\n"
+                   "21.00:1  normal text: AA pass, AAA pass  large text: AA pass, AAA pass  minimum 4.5 "
+                   "met\n")
+            << QByteArray() << 1;
+
+        QTest::newRow("json format, the input as given")
+            << QStringList{"--json", "format", "html", " tomato", "a\"b"} << QByteArray()
+            << QByteArray("{\"input\":\" tomato\",\"html\":\"#FF6347\"}\n")
+            << QByteArray("huemill-color: 'a\"b' " + NotAColour) << 2;
+        QTest::newRow("json format all")
+            << QStringList{"--json", "--from", "c", "format", "all", "0xFF"} << QByteArray()
+            << QByteArray("{\"input\":\"0xFF\",\"html\":\"#FF0000\",\"java\":\"0xFF0000\",\"c\":\"0x0000FF\","
+                          "\"vb\":\"&H0000FF&\",\"pascal\":\"$000000FF\"}\n")
+            << QByteArray() << 0;
+        QTest::newRow("json safe of an input line")
+            << QStringList{"safe", "--json"} << QByteArray("\t#F45420\n")
+            << QByteArray("{\"input\":\"#F45420\",\"safe\":\"#FF6633\"}\n") << QByteArray() << 0;
+        QTest::newRow("json contrast")
+            << QStringList{"--json", "contrast", "#777", "white", "--min", "3"} << QByteArray()
+            << QByteArray(
+                   "{\"foreground\":\"#777777\",\"background\":\"#FFFFFF\",\"ratio\":4.47,\"normalAA\":false,"
+                   "\"normalAAA\":false,\"largeAA\":true,\"largeAAA\":false,\"meetsMinimum\":true}\n")
+            << QByteArray() << 0;
+
+        QTest::newRow("a bad argument stops the call")
+            << QStringList{"safe", "#fff", "nope", "#000"} << QByteArray() << QByteArray("#FFFFFF\n")
+            << QByteArray("huemill-color: 'nope' " + NotAColour) << 2;
+        QTest::newRow("--keep-going skips a bad argument")
+            << QStringList{"--keep-going", "safe", "#fff", "nope", "#000"} << QByteArray()
+            << QByteArray("#FFFFFF\n#000000\n") << QByteArray("huemill-color: 'nope' " + NotAColour) << 2;
+        QTest::newRow("a bad line stops the call")
+            << QStringList{"format", "html"} << QByteArray("#111111\nnope\n#222222\n")
+            << QByteArray("#111111\n") << QByteArray("huemill-color: line 2: 'nope' " + NotAColour) << 2;
+        QTest::newRow("--keep-going over bad lines")
+            << QStringList{"format", "html", "--keep-going"}
+            << QByteArray("#111111\nnope\n\n#222222\n300,0,0\n") << QByteArray("#111111\n#222222\n")
+            << QByteArray("huemill-color: line 2: 'nope' " + NotAColour +
+                          "huemill-color: line 5: '300,0,0' has a channel out of range; expected 0 to 255 "
+                          "for each\n")
+            << 2;
+        QTest::newRow("a refused literal")
+            << QStringList{"--from", "pascal", "safe", "$80000008"} << QByteArray() << QByteArray()
+            << QByteArray("huemill-color: '$80000008' is not a Pascal literal; expected $00BBGGRR, such as "
+                          "$003264C8\n")
+            << 2;
+        QTest::newRow("transparency is refused")
+            << QStringList{"format", "html", "transparent"} << QByteArray() << QByteArray()
+            << QByteArray(
+                   "huemill-color: 'transparent' is not opaque; expected a colour without transparency\n")
+            << 2;
+        QTest::newRow("a bad background")
+            << QStringList{"contrast", "white", "nope", "--min", "3"} << QByteArray() << QByteArray()
+            << QByteArray("huemill-color: 'nope' " + NotAColour) << 2;
+        QTest::newRow("a bad line against a fixed colour")
+            << QStringList{"contrast", "-", "white"} << QByteArray("nope\n") << QByteArray()
+            << QByteArray("huemill-color: line 1: 'nope' " + NotAColour) << 2;
+
+        QTest::newRow("no command") << QStringList{} << QByteArray() << QByteArray()
+                                    << usage("a command is needed: format, safe, palette or contrast") << 2;
+        QTest::newRow("unknown command")
+            << QStringList{"mix", "#fff"} << QByteArray() << QByteArray()
+            << usage("'mix' is not a command; expected format, safe, palette or contrast") << 2;
+        QTest::newRow("format without a notation")
+            << QStringList{"format"} << QByteArray() << QByteArray()
+            << usage("format needs a notation: html, java, c, vb, pascal or all") << 2;
+        QTest::newRow("format with an unknown notation")
+            << QStringList{"format", "#fff", "#000"} << QByteArray() << QByteArray()
+            << usage("'#fff' is not a notation; expected html, java, c, vb, pascal or all") << 2;
+        QTest::newRow("unknown --from")
+            << QStringList{"--from", "css", "safe", "#fff"} << QByteArray() << QByteArray()
+            << usage("--from 'css' is not a notation; expected html, java, c, vb or pascal") << 2;
+        QTest::newRow("--from without its value")
+            << QStringList{"safe", "--from"} << QByteArray() << QByteArray()
+            << usage("Missing value after '--from'") << 2;
+        QTest::newRow("unknown option") << QStringList{"--bright", "safe", "#fff"} << QByteArray()
+                                        << QByteArray() << usage("Unknown option 'bright'") << 2;
+        QTest::newRow("--min with another command")
+            << QStringList{"safe", "#fff", "--min", "3"} << QByteArray() << QByteArray()
+            << usage("--min is for the contrast command only") << 2;
+        QTest::newRow("--min not a ratio")
+            << QStringList{"contrast", "black", "white", "--min", "4,5"} << QByteArray() << QByteArray()
+            << usage("--min '4,5' is not a contrast ratio; expected a number from 1 to 21") << 2;
+        QTest::newRow("--min above 21")
+            << QStringList{"contrast", "black", "white", "--min", "22"} << QByteArray() << QByteArray()
+            << usage("--min '22' is not a contrast ratio; expected a number from 1 to 21") << 2;
+        QTest::newRow("contrast with one colour")
+            << QStringList{"contrast", "black"} << QByteArray() << QByteArray()
+            << usage("contrast needs two colours: the text FG and the background BG") << 2;
+        QTest::newRow("contrast with both from the input")
+            << QStringList{"contrast", "-", "-"} << QByteArray("#000\n#fff\n") << QByteArray()
+            << usage("contrast reads only one of FG and BG from the standard input") << 2;
+        QTest::newRow("palette with an argument") << QStringList{"palette", "#fff"} << QByteArray()
+                                                  << QByteArray() << usage("palette takes no arguments") << 2;
+    }
+    void commands()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const Result result = run(arguments, input);
+        QTEST(result.err, "err");
+        QTEST(result.out, "out");
+        QTEST(result.status, "status");
+        if (arguments.contains(QLatin1String("--json"))) {
+            for (const QByteArray &line : result.out.split('\n')) {
+                if (!line.isEmpty())
+                    QVERIFY2(QJsonDocument::fromJson(line).isObject(), line.constData());
+            }
+        }
+    }
+
+    void palette()
+    {
+        const Result result = run({QStringLiteral("palette")});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.err, QByteArray());
+        const QList<QByteArray> lines = result.out.split('\n');
+        QCOMPARE(lines.size(), 225);
+        QCOMPARE(lines.last(), QByteArray());
+        const QByteArray first = "#000000\n#000080\n#008000\n#008080\n#800000\n#800080\n#808000\n#808080\n"
+                                 "#000000\n#000033\n#000066\n";
+        QVERIFY2(result.out.startsWith(first), result.out.left(first.size()).constData());
+        QCOMPARE(lines.at(201), QByteArray("#FF6633"));
+        QCOMPARE(lines.at(223), QByteArray("#FFFFFF"));
+
+        const Result json = run({QStringLiteral("palette"), QStringLiteral("--json")});
+        QCOMPARE(json.status, 0);
+        const QList<QByteArray> records = json.out.split('\n');
+        QCOMPARE(records.size(), 225);
+        QCOMPARE(records.at(201), QByteArray("{\"entry\":202,\"color\":\"#FF6633\"}"));
+    }
+
+    void helpAndVersion()
+    {
+        const Result help = run({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QCOMPARE(help.err, QByteArray());
+        QCOMPARE(help.out, cli::ColorToolHelp().toUtf8() + '\n');
+        QVERIFY(help.out.startsWith("Usage: huemill-color [options] command [arguments...]\n"));
+        for (const char *text : {"format LANG COLOUR...", "safe COLOUR...", "palette", "contrast FG BG",
+                                 "--json", "--keep-going", "--from <LANG>", "--min <RATIO>", "--version"})
+            QVERIFY2(help.out.contains(text), text);
+        // Help wins over whatever else is on the line.
+        QCOMPARE(run({QStringLiteral("safe"), QStringLiteral("nope"), QStringLiteral("-h")}).out, help.out);
+
+        const Result version = run({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("huemill-color " HUEMILL_VERSION "\n"));
+    }
+
+    // Each command reads what the one before it writes.
+    void pipeOfSeveralCommands()
+    {
+        QProcess snap, write, judge;
+        prepare(snap, {QStringLiteral("safe")});
+        prepare(write, {QStringLiteral("format"), QStringLiteral("c")});
+        prepare(judge, {QStringLiteral("--from"), QStringLiteral("c"), QStringLiteral("contrast"),
+                        QStringLiteral("-"), QStringLiteral("0xFFFFFF"), QStringLiteral("--min"),
+                        QStringLiteral("3")});
+        snap.setStandardOutputProcess(&write);
+        write.setStandardOutputProcess(&judge);
+        judge.start();
+        write.start();
+        snap.start();
+        QVERIFY(snap.waitForStarted() && write.waitForStarted() && judge.waitForStarted());
+        snap.write("#F45420\n#737373\n#1A1A1A\n");
+        snap.closeWriteChannel();
+        for (QProcess *p : {&snap, &write, &judge}) {
+            QVERIFY(p->waitForFinished(30000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        }
+        QCOMPARE(snap.exitCode(), 0);
+        QCOMPARE(write.exitCode(), 0);
+        QCOMPARE(judge.readAllStandardError(), QByteArray());
+        QCOMPARE(
+            judge.readAllStandardOutput(),
+            QByteArray(
+                "2.91:1  normal text: AA fail, AAA fail  large text: AA fail, AAA fail  minimum 3 not met\n"
+                "3.94:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail  minimum 3 met\n"
+                "12.63:1  normal text: AA pass, AAA pass  large text: AA pass, AAA pass  minimum 3 met\n"));
+        QCOMPARE(judge.exitCode(), 1);
+    }
+
+    // Many lines cross the command's read chunks; none is lost, split or doubled.
+    void manyLines()
+    {
+        QByteArray input, expected;
+        for (int i = 0; i < 40000; ++i) {
+            const QByteArray hex = QByteArray::number(i * 409 % 0x1000000, 16).rightJustified(6, '0');
+            input += (i % 3 ? "#" : "  #") + hex + (i % 2 ? "\r\n" : "\n");
+            expected += "#" + hex.toUpper() + '\n';
+        }
+        const Result result = run({QStringLiteral("format"), QStringLiteral("html")}, input);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.out.size(), expected.size());
+        QVERIFY(result.out == expected);
+    }
+
+    void outputThatCannotBeWritten()
+    {
+        QProcess process;
+        prepare(process, {QStringLiteral("palette")});
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardError(), QByteArray("huemill-color: cannot write the output\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HuemillColor)
+#include "tst_huemillcolor.moc"
