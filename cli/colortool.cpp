@@ -3,10 +3,12 @@
 #include "cli/colorparser.h"
 #include "cli/contrast.h"
 #include "colour/hexformat.h"
+#include "colour/htmltexts.h"
 #include "colour/notation.h"
 #include "colour/safepalette.h"
 
 #include <QCommandLineParser>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -16,8 +18,9 @@ namespace {
 const QString ProgramName = QStringLiteral("huemill-color");
 
 const char *const Description =
-    R"(Huemill's colour logic for scripts and build checks: the five notations of a hex colour,
-the browser-safe palette and its nearest colour, and WCAG 2 contrast.
+    R"(Huemill's colour logic for scripts and build checks: the five notations of a hex
+colour, the browser-safe palette and its nearest colour, WCAG 2 contrast, and the HTML and
+CSS colour texts.
 
 Commands:
   format LANG COLOUR...  the colour as Huemill's hex box shows it in LANG: html, java, c, vb
@@ -26,6 +29,9 @@ Commands:
   palette                the 224 entries of the browser-safe palette, in order
   contrast FG BG         the contrast ratio of text FG on background BG, cut (never rounded up)
                          to two decimals, and the AA and AAA verdicts for normal and large text
+  html                   the body tag, the four CSS rules, the font tag and the paragraph rule
+                         of Huemill's HTML page, from the colours of the options below; a
+                         colour left out keeps the page's start colour
 
 Colours: #RRGGBB, RRGGBB, #RGB, rgb(r, g, b), r,g,b or a colour name such as tomato; with
 --from LANG, that notation's literals instead (--from c reads 0x3264C8 as #C86432). With no
@@ -49,11 +55,36 @@ struct Options
                                QStringLiteral("contrast: exit with status 1 when a ratio is below RATIO."),
                                QStringLiteral("RATIO")};
 
+    // The html command's colours, in the order of the page's body tag; the last is the font tag's.
+    struct HtmlColour
+    {
+        QCommandLineOption option;
+        TColor start;
+    };
+    std::array<HtmlColour, 6> html{{
+        {{QStringLiteral("background"), QStringLiteral("html: the background (white)."), QStringLiteral("C")},
+         TColor::fromRgb(255, 255, 255)},
+        {{QStringLiteral("text"), QStringLiteral("html: the body text (black)."), QStringLiteral("C")},
+         TColor::fromRgb(0, 0, 0)},
+        {{QStringLiteral("link"), QStringLiteral("html: links (blue)."), QStringLiteral("C")},
+         TColor::fromRgb(0, 0, 255)},
+        {{QStringLiteral("active"), QStringLiteral("html: active links (#008000)."), QStringLiteral("C")},
+         TColor::fromRgb(0, 128, 0)},
+        {{QStringLiteral("visited"), QStringLiteral("html: visited links (fuchsia)."), QStringLiteral("C")},
+         TColor::fromRgb(255, 0, 255)},
+        // The page starts with the window text's system colour, which snaps to black.
+        {{QStringLiteral("font"), QStringLiteral("html: the font tag and paragraph rule (black)."),
+          QStringLiteral("C")},
+         TColor::fromRgb(0, 0, 0)},
+    }};
+
     void addTo(QCommandLineParser &parser) const
     {
         parser.addOptions({help, version, json, keepGoing, from, minimum});
+        for (const HtmlColour &c : html)
+            parser.addOption(c.option);
         parser.addPositionalArgument(QStringLiteral("command"),
-                                     QStringLiteral("format, safe, palette or contrast."));
+                                     QStringLiteral("format, safe, palette, contrast or html."));
         parser.addPositionalArgument(QStringLiteral("arguments"),
                                      QStringLiteral("The command's notation and colours."),
                                      QStringLiteral("[arguments...]"));
@@ -128,6 +159,7 @@ private:
     void safe(const QStringList &arguments);
     void palette(const QStringList &arguments);
     void contrast(const QStringList &arguments);
+    void html(const QStringList &arguments, const QCommandLineParser &parser, const Options &options);
 
     // Each colour of the arguments in turn; "-" or no arguments at all stand for the lines of the input.
     void forEachColor(const QStringList &arguments, const ColorHandler &handler);
@@ -384,6 +416,53 @@ void ColorTool::contrast(const QStringList &arguments)
     });
 }
 
+void ColorTool::html(const QStringList &arguments, const QCommandLineParser &parser, const Options &options)
+{
+    if (!arguments.isEmpty()) {
+        throw UsageError(QStringLiteral("html takes its colours as options, such as --background C; "
+                                        "'%1' is not one")
+                             .arg(arguments.first()));
+    }
+    std::array<TColor, 6> colours{};
+    bool good = true;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const Options::HtmlColour &c = options.html.at(i);
+        colours.at(i) = c.start;
+        if (!parser.isSet(c.option))
+            continue;
+        const std::optional<TColor> color =
+            read(parser.value(c.option), QLatin1String("--") + c.option.names().constFirst());
+        good = good && color.has_value();
+        if (!color && m_stop)
+            return;
+        if (color)
+            colours.at(i) = *color;
+    }
+    // The texts go together: one bad colour and none is written.
+    if (!good)
+        return;
+    const colour::HtmlColours page{colours[0], colours[1], colours[2], colours[3], colours[4], colours[5]};
+    const std::array<std::pair<const char *, QString>, 7> texts{{
+        {"body", colour::BodyTag(page)},
+        {"cssBody", colour::CssBodyRule(page.background, page.bodyText)},
+        {"cssLink", colour::CssLinkRule(page.link)},
+        {"cssActive", colour::CssActiveRule(page.activeLink)},
+        {"cssVisited", colour::CssVisitedRule(page.visitedLink)},
+        {"font", colour::FontTag(page.fontTag)},
+        {"cssFont", colour::CssFontRule(page.fontTag)},
+    }};
+    if (!m_json) {
+        for (const auto &[key, text] : texts)
+            line(text);
+        return;
+    }
+    QString record;
+    for (const auto &[key, text] : texts)
+        record += (record.isEmpty() ? QLatin1String("{\"") : QLatin1String(",\"")) + QLatin1String(key) +
+                  QLatin1String("\":") + jsonString(text);
+    line(record + QLatin1Char('}'));
+}
+
 int ColorTool::run(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -415,7 +494,7 @@ int ColorTool::run(const QStringList &arguments)
         }
         QStringList positional = parser.positionalArguments();
         if (positional.isEmpty())
-            throw UsageError(QStringLiteral("a command is needed: format, safe, palette or contrast"));
+            throw UsageError(QStringLiteral("a command is needed: format, safe, palette, contrast or html"));
         const QString command = positional.takeFirst();
         if (parser.isSet(options.minimum)) {
             if (command != QLatin1String("contrast"))
@@ -429,6 +508,14 @@ int ColorTool::run(const QStringList &arguments)
             }
             m_minimum = minimum;
         }
+        if (command != QLatin1String("html")) {
+            for (const Options::HtmlColour &c : options.html) {
+                if (parser.isSet(c.option)) {
+                    throw UsageError(QLatin1String("--") + c.option.names().constFirst() +
+                                     QLatin1String(" is for the html command only"));
+                }
+            }
+        }
         if (command == QLatin1String("format"))
             format(positional);
         else if (command == QLatin1String("safe"))
@@ -437,9 +524,12 @@ int ColorTool::run(const QStringList &arguments)
             palette(positional);
         else if (command == QLatin1String("contrast"))
             contrast(positional);
+        else if (command == QLatin1String("html"))
+            html(positional, parser, options);
         else
-            throw UsageError(QLatin1Char('\'') + command +
-                             QLatin1String("' is not a command; expected format, safe, palette or contrast"));
+            throw UsageError(
+                QLatin1Char('\'') + command +
+                QLatin1String("' is not a command; expected format, safe, palette, contrast or html"));
     } catch (const UsageError &e) {
         flush();
         error(e.text);

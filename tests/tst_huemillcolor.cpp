@@ -152,6 +152,61 @@ private Q_SLOTS:
                    "\"normalAAA\":false,\"largeAA\":true,\"largeAAA\":false,\"meetsMinimum\":true}\n")
             << QByteArray() << 0;
 
+        QTest::newRow("html with the page's start colours")
+            << QStringList{"html"} << QByteArray()
+            << QByteArray("<body bgcolor=\"#FFFFFF\"  text=\"#000000\"  link=\"#0000FF\"  alink=\"#008000\"  "
+                          "vlink=\"#FF00FF\" >\n"
+                          "Body { background-color: #FFFFFF;    color: #000000; }\n"
+                          "A:link { color: #0000FF }\n"
+                          "A:active { color: #008000 }\n"
+                          "A:visited { color: #FF00FF }\n"
+                          "<font color=\"#000000\" > </font>\n"
+                          "P {color: #000000}\n")
+            << QByteArray() << 0;
+        QTest::newRow("html with six colours, each in its place")
+            << QStringList{"html",   "--font", "#FFFFFF", "--visited",    "10,20,30",     "--active", "#C63",
+                           "--link", "tomato", "--text",  "rgb(1, 2, 3)", "--background", "#F45420"}
+            << QByteArray()
+            << QByteArray("<body bgcolor=\"#F45420\"  text=\"#010203\"  link=\"#FF6347\"  alink=\"#CC6633\"  "
+                          "vlink=\"#0A141E\" >\n"
+                          "Body { background-color: #F45420;    color: #010203; }\n"
+                          "A:link { color: #FF6347 }\n"
+                          "A:active { color: #CC6633 }\n"
+                          "A:visited { color: #0A141E }\n"
+                          "<font color=\"#FFFFFF\" > </font>\n"
+                          "P {color: #FFFFFF}\n")
+            << QByteArray() << 0;
+        QTest::newRow("html --from pascal")
+            << QStringList{"--from", "pascal", "html", "--background", "$003264C8"} << QByteArray()
+            << QByteArray("<body bgcolor=\"#C86432\"  text=\"#000000\"  link=\"#0000FF\"  alink=\"#008000\"  "
+                          "vlink=\"#FF00FF\" >\n"
+                          "Body { background-color: #C86432;    color: #000000; }\n"
+                          "A:link { color: #0000FF }\n"
+                          "A:active { color: #008000 }\n"
+                          "A:visited { color: #FF00FF }\n"
+                          "<font color=\"#000000\" > </font>\n"
+                          "P {color: #000000}\n")
+            << QByteArray() << 0;
+        QTest::newRow("json html")
+            << QStringList{"--json", "html", "--link", "#F45420"} << QByteArray()
+            << QByteArray(
+                   "{\"body\":\"<body bgcolor=\\\"#FFFFFF\\\"  text=\\\"#000000\\\"  "
+                   "link=\\\"#F45420\\\"  alink=\\\"#008000\\\"  vlink=\\\"#FF00FF\\\" >\","
+                   "\"cssBody\":\"Body { background-color: #FFFFFF;    color: #000000; }\","
+                   "\"cssLink\":\"A:link { color: #F45420 }\",\"cssActive\":\"A:active { color: #008000 }\","
+                   "\"cssVisited\":\"A:visited { color: #FF00FF }\","
+                   "\"font\":\"<font color=\\\"#000000\\\" > </font>\",\"cssFont\":\"P {color: #000000}\"}\n")
+            << QByteArray() << 0;
+        QTest::newRow("html with a bad colour writes no text")
+            << QStringList{"html", "--keep-going", "--link", "nope", "--font", "#FFF"} << QByteArray()
+            << QByteArray() << QByteArray("huemill-color: --link: 'nope' " + NotAColour) << 2;
+        QTest::newRow("html colour with another command")
+            << QStringList{"safe", "#fff", "--link", "red"} << QByteArray() << QByteArray()
+            << usage("--link is for the html command only") << 2;
+        QTest::newRow("html with a bare colour")
+            << QStringList{"html", "#fff"} << QByteArray() << QByteArray()
+            << usage("html takes its colours as options, such as --background C; '#fff' is not one") << 2;
+
         QTest::newRow("a bad argument stops the call")
             << QStringList{"safe", "#fff", "nope", "#000"} << QByteArray() << QByteArray("#FFFFFF\n")
             << QByteArray("huemill-color: 'nope' " + NotAColour) << 2;
@@ -186,10 +241,11 @@ private Q_SLOTS:
             << QByteArray("huemill-color: line 1: 'nope' " + NotAColour) << 2;
 
         QTest::newRow("no command") << QStringList{} << QByteArray() << QByteArray()
-                                    << usage("a command is needed: format, safe, palette or contrast") << 2;
+                                    << usage("a command is needed: format, safe, palette, contrast or html")
+                                    << 2;
         QTest::newRow("unknown command")
             << QStringList{"mix", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix' is not a command; expected format, safe, palette or contrast") << 2;
+            << usage("'mix' is not a command; expected format, safe, palette, contrast or html") << 2;
         QTest::newRow("format without a notation")
             << QStringList{"format"} << QByteArray() << QByteArray()
             << usage("format needs a notation: html, java, c, vb, pascal or all") << 2;
@@ -266,8 +322,10 @@ private Q_SLOTS:
         QCOMPARE(help.err, QByteArray());
         QCOMPARE(help.out, cli::ColorToolHelp().toUtf8() + '\n');
         QVERIFY(help.out.startsWith("Usage: huemill-color [options] command [arguments...]\n"));
-        for (const char *text : {"format LANG COLOUR...", "safe COLOUR...", "palette", "contrast FG BG",
-                                 "--json", "--keep-going", "--from <LANG>", "--min <RATIO>", "--version"})
+        for (const char *text :
+             {"format LANG COLOUR...", "safe COLOUR...", "palette", "contrast FG BG", "--json",
+              "--keep-going", "--from <LANG>", "--min <RATIO>", "--version", "html", "--background <C>",
+              "--text <C>", "--link <C>", "--active <C>", "--visited <C>", "--font <C>"})
             QVERIFY2(help.out.contains(text), text);
         // Help wins over whatever else is on the line.
         QCOMPARE(run({QStringLiteral("safe"), QStringLiteral("nope"), QStringLiteral("-h")}).out, help.out);
