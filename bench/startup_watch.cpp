@@ -1,0 +1,143 @@
+// Starts a program and watches the X server from outside it: prints the milliseconds from the launch to the
+// first map of a top-level window of that process, and its resident memory a while later.
+// Usage: startup_watch SETTLE_MS TIMEOUT_MS PROGRAM [ARGS...]   (prints "MAP_MS RSS_KB")
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+}
+
+// The process a window says it belongs to; 0 when it does not say.
+pid_t windowPid(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pidAtom)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    pid_t pid = 0;
+    if (reply && xcb_get_property_value_length(reply) == 4)
+        pid = pid_t(*static_cast<std::uint32_t *>(xcb_get_property_value(reply)));
+    std::free(reply);
+    return pid;
+}
+
+long residentKb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s SETTLE_MS TIMEOUT_MS PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    const int settleMs = std::atoi(argv[1]);
+    const int timeoutMs = std::atoi(argv[2]);
+
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "startup_watch: cannot open the X display\n");
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t pidAtom = internAtom(connection, "_NET_WM_PID");
+    // Without a window manager every top-level window is a child of the root: its map is reported here.
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_void_cookie_t cookie =
+        xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask);
+    if (xcb_generic_error_t *error = xcb_request_check(connection, cookie)) {
+        std::fprintf(stderr, "startup_watch: cannot watch the root window (error %d)\n", error->error_code);
+        return 2;
+    }
+
+    pid_t pid = 0;
+    const Clock::time_point launched = Clock::now();
+    if (const int failed = posix_spawn(&pid, argv[3], nullptr, nullptr, argv + 3, environ)) {
+        std::fprintf(stderr, "startup_watch: cannot start %s: %s\n", argv[3], std::strerror(failed));
+        return 2;
+    }
+
+    const Clock::time_point deadline = launched + std::chrono::milliseconds(timeoutMs);
+    pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
+    double mapMs = -1;
+    while (mapMs < 0) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const Clock::time_point seen = Clock::now();
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                // Tool tips and menus bypass the manager; the main window does not.
+                if (!map->override_redirect && windowPid(connection, map->window, pidAtom) == pid)
+                    mapMs = std::chrono::duration<double, std::milli>(seen - launched).count();
+            }
+            std::free(event);
+            if (mapMs >= 0)
+                break;
+        }
+        if (mapMs >= 0)
+            break;
+        if (xcb_connection_has_error(connection)) {
+            std::fprintf(stderr, "startup_watch: lost the X display\n");
+            stop(pid);
+            return 2;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        int status = 0;
+        if (left <= 0 || waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "startup_watch: %s mapped no window\n", argv[3]);
+            if (left <= 0)
+                stop(pid);
+            return 1;
+        }
+        poll(&watched, 1, int(std::min<long long>(left, 50)));
+    }
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    const long rss = residentKb(pid);
+    stop(pid);
+    xcb_disconnect(connection);
+    if (rss < 0) {
+        std::fprintf(stderr, "startup_watch: %s ended before its memory was read\n", argv[3]);
+        return 1;
+    }
+    std::printf("%.2f %ld\n", mapMs, rss);
+    return 0;
+}
