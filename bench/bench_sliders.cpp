@@ -1,6 +1,8 @@
 // How much one slider move costs, free and coupled, with the group's change driving a preview panel, and
-// how often each readout is rewritten and repainted per move; Qt's colour dialog is the yardstick.
-// Run by hand (offscreen unless QT_QPA_PLATFORM says otherwise): bench_sliders [Qt Test options]
+// how often each readout is rewritten and repainted per move. Qt's colour dialog is timed beside it as a
+// yardstick: its figure is a whole dialog's update, not a like-for-like rival.
+// Run by hand: bench_sliders [--runs N] [--moves M]. Without QT_QPA_PLATFORM it measures on the offscreen
+// platform and then on xcb (under xvfb-run when there is no display); with it, on that platform only.
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
 #include "platform/colors.h"
@@ -10,14 +12,21 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int Moves = 10000;
+struct Options
+{
+    int runs = 7;
+    int moves = 5000;
+};
 
 // A drag back and forth across the whole track: 0, 1, ... 255, 254, ... 0, 1, ...
 int dragPosition(int move)
@@ -26,79 +35,31 @@ int dragPosition(int move)
     return phase <= 255 ? phase : 510 - phase;
 }
 
-struct Run
+struct Spread
 {
-    double nsPerMove = std::numeric_limits<double>::max();
-    qint64 channelChanges = 0;
-    qint64 paneRepaints = 0;
-    TvlSlider::ReadoutCounts counts[3];
+    double median = 0;
+    double min = 0;
+    double max = 0;
 };
 
-} // namespace
-
-class BenchSliders : public QObject
+Spread spreadOf(std::vector<double> values)
 {
-    Q_OBJECT
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
 
-    std::unique_ptr<QWidget> m_window;
-    TRGBSlider *m_group = nullptr;
-    platform::TPanel *m_preview = nullptr;
-    Run m_free;
-    Run m_coupled;
-    double m_dialogNs = 0;
+struct Counts
+{
+    qint64 channelChanges = 0;
+    TvlSlider::ReadoutCounts readouts[3];
+};
 
-    TvlSlider *channel(int i) const
-    {
-        return i == 0 ? m_group->RedSlider() : i == 1 ? m_group->GreenSlider() : m_group->BlueSlider();
-    }
-
-    void runMoves(TCheckBoxState grouped, Run &best)
-    {
-        m_group->setGrouped(cbUnchecked);
-        m_group->setRGB(TColor::fromRgb(0, 128, 128));
-        m_group->setGrouped(grouped);
-        QCoreApplication::processEvents();
-        for (int i = 0; i < 3; ++i)
-            channel(i)->resetReadoutCounts();
-        Run run;
-        QElapsedTimer timer;
-        timer.start();
-        for (int move = 1; move <= Moves; ++move) {
-            const TColor before = m_group->RGB();
-            m_group->setRed(dragPosition(move));
-            // Paint as the event loop would between two mouse moves.
-            QCoreApplication::processEvents();
-            const TColor after = m_group->RGB();
-            run.channelChanges += (before.red() != after.red()) + (before.green() != after.green()) +
-                                  (before.blue() != after.blue());
-        }
-        run.nsPerMove = double(timer.nsecsElapsed()) / Moves;
-        for (int i = 0; i < 3; ++i)
-            run.counts[i] = channel(i)->readoutCounts();
-        if (run.nsPerMove < best.nsPerMove)
-            best = run;
-    }
-
-    static void printRun(const char *mode, const Run &run, double dialogNs)
-    {
-        std::printf("%-8s %10.0f ns/move  %6.2f x the dialog  channel values changed per move %.3f\n", mode,
-                    run.nsPerMove, run.nsPerMove / dialogNs, double(run.channelChanges) / Moves);
-        const char *names[3] = {"red", "green", "blue"};
-        qint64 writes = 0;
-        for (int i = 0; i < 3; ++i) {
-            const TvlSlider::ReadoutCounts &c = run.counts[i];
-            writes += c.hexWrites + c.decWrites;
-            std::printf("         %-5s hex: %.3f rewrites, %.3f repaints per move;"
-                        " dec: %.3f rewrites, %.3f repaints per move\n",
-                        names[i], double(c.hexWrites) / Moves, double(c.hexPaints) / Moves,
-                        double(c.decWrites) / Moves, double(c.decPaints) / Moves);
-        }
-        // Each changed channel value rewrites its two readouts once; anything above that is redundant.
-        std::printf("         redundant readout rewrites: %lld\n", writes - 2 * run.channelChanges);
-    }
-
-private Q_SLOTS:
-    void initTestCase()
+class Bench
+{
+public:
+    explicit Bench(const Options &options) : m_options(options)
     {
         platform::InstallFontSubstitutions();
         m_window = std::make_unique<QWidget>();
@@ -107,9 +68,7 @@ private Q_SLOTS:
         m_group->setGeometry(10, 10, 215, 140);
         m_group->setBevelOuter(platform::Bevel::None);
         m_group->setCaption(QStringLiteral(" "));
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPixelSize(11);
-        m_group->setFont(font);
+        m_group->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
         m_preview = new platform::TPanel(m_window.get());
         m_preview->setGeometry(240, 10, 200, 140);
         // What the RGB page's handler does with a change.
@@ -118,62 +77,178 @@ private Q_SLOTS:
             m_preview->setToolTip(m_group->HexString());
         });
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            std::fprintf(stderr, "bench_sliders: the slider window was not exposed\n");
+        m_dialog = std::make_unique<QColorDialog>();
+        m_dialog->setOption(QColorDialog::DontUseNativeDialog);
+        m_dialog->show();
+        if (!QTest::qWaitForWindowExposed(m_dialog.get()))
+            std::fprintf(stderr, "bench_sliders: the colour dialog was not exposed\n");
     }
 
-    void freeMoves()
+    void run()
     {
-        QBENCHMARK
-        {
-            runMoves(cbUnchecked, m_free);
+        std::vector<double> free, coupled, dialog;
+        // Interleaved, so that a slow spell of the machine weighs on all three alike.
+        for (int run = 0; run < m_options.runs; ++run) {
+            free.push_back(sliderMoves(cbUnchecked, m_free));
+            coupled.push_back(sliderMoves(cbChecked, m_coupled));
+            dialog.push_back(dialogChanges());
         }
+        report(spreadOf(free), spreadOf(coupled), spreadOf(dialog));
     }
 
-    void coupledMoves()
+private:
+    TvlSlider *channel(int i) const
     {
-        QBENCHMARK
-        {
-            runMoves(cbChecked, m_coupled);
+        return i == 0 ? m_group->RedSlider() : i == 1 ? m_group->GreenSlider() : m_group->BlueSlider();
+    }
+
+    double sliderMoves(TCheckBoxState grouped, Counts &counts)
+    {
+        m_group->setGrouped(cbUnchecked);
+        m_group->setRGB(TColor::fromRgb(0, 128, 128));
+        m_group->setGrouped(grouped);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            channel(i)->resetReadoutCounts();
+        Counts run;
+        QElapsedTimer timer;
+        timer.start();
+        for (int move = 1; move <= m_options.moves; ++move) {
+            const TColor before = m_group->RGB();
+            m_group->setRed(dragPosition(move));
+            // Paint as the event loop would between two mouse moves.
+            QCoreApplication::processEvents();
+            const TColor after = m_group->RGB();
+            run.channelChanges += (before.red() != after.red()) + (before.green() != after.green()) +
+                                  (before.blue() != after.blue());
         }
+        const double ns = double(timer.nsecsElapsed()) / m_options.moves;
+        for (int i = 0; i < 3; ++i)
+            run.readouts[i] = channel(i)->readoutCounts();
+        counts = run;
+        return ns;
     }
 
-    void colorDialogChanges()
+    double dialogChanges()
     {
-        QColorDialog dialog;
-        dialog.setOption(QColorDialog::DontUseNativeDialog);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        double best = std::numeric_limits<double>::max();
-        QBENCHMARK
-        {
-            QElapsedTimer timer;
-            timer.start();
-            for (int move = 1; move <= Moves; ++move) {
-                dialog.setCurrentColor(QColor(dragPosition(move), 128, 128));
-                QCoreApplication::processEvents();
-            }
-            best = std::min(best, double(timer.nsecsElapsed()) / Moves);
+        QElapsedTimer timer;
+        timer.start();
+        for (int move = 1; move <= m_options.moves; ++move) {
+            m_dialog->setCurrentColor(QColor(dragPosition(move), 128, 128));
+            QCoreApplication::processEvents();
         }
-        m_dialogNs = best;
+        return double(timer.nsecsElapsed()) / m_options.moves;
     }
 
-    void cleanupTestCase()
+    void printCounts(const Counts &counts) const
     {
-        std::printf("\n%d moves of the red thumb, each followed by painting; best run of each\n", Moves);
-        std::printf("QColorDialog::setCurrentColor %10.0f ns/change\n", m_dialogNs);
-        printRun("free", m_free, m_dialogNs);
-        printRun("coupled", m_coupled, m_dialogNs);
+        const double moves = m_options.moves;
+        const char *names[3] = {"red", "green", "blue"};
+        qint64 writes = 0;
+        for (int i = 0; i < 3; ++i) {
+            const TvlSlider::ReadoutCounts &c = counts.readouts[i];
+            writes += c.hexWrites + c.decWrites;
+            std::printf("    %-5s hex: %.3f rewrites, %.3f repaints per move;"
+                        " dec: %.3f rewrites, %.3f repaints per move\n",
+                        names[i], c.hexWrites / moves, c.hexPaints / moves, c.decWrites / moves,
+                        c.decPaints / moves);
+        }
+        // Each changed channel value rewrites its two readouts once; anything above that is redundant.
+        std::printf("    channel values changed per move %.3f; redundant readout rewrites: %lld\n",
+                    counts.channelChanges / moves, writes - 2 * counts.channelChanges);
+    }
+
+    static void printSpread(const char *what, const Spread &s, const char *unit)
+    {
+        std::printf("  %-32s median %9.0f %s   min %9.0f   max %9.0f   spread %5.1f %%\n", what, s.median,
+                    unit, s.min, s.max, s.median > 0 ? 100.0 * (s.max - s.min) / s.median : 0.0);
+    }
+
+    void report(const Spread &free, const Spread &coupled, const Spread &dialog) const
+    {
+        std::printf("platform %s: %d runs of %d moves of the red thumb, each move followed by painting\n",
+                    qPrintable(QGuiApplication::platformName()), m_options.runs, m_options.moves);
+        printSpread("free group", free, "ns/move");
+        printCounts(m_free);
+        printSpread("coupled group", coupled, "ns/move");
+        printCounts(m_coupled);
+        printSpread("yardstick: QColorDialog", dialog, "ns/change");
+        std::printf(
+            "  The yardstick is a whole dialog's update (colour square, luminance strip, six spin boxes, "
+            "hex field),\n  not a like-for-like rival; medians against it: free %.2f x, coupled %.2f x\n\n",
+            free.median / dialog.median, coupled.median / dialog.median);
         std::fflush(stdout);
     }
+
+    Options m_options;
+    std::unique_ptr<QWidget> m_window;
+    TRGBSlider *m_group = nullptr;
+    platform::TPanel *m_preview = nullptr;
+    std::unique_ptr<QColorDialog> m_dialog;
+    Counts m_free;
+    Counts m_coupled;
 };
+
+bool parse(int argc, char **argv, Options &options, QStringList &passOn)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        int *target = arg == "--runs" ? &options.runs : arg == "--moves" ? &options.moves : nullptr;
+        if (!target || i + 1 == argc || std::atoi(argv[i + 1]) < 1)
+            return false;
+        *target = std::atoi(argv[++i]);
+        passOn << QString::fromLocal8Bit(arg) << QString::number(*target);
+    }
+    return true;
+}
+
+// Runs this program once per platform, each in a process of its own.
+int runOnBothPlatforms(int argc, char **argv, const QStringList &passOn)
+{
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    int code = 0;
+    auto runOn = [&](const QString &platform, const QString &program, const QStringList &args) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        child.setProcessEnvironment(env);
+        child.start(program, args);
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+            child.exitCode() != 0) {
+            std::fprintf(stderr, "bench_sliders: the %s run failed\n", qPrintable(platform));
+            code = 1;
+        }
+    };
+    runOn(QStringLiteral("offscreen"), self, passOn);
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        runOn(QStringLiteral("xcb"), self, passOn);
+    } else if (const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+               !xvfb.isEmpty()) {
+        runOn(QStringLiteral("xcb"), xvfb, QStringList{QStringLiteral("-a"), self} + passOn);
+    } else {
+        std::printf("platform xcb: not measured, there is no X display and no xvfb-run\n");
+    }
+    return code;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    Options options;
+    QStringList passOn;
+    if (!parse(argc, argv, options, passOn)) {
+        std::fprintf(stderr, "usage: %s [--runs N] [--moves M]\n", argv[0]);
+        return 2;
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return runOnBothPlatforms(argc, argv, passOn);
     QApplication app(argc, argv);
-    BenchSliders bench;
-    return QTest::qExec(&bench, argc, argv);
+    Bench bench(options);
+    bench.run();
+    return 0;
 }
-
-#include "bench_sliders.moc"
