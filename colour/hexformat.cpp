@@ -2,18 +2,28 @@
 
 namespace colour {
 
-QString TwoHexDigits(int byte)
+void PutTwoHexDigits(int byte, char16_t *to)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
     const int b = byte & 0xFF;
-    const QChar text[2] = {QLatin1Char(digits[b >> 4]), QLatin1Char(digits[b & 0x0F])};
-    return QString(text, 2);
+    to[0] = char16_t(digits[b >> 4]);
+    to[1] = char16_t(digits[b & 0x0F]);
+}
+
+QString TwoHexDigits(int byte)
+{
+    char16_t text[2];
+    PutTwoHexDigits(byte, text);
+    return QString(reinterpret_cast<const QChar *>(text), 2);
 }
 
 QString RGBToHexSS(TColor color)
 {
-    return QLatin1Char('#') + TwoHexDigits(color.red()) + TwoHexDigits(color.green()) +
-           TwoHexDigits(color.blue());
+    char16_t text[7] = {u'#'};
+    PutTwoHexDigits(color.red(), text + 1);
+    PutTwoHexDigits(color.green(), text + 3);
+    PutTwoHexDigits(color.blue(), text + 5);
+    return QString(reinterpret_cast<const QChar *>(text), 7);
 }
 
 QString RGBToHex(TColor color)

@@ -9,6 +9,8 @@ namespace colour {
 
 // Exactly two upper-case hex digits; byte is taken modulo 256.
 QString TwoHexDigits(int byte);
+// The same two digits into to[0] and to[1], for texts built without temporaries.
+void PutTwoHexDigits(int byte, char16_t *to);
 
 // A double quote, "#", red, green, blue, a double quote and a blank: 10 characters.
 QString RGBToHex(TColor color);

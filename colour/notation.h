@@ -49,7 +49,7 @@ constexpr bool IsLanguage(int value)
 
 // Joins the three channel parts (two hex digits each) in the language's notation.
 // A value outside the five languages throws std::out_of_range.
-QString FormatNotation(TLanguage language, const QString &red, const QString &green, const QString &blue);
+QString FormatNotation(TLanguage language, QStringView red, QStringView green, QStringView blue);
 // The colour's three bytes, two upper-case hex digits each, in the language's notation.
 QString FormatColor(TLanguage language, TColor color);
 

@@ -17,12 +17,16 @@ private Q_SLOTS:
         QTest::newRow("first two-digit") << 16 << QStringLiteral("10");
         QTest::newRow("upper case") << 200 << QStringLiteral("C8");
         QTest::newRow("top") << 255 << QStringLiteral("FF");
+        QTest::newRow("above a byte, the low byte") << 0x11A << QStringLiteral("1A");
     }
     void twoDigits()
     {
         QFETCH(int, byte);
         QFETCH(QString, digits);
         QCOMPARE(colour::TwoHexDigits(byte), digits);
+        char16_t put[2] = {};
+        colour::PutTwoHexDigits(byte, put);
+        QCOMPARE(QStringView(put, 2), digits);
     }
 
     void colours_data()
