@@ -8,6 +8,7 @@
 #include "colour/safepalette.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -97,42 +98,9 @@ void describe(QCommandLineParser &parser, const Options &options)
     options.addTo(parser);
 }
 
-QString jsonString(QStringView text)
+QLatin1String jsonBool(bool value)
 {
-    QString s;
-    s.reserve(text.size() + 2);
-    s += QLatin1Char('"');
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            s += QLatin1String("\\\"");
-            break;
-        case '\\':
-            s += QLatin1String("\\\\");
-            break;
-        case '\n':
-            s += QLatin1String("\\n");
-            break;
-        case '\r':
-            s += QLatin1String("\\r");
-            break;
-        case '\t':
-            s += QLatin1String("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                s += c;
-        }
-    }
-    s += QLatin1Char('"');
-    return s;
-}
-
-QString jsonBool(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    return value ? QLatin1String("true") : QLatin1String("false");
 }
 
 class UsageError
@@ -164,9 +132,19 @@ private:
     // Each colour of the arguments in turn; "-" or no arguments at all stand for the lines of the input.
     void forEachColor(const QStringList &arguments, const ColorHandler &handler);
     void forEachInputLine(const std::function<void(const QString &line, qint64 number)> &handler);
-    std::optional<TColor> read(const QString &text, const QString &where);
+    // where names the input line or option when the text is not a colour; it is only built then.
+    std::optional<TColor> read(const QString &text, const std::function<QString()> &where = {});
 
-    void line(const QString &text);
+    // Pieces of one output line go straight into the pending output; endLine() closes the line.
+    void put(QLatin1String text) { m_pending.append(text.data(), text.size()); }
+    void put(QStringView text);
+    void putJson(QStringView text);
+    void endLine();
+    void line(QStringView text)
+    {
+        put(text);
+        endLine();
+    }
     void flush();
     void error(const QString &message);
 
@@ -186,11 +164,58 @@ private:
     bool m_inputUsed = false;
 };
 
-void ColorTool::line(const QString &text)
+void ColorTool::put(QStringView text)
 {
-    if (m_writeFailed)
-        return;
-    m_pending += text.toUtf8();
+    // The texts are ASCII but for a user's own input echoed in JSON; that takes the slow road.
+    const qsizetype start = m_pending.size();
+    m_pending.resize(start + text.size());
+    char *to = m_pending.data() + start;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            m_pending.truncate(start);
+            m_pending += text.toUtf8();
+            return;
+        }
+        *to++ = char(c.unicode());
+    }
+}
+
+void ColorTool::putJson(QStringView text)
+{
+    m_pending += '"';
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        put(text.sliced(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+        case '"':
+            put(QLatin1String("\\\""));
+            break;
+        case '\\':
+            put(QLatin1String("\\\\"));
+            break;
+        case '\n':
+            put(QLatin1String("\\n"));
+            break;
+        case '\r':
+            put(QLatin1String("\\r"));
+            break;
+        case '\t':
+            put(QLatin1String("\\t"));
+            break;
+        default:
+            m_pending += QByteArrayLiteral("\\u00") + QByteArray::number(c, 16).rightJustified(2, '0');
+        }
+    }
+    put(text.sliced(plain));
+    m_pending += '"';
+}
+
+void ColorTool::endLine()
+{
     m_pending += '\n';
     if (m_pending.size() >= 1 << 16)
         flush();
@@ -198,7 +223,9 @@ void ColorTool::line(const QString &text)
 
 void ColorTool::flush()
 {
-    if (m_pending.isEmpty() || m_writeFailed)
+    if (m_writeFailed)
+        m_pending.clear();
+    if (m_pending.isEmpty())
         return;
     if (!m_output.write(m_pending.constData(), m_pending.size())) {
         m_writeFailed = true;
@@ -214,14 +241,14 @@ void ColorTool::error(const QString &message)
     m_errors.write(text.constData(), text.size());
 }
 
-std::optional<TColor> ColorTool::read(const QString &text, const QString &where)
+std::optional<TColor> ColorTool::read(const QString &text, const std::function<QString()> &where)
 {
     const ColorReading reading = ReadColor(text, m_from);
     if (reading.color)
         return reading.color;
     m_badInput = true;
     flush();
-    error(where.isEmpty() ? reading.problem : where + QLatin1String(": ") + reading.problem);
+    error(where ? where() + QLatin1String(": ") + reading.problem : reading.problem);
     if (!m_keepGoing)
         m_stop = true;
     return std::nullopt;
@@ -242,7 +269,7 @@ void ColorTool::forEachInputLine(const std::function<void(const QString &line, q
             bytes.chop(1);
         const QString text = QString::fromUtf8(bytes);
         // Blank lines separate groups of colours in hand-written lists; they are no colour.
-        if (!text.trimmed().isEmpty())
+        if (!QStringView(text).trimmed().isEmpty())
             handler(text, number);
     };
     while (!m_stop) {
@@ -271,7 +298,8 @@ void ColorTool::forEachColor(const QStringList &arguments, const ColorHandler &h
 {
     auto fromInput = [&] {
         forEachInputLine([&](const QString &text, qint64 number) {
-            if (const std::optional<TColor> color = read(text, QStringLiteral("line %1").arg(number)))
+            if (const std::optional<TColor> color =
+                    read(text, [number] { return QStringLiteral("line %1").arg(number); }))
                 handler(*color, text.trimmed());
         });
     };
@@ -282,7 +310,7 @@ void ColorTool::forEachColor(const QStringList &arguments, const ColorHandler &h
             break;
         if (argument == QLatin1String("-"))
             fromInput();
-        else if (const std::optional<TColor> color = read(argument, {}))
+        else if (const std::optional<TColor> color = read(argument))
             handler(*color, argument);
     }
 }
@@ -298,28 +326,33 @@ void ColorTool::format(const QStringList &arguments)
         throw UsageError(QLatin1Char('\'') + name +
                          QLatin1String("' is not a notation; expected html, java, c, vb, pascal or all"));
     }
+    std::array<QString, colour::Notations.size()> labels;
+    for (const colour::Notation &n : colour::Notations)
+        labels.at(n.language) = LanguageName(n.language).leftJustified(7);
     forEachColor(arguments.mid(1), [&](TColor color, const QString &text) {
-        if (!all) {
-            const QString literal = colour::FormatColor(*language, color);
-            if (m_json) {
-                line(QLatin1String("{\"input\":") + jsonString(text) + QLatin1String(",\"") +
-                     LanguageName(*language) + QLatin1String("\":") + jsonString(literal) + QLatin1Char('}'));
-            } else {
-                line(literal);
-            }
-            return;
+        if (m_json) {
+            put(QLatin1String("{\"input\":"));
+            putJson(text);
         }
-        QString record = QLatin1String("{\"input\":") + jsonString(text);
         for (const colour::Notation &n : colour::Notations) {
+            if (!all && n.language != *language)
+                continue;
             const QString literal = colour::FormatColor(n.language, color);
-            if (m_json)
-                record += QLatin1String(",\"") + LanguageName(n.language) + QLatin1String("\":") +
-                          jsonString(literal);
-            else
-                line(LanguageName(n.language).leftJustified(7) + literal);
+            if (m_json) {
+                put(QLatin1String(",\""));
+                put(LanguageName(n.language));
+                put(QLatin1String("\":"));
+                putJson(literal);
+                continue;
+            }
+            if (all)
+                put(labels.at(n.language));
+            line(literal);
         }
-        if (m_json)
-            line(record + QLatin1Char('}'));
+        if (m_json) {
+            put(QLatin1String("}"));
+            endLine();
+        }
     });
 }
 
@@ -338,11 +371,16 @@ void ColorTool::safe(const QStringList &arguments)
     const colour::TSafePalette &palette = safePalette();
     forEachColor(arguments, [&](TColor color, const QString &text) {
         const QString snapped = colour::RGBToHexSS(colour::NearestSafeColor(palette, color));
-        if (m_json)
-            line(QLatin1String("{\"input\":") + jsonString(text) + QLatin1String(",\"safe\":") +
-                 jsonString(snapped) + QLatin1Char('}'));
-        else
+        if (!m_json) {
             line(snapped);
+            return;
+        }
+        put(QLatin1String("{\"input\":"));
+        putJson(text);
+        put(QLatin1String(",\"safe\":"));
+        putJson(snapped);
+        put(QLatin1String("}"));
+        endLine();
     });
 }
 
@@ -354,10 +392,14 @@ void ColorTool::palette(const QStringList &arguments)
     for (int n = 1; n <= colour::TSafePalette::Count; ++n) {
         const colour::SafeEntry &e = palette.entry(n);
         const QString hex = colour::RGBToHexSS(TColor::fromRgb(e.red, e.green, e.blue));
-        if (m_json)
-            line(QStringLiteral("{\"entry\":%1,\"color\":").arg(n) + jsonString(hex) + QLatin1Char('}'));
-        else
+        if (!m_json) {
             line(hex);
+            continue;
+        }
+        put(QStringLiteral("{\"entry\":%1,\"color\":").arg(n));
+        putJson(hex);
+        put(QLatin1String("}"));
+        endLine();
     }
 }
 
@@ -374,38 +416,58 @@ void ColorTool::contrast(const QStringList &arguments)
             m_belowMinimum = true;
         auto verdict = [](bool pass) { return pass ? QLatin1String("pass") : QLatin1String("fail"); };
         if (m_json) {
-            QString record = QLatin1String("{\"foreground\":") + jsonString(colour::RGBToHexSS(foreground)) +
-                             QLatin1String(",\"background\":") + jsonString(colour::RGBToHexSS(background)) +
-                             QLatin1String(",\"ratio\":") + FormatRatio(v.ratio) +
-                             QLatin1String(",\"normalAA\":") + jsonBool(v.normalAA) +
-                             QLatin1String(",\"normalAAA\":") + jsonBool(v.normalAAA) +
-                             QLatin1String(",\"largeAA\":") + jsonBool(v.largeAA) +
-                             QLatin1String(",\"largeAAA\":") + jsonBool(v.largeAAA);
-            if (m_minimum)
-                record += QLatin1String(",\"meetsMinimum\":") + jsonBool(meets);
-            line(record + QLatin1Char('}'));
+            put(QLatin1String("{\"foreground\":"));
+            putJson(colour::RGBToHexSS(foreground));
+            put(QLatin1String(",\"background\":"));
+            putJson(colour::RGBToHexSS(background));
+            put(QLatin1String(",\"ratio\":"));
+            put(FormatRatio(v.ratio));
+            const std::pair<QLatin1String, bool> verdicts[] = {{QLatin1String("normalAA"), v.normalAA},
+                                                               {QLatin1String("normalAAA"), v.normalAAA},
+                                                               {QLatin1String("largeAA"), v.largeAA},
+                                                               {QLatin1String("largeAAA"), v.largeAAA}};
+            for (const auto &[key, pass] : verdicts) {
+                put(QLatin1String(",\""));
+                put(key);
+                put(QLatin1String("\":"));
+                put(jsonBool(pass));
+            }
+            if (m_minimum) {
+                put(QLatin1String(",\"meetsMinimum\":"));
+                put(jsonBool(meets));
+            }
+            put(QLatin1String("}"));
+            endLine();
             return;
         }
-        QString text = FormatRatio(v.ratio) + QLatin1String(":1  normal text: AA ") + verdict(v.normalAA) +
-                       QLatin1String(", AAA ") + verdict(v.normalAAA) + QLatin1String("  large text: AA ") +
-                       verdict(v.largeAA) + QLatin1String(", AAA ") + verdict(v.largeAAA);
-        if (m_minimum)
-            text += QLatin1String("  minimum ") + m_minimumText +
-                    (meets ? QLatin1String(" met") : QLatin1String(" not met"));
-        line(text);
+        put(FormatRatio(v.ratio));
+        put(QLatin1String(":1  normal text: AA "));
+        put(verdict(v.normalAA));
+        put(QLatin1String(", AAA "));
+        put(verdict(v.normalAAA));
+        put(QLatin1String("  large text: AA "));
+        put(verdict(v.largeAA));
+        put(QLatin1String(", AAA "));
+        put(verdict(v.largeAAA));
+        if (m_minimum) {
+            put(QLatin1String("  minimum "));
+            put(m_minimumText);
+            put(meets ? QLatin1String(" met") : QLatin1String(" not met"));
+        }
+        endLine();
     };
     // One fixed colour against each line of the input, or the two colours once.
     const int fromInput = arguments.indexOf(QLatin1String("-"));
     if (fromInput < 0) {
-        const std::optional<TColor> foreground = read(arguments.at(0), {});
+        const std::optional<TColor> foreground = read(arguments.at(0));
         if (!foreground && m_stop)
             return;
-        const std::optional<TColor> background = read(arguments.at(1), {});
+        const std::optional<TColor> background = read(arguments.at(1));
         if (foreground && background)
             judge(*foreground, *background);
         return;
     }
-    const std::optional<TColor> fixed = read(arguments.at(1 - fromInput), {});
+    const std::optional<TColor> fixed = read(arguments.at(1 - fromInput));
     if (!fixed)
         return;
     forEachColor({QStringLiteral("-")}, [&](TColor color, const QString &) {
@@ -431,7 +493,7 @@ void ColorTool::html(const QStringList &arguments, const QCommandLineParser &par
         if (!parser.isSet(c.option))
             continue;
         const std::optional<TColor> color =
-            read(parser.value(c.option), QLatin1String("--") + c.option.names().constFirst());
+            read(parser.value(c.option), [&] { return QLatin1String("--") + c.option.names().constFirst(); });
         good = good && color.has_value();
         if (!color && m_stop)
             return;
@@ -456,11 +518,14 @@ void ColorTool::html(const QStringList &arguments, const QCommandLineParser &par
             line(text);
         return;
     }
-    QString record;
-    for (const auto &[key, text] : texts)
-        record += (record.isEmpty() ? QLatin1String("{\"") : QLatin1String(",\"")) + QLatin1String(key) +
-                  QLatin1String("\":") + jsonString(text);
-    line(record + QLatin1Char('}'));
+    for (const auto &[key, text] : texts) {
+        put(key == texts.front().first ? QLatin1String("{\"") : QLatin1String(",\""));
+        put(QLatin1String(key));
+        put(QLatin1String("\":"));
+        putJson(text);
+    }
+    put(QLatin1String("}"));
+    endLine();
 }
 
 int ColorTool::run(const QStringList &arguments)

@@ -1,15 +1,25 @@
 #include "cli/contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace cli {
 namespace {
 
+// Each of the 256 channel values, once.
+const std::array<double, 256> Linear = [] {
+    std::array<double, 256> table{};
+    for (int channel = 0; channel < 256; ++channel) {
+        const double c = channel / 255.0;
+        table.at(std::size_t(channel)) = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return table;
+}();
+
 double linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return Linear.at(std::size_t(channel));
 }
 
 } // namespace

@@ -142,6 +142,9 @@ private Q_SLOTS:
             << QByteArray("{\"input\":\"0xFF\",\"html\":\"#FF0000\",\"java\":\"0xFF0000\",\"c\":\"0x0000FF\","
                           "\"vb\":\"&H0000FF&\",\"pascal\":\"$000000FF\"}\n")
             << QByteArray() << 0;
+        QTest::newRow("json escapes what the input keeps")
+            << QStringList{"--json", "safe", "tomato\t"} << QByteArray()
+            << QByteArray("{\"input\":\"tomato\\t\",\"safe\":\"#FF6633\"}\n") << QByteArray() << 0;
         QTest::newRow("json safe of an input line")
             << QStringList{"safe", "--json"} << QByteArray("\t#F45420\n")
             << QByteArray("{\"input\":\"#F45420\",\"safe\":\"#FF6633\"}\n") << QByteArray() << 0;
