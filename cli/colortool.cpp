@@ -440,8 +440,13 @@ void ColorTool::contrast(const QStringList &arguments)
             endLine();
             return;
         }
+        // The pair is named, for many lines of the input give many verdicts.
         put(FormatRatio(v.ratio));
-        put(QLatin1String(":1  normal text: AA "));
+        put(QLatin1String(":1  "));
+        put(colour::RGBToHexSS(foreground));
+        put(QLatin1String(" on "));
+        put(colour::RGBToHexSS(background));
+        put(QLatin1String("  normal text: AA "));
         put(verdict(v.normalAA));
         put(QLatin1String(", AAA "));
         put(verdict(v.normalAAA));

@@ -106,31 +106,37 @@ private Q_SLOTS:
             << QByteArray() << 0;
         QTest::newRow("contrast #777 on white")
             << QStringList{"contrast", "#777", "white"} << QByteArray()
-            << QByteArray("4.47:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail\n")
+            << QByteArray("4.47:1  #777777 on #FFFFFF  normal text: AA fail, AAA fail  large text: AA pass, "
+                          "AAA fail\n")
             << QByteArray() << 0;
         QTest::newRow("contrast --min met")
             << QStringList{"contrast", "black", "white", "--min", "4.5"} << QByteArray()
-            << QByteArray("21.00:1  normal text: AA pass, AAA pass  large text: AA pass, AAA pass  minimum "
+            << QByteArray("21.00:1  #000000 on #FFFFFF  normal text: AA pass, AAA pass  large text: AA pass, "
+                          "AAA pass  minimum "
                           "4.5 met\n")
             << QByteArray() << 0;
         QTest::newRow("contrast --min not met")
             << QStringList{"contrast", "--min", "4.5", "#777", "white"} << QByteArray()
-            << QByteArray("4.47:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail  minimum "
+            << QByteArray("4.47:1  #777777 on #FFFFFF  normal text: AA fail, AAA fail  large text: AA pass, "
+                          "AAA fail  minimum "
                           "4.5 not met\n")
             << QByteArray() << 1;
         QTest::newRow("contrast 4.4999998 is not rounded into a pass")
             << QStringList{"contrast", "white", "#9A6C5A", "--min", "4.5"} << QByteArray()
-            << QByteArray("4.49:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail  minimum "
+            << QByteArray("4.49:1  #FFFFFF on #9A6C5A  normal text: AA fail, AAA fail  large text: AA pass, "
+                          "AAA fail  minimum "
                           "4.5 not met\n")
             << QByteArray() << 1;
         QTest::newRow("contrast of each input line against white")
             << QStringList{"contrast", "-", "white", "--min", "4.5"} << QByteArray("#777\n#767676\nblack\n")
-            << QByteArray(
-                   "4.47:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail  minimum 4.5 not "
-                   "met\n"
-                   "4.54:1  normal text: AA pass, AAA fail  large text: AA pass, AAA pass  minimum 4.5 met\n"
-                   "21.00:1  normal text: AA pass, AAA pass  large text: AA pass, AAA pass  minimum 4.5 "
-                   "met\n")
+            << QByteArray("4.47:1  #777777 on #FFFFFF  normal text: AA fail, AAA fail  large text: AA pass, "
+                          "AAA fail  minimum 4.5 not "
+                          "met\n"
+                          "4.54:1  #767676 on #FFFFFF  normal text: AA pass, AAA fail  large text: AA pass, "
+                          "AAA pass  minimum 4.5 met\n"
+                          "21.00:1  #000000 on #FFFFFF  normal text: AA pass, AAA pass  large text: AA pass, "
+                          "AAA pass  minimum 4.5 "
+                          "met\n")
             << QByteArray() << 1;
 
         QTest::newRow("json format, the input as given")
@@ -362,12 +368,13 @@ private Q_SLOTS:
         QCOMPARE(snap.exitCode(), 0);
         QCOMPARE(write.exitCode(), 0);
         QCOMPARE(judge.readAllStandardError(), QByteArray());
-        QCOMPARE(
-            judge.readAllStandardOutput(),
-            QByteArray(
-                "2.91:1  normal text: AA fail, AAA fail  large text: AA fail, AAA fail  minimum 3 not met\n"
-                "3.94:1  normal text: AA fail, AAA fail  large text: AA pass, AAA fail  minimum 3 met\n"
-                "12.63:1  normal text: AA pass, AAA pass  large text: AA pass, AAA pass  minimum 3 met\n"));
+        QCOMPARE(judge.readAllStandardOutput(),
+                 QByteArray("2.91:1  #FF6633 on #FFFFFF  normal text: AA fail, AAA fail  large text: AA "
+                            "fail, AAA fail  minimum 3 not met\n"
+                            "3.94:1  #808080 on #FFFFFF  normal text: AA fail, AAA fail  large text: AA "
+                            "pass, AAA fail  minimum 3 met\n"
+                            "12.63:1  #333333 on #FFFFFF  normal text: AA pass, AAA pass  large text: AA "
+                            "pass, AAA pass  minimum 3 met\n"));
         QCOMPARE(judge.exitCode(), 1);
     }
 
