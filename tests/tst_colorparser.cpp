@@ -1,23 +1,19 @@
 #include "cli/colornames.h"
 #include "cli/colorparser.h"
 #include "colour/notation.h"
+#include "support/hexcolor.h"
 
 #include <QColor>
 #include <QTest>
 
 namespace {
 
-TColor hex(int rgb)
-{
-    return TColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
 // -1 for "no colour".
 int asHex(const cli::ColorReading &reading)
 {
     if (!reading.color)
         return -1;
-    return (reading.color->red() << 16) | (reading.color->green() << 8) | reading.color->blue();
+    return rrggbb(*reading.color);
 }
 
 const QString notAColour =

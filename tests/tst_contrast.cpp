@@ -1,16 +1,8 @@
 #include "cli/contrast.h"
+#include "support/hexcolor.h"
 
 #include <QTest>
 #include <cmath>
-
-namespace {
-
-TColor hex(int rgb)
-{
-    return TColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-} // namespace
 
 class tst_Contrast : public QObject
 {
