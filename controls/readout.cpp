@@ -1,5 +1,7 @@
 #include "controls/readout.h"
 
+#include "platform/application.h"
+
 #include <QMouseEvent>
 
 TReadout::TReadout(QWidget *parent) : platform::Label(parent) {}
@@ -28,22 +30,28 @@ void TReadout::updateAccessibleName()
 
 void TReadout::paintEvent(QPaintEvent *event)
 {
-    ++m_paints;
-    platform::Label::paintEvent(event);
+    platform::Guard([&]() {
+        ++m_paints;
+        platform::Label::paintEvent(event);
+    });
 }
 
 void TReadout::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_click.press(event))
-        platform::Label::mousePressEvent(event);
+    platform::Guard([&]() {
+        if (!m_click.press(event))
+            platform::Label::mousePressEvent(event);
+    });
 }
 
 void TReadout::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_click.release(event, rect())) {
-        event->accept();
-        Q_EMIT clicked();
-        return;
-    }
-    platform::Label::mouseReleaseEvent(event);
+    platform::Guard([&]() {
+        if (m_click.release(event, rect())) {
+            event->accept();
+            Q_EMIT clicked();
+            return;
+        }
+        platform::Label::mouseReleaseEvent(event);
+    });
 }

@@ -1,6 +1,7 @@
 #include "controls/rgbslider.h"
 
 #include "controls/vlslider.h"
+#include "platform/application.h"
 #include "platform/label.h"
 
 #include <QCheckBox>
@@ -204,14 +205,18 @@ void TRGBSlider::Paint()
 
 void TRGBSlider::paintEvent(QPaintEvent *event)
 {
-    UpdateHexString();
-    platform::TPanel::paintEvent(event);
+    platform::Guard([&]() {
+        UpdateHexString();
+        platform::TPanel::paintEvent(event);
+    });
 }
 
 bool TRGBSlider::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_hexBox && event->type() == QEvent::FontChange)
-        placeHexBox();
+    platform::Guard([&]() {
+        if (watched == m_hexBox && event->type() == QEvent::FontChange)
+            placeHexBox();
+    });
     return platform::TPanel::eventFilter(watched, event);
 }
 

@@ -207,12 +207,14 @@ void TvlSlider::resetReadoutCounts()
 
 void TvlSlider::resizeEvent(QResizeEvent *event)
 {
-    platform::TPanel::resizeEvent(event);
-    // The track bar keeps its distance to both side edges, the entry boxes to all four.
-    const QSize grow = event->size() - StripSize;
-    m_trackBar->setGeometry(TrackBarPlace.adjusted(0, 0, grow.width(), 0));
-    m_hexEntry->setGeometry(HexEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
-    m_decEntry->setGeometry(DecEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
+    platform::Guard([&]() {
+        platform::TPanel::resizeEvent(event);
+        // The track bar keeps its distance to both side edges, the entry boxes to all four.
+        const QSize grow = event->size() - StripSize;
+        m_trackBar->setGeometry(TrackBarPlace.adjusted(0, 0, grow.width(), 0));
+        m_hexEntry->setGeometry(HexEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
+        m_decEntry->setGeometry(DecEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
+    });
 }
 
 void TvlSlider::SyncValue(int n)

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleHints>
+#include <cstdlib>
 
 namespace platform {
 
@@ -57,7 +58,8 @@ void TApplication::setTitle(const QString &title)
     if (m_title == title)
         return;
     m_title = title;
-    setApplicationDisplayName(title);
+    // A display name would be appended to every other window's title ("Information — Huemill").
+    setApplicationName(title);
 }
 
 void TApplication::setHintPause(int milliseconds)
@@ -100,13 +102,24 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         handled = QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        ShowException(error);
-        return true;
+        lastResort(error.what(), &error);
+    } catch (...) {
+        lastResort("Unknown error", nullptr);
     }
     if (event->type() == QEvent::Close && receiver == static_cast<QObject *>(m_mainForm.data()) &&
         event->isAccepted())
         quit();
     return handled;
+}
+
+void TApplication::lastResort(const char *what, const std::exception *error)
+{
+    // The error skipped Qt's own clean-up on its way here: nothing is trusted to go on after it.
+    if (error)
+        ShowException(*error);
+    else
+        ErrorBox(m_title, ErrorBoxText(QString::fromUtf8(what)));
+    std::_Exit(EXIT_FAILURE);
 }
 
 void Guard(const std::function<void()> &handler)

@@ -39,16 +39,21 @@ public:
     // Shows the error in a box captioned with the title; the program goes on.
     void ShowException(const std::exception &error);
 
+    // Errors are caught where a handler of ours meets Qt (Guard); one that gets past it is reported here
+    // and ends the program.
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    [[noreturn]] void lastResort(const char *what, const std::exception *error);
+
     QString m_title;
     int m_hintPause = 500;
     QList<QKeySequence> m_menuShortcuts;
     QPointer<QWidget> m_mainForm;
 };
 
-// Runs a handler under the application's error handling: an error is shown, never lost.
+// Runs a handler under the application's error handling: an error is shown, never lost, and never
+// travels through Qt's frames. Every handler and every event override of ours runs its body in one.
 void Guard(const std::function<void()> &handler);
 
 // Connects a signal to a handler of the form handler(sender), under the application's error handling.

@@ -1,5 +1,7 @@
 #include "platform/panel.h"
 
+#include "platform/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -89,36 +91,42 @@ int TPanel::BorderWidth() const
 
 void TPanel::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
-    painter.fillRect(rect(), m_color);
-    QRect edge = rect();
-    if (m_singleBorder) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(edge.adjusted(0, 0, -1, -1));
-        edge.adjust(1, 1, -1, -1);
-    }
-    drawBevel(painter, edge, m_outer, m_bevelWidth, palette());
-    drawBevel(painter, edge, m_inner, m_bevelWidth, palette());
-    if (!m_caption.isEmpty()) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        painter.drawText(edge, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
-    }
+    Guard([&]() {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.fillRect(rect(), m_color);
+        QRect edge = rect();
+        if (m_singleBorder) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawRect(edge.adjusted(0, 0, -1, -1));
+            edge.adjust(1, 1, -1, -1);
+        }
+        drawBevel(painter, edge, m_outer, m_bevelWidth, palette());
+        drawBevel(painter, edge, m_inner, m_bevelWidth, palette());
+        if (!m_caption.isEmpty()) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.setFont(font());
+            painter.drawText(edge, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+        }
+    });
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_click.press(event))
-        QFrame::mousePressEvent(event);
+    Guard([&]() {
+        if (!m_click.press(event))
+            QFrame::mousePressEvent(event);
+    });
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool clickedHere = m_click.release(event, rect());
-    QFrame::mouseReleaseEvent(event);
-    if (clickedHere)
-        Q_EMIT clicked();
+    Guard([&]() {
+        const bool clickedHere = m_click.release(event, rect());
+        QFrame::mouseReleaseEvent(event);
+        if (clickedHere)
+            Q_EMIT clicked();
+    });
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/radiogroup.h"
 
+#include "platform/application.h"
+
 #include <QEvent>
 #include <QRadioButton>
 #include <algorithm>
@@ -68,15 +70,19 @@ void TRadioGroup::buttonToggled(int index, bool checked)
 
 void TRadioGroup::resizeEvent(QResizeEvent *event)
 {
-    QGroupBox::resizeEvent(event);
-    arrange();
+    Guard([&]() {
+        QGroupBox::resizeEvent(event);
+        arrange();
+    });
 }
 
 void TRadioGroup::changeEvent(QEvent *event)
 {
-    QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        arrange();
+    Guard([&]() {
+        QGroupBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            arrange();
+    });
 }
 
 void TRadioGroup::arrange()

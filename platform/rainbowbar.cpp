@@ -1,5 +1,7 @@
 #include "platform/rainbowbar.h"
 
+#include "platform/application.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -13,14 +15,16 @@ RainbowBar::RainbowBar(Qt::Orientation orientation, bool reversed, QWidget *pare
 
 void RainbowBar::paintEvent(QPaintEvent *)
 {
-    const QRectF area = rect();
-    QLinearGradient gradient(area.topLeft(),
-                             m_orientation == Qt::Horizontal ? area.topRight() : area.bottomLeft());
-    const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue};
-    for (int i = 0; i < 5; ++i)
-        gradient.setColorAt(m_reversed ? 1.0 - i / 4.0 : i / 4.0, stops[i]);
-    QPainter painter(this);
-    painter.fillRect(area, gradient);
+    Guard([&]() {
+        const QRectF area = rect();
+        QLinearGradient gradient(area.topLeft(),
+                                 m_orientation == Qt::Horizontal ? area.topRight() : area.bottomLeft());
+        const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue};
+        for (int i = 0; i < 5; ++i)
+            gradient.setColorAt(m_reversed ? 1.0 - i / 4.0 : i / 4.0, stops[i]);
+        QPainter painter(this);
+        painter.fillRect(area, gradient);
+    });
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/shape.h"
 
+#include "platform/application.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <algorithm>
@@ -53,24 +55,30 @@ bool TShape::containsPoint(const QPoint &point) const
 
 bool TShape::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && !containsPoint(static_cast<QHelpEvent *>(event)->pos())) {
-        // Ignored, the event travels on to the parent, whose hint is the one under the pointer.
-        event->ignore();
-        return false;
-    }
-    return QWidget::event(event);
+    bool handled = false;
+    Guard([&]() {
+        if (event->type() == QEvent::ToolTip && !containsPoint(static_cast<QHelpEvent *>(event)->pos())) {
+            // Ignored, the event travels on to the parent, whose hint is the one under the pointer.
+            event->ignore();
+            return;
+        }
+        handled = QWidget::event(event);
+    });
+    return handled;
 }
 
 void TShape::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (m_outlineWidth > 0)
-        painter.setPen(QPen(m_outline, m_outlineWidth));
-    else
-        painter.setPen(Qt::NoPen);
-    painter.setBrush(m_fill);
-    painter.drawEllipse(ellipseRect());
+    Guard([&]() {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (m_outlineWidth > 0)
+            painter.setPen(QPen(m_outline, m_outlineWidth));
+        else
+            painter.setPen(Qt::NoPen);
+        painter.setBrush(m_fill);
+        painter.drawEllipse(ellipseRect());
+    });
 }
 
 } // namespace platform

@@ -7,7 +7,7 @@ set -euo pipefail
 mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${HUEMILL_BUILD_DIR:-$here/build}
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-liberation2 fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,18 +5,67 @@
 #include "support/fake_services.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+
+#include <cstdio>
 
 namespace {
-// A widget whose handlers fail, as a handler of the program may.
+// A widget whose handler fails, as a handler of the program may; its override runs it under the
+// boundary, as every override of the program does.
 class FailingWidget : public QWidget
 {
 protected:
     void mousePressEvent(QMouseEvent *) override
     {
-        throw platform::EConvertError(QStringLiteral("'x' failed"));
+        platform::Guard([]() { throw platform::EConvertError(QStringLiteral("'x' failed")); });
     }
 };
+
+// An override that forgets the boundary: its error travels through Qt's frames.
+class UnguardedWidget : public QWidget
+{
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        throw platform::EConvertError(QStringLiteral("'y' failed"));
+    }
+};
+
+// The title the window system shows for a window, as Qt's platform windows compose it.
+struct ShownTitle : QPlatformWindow
+{
+    static QString of(QWidget *window)
+    {
+        return formatWindowTitle(window->windowHandle()->title(), QStringLiteral(" \u2014 "));
+    }
+};
+
+constexpr char LastResortChild[] = "HUEMILL_TEST_LAST_RESORT";
+
+// Run in a child process: an error past the boundary is shown, then the program ends.
+int runLastResortChild(int argc, char **argv)
+{
+    platform::TApplication app(argc, argv);
+    app.setTitle(QStringLiteral("Huemill"));
+    FakeServices *fake = installFakeServices();
+    fake->answer = [](const platform::MessageRequest &request) {
+        std::printf("box: %s|%s\n", qPrintable(request.caption), qPrintable(request.text));
+        std::fflush(stdout);
+        return platform::MessageResult::Ok;
+    };
+    UnguardedWidget widget;
+    widget.resize(50, 50);
+    widget.show();
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    std::printf("went on\n");
+    return 0;
+}
 } // namespace
 
 class tst_Application : public QObject
@@ -34,6 +83,9 @@ private Q_SLOTS:
     void strToIntRejects();
     void errorLeavingAnEventHandlerIsShownAndTheProgramGoesOn();
     void errorLeavingAConnectedHandlerIsShown();
+    void errorPastTheBoundaryIsShownAndEndsTheProgram();
+    void messageBoxesShowTheirCaptionExactly_data();
+    void messageBoxesShowTheirCaptionExactly();
     void menuShortcutWinsOverATextBox();
     void randomIsRepeatableFromItsSeedAndStaysBelowTheBound();
 
@@ -155,6 +207,61 @@ void tst_Application::errorLeavingAConnectedHandlerIsShown()
     QCOMPARE(edit.text(), QStringLiteral("a"));
 }
 
+void tst_Application::errorPastTheBoundaryIsShownAndEndsTheProgram()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(LastResortChild), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAllStandardOutput();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    QVERIFY2(output.contains("box: Huemill|'y' failed.\n"), output.constData());
+    QVERIFY2(!output.contains("went on"), output.constData());
+}
+
+void tst_Application::messageBoxesShowTheirCaptionExactly_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("information box") << "Information" << int(platform::MessageIcon::Information);
+    QTest::newRow("error box") << "Huemill" << int(platform::MessageIcon::Error);
+}
+
+void tst_Application::messageBoxesShowTheirCaptionExactly()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    platform::TApplication::instance()->setTitle(QStringLiteral("Huemill"));
+    QString shown, text;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer.stop();
+        shown = ShownTitle::of(box);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    platform::DesktopServices desktop;
+    const platform::MessageResult result = desktop.showMessage(
+        {caption, QStringLiteral("<b>plain</b>"), platform::MessageIcon(icon), platform::MessageButtons::Ok});
+
+    QCOMPARE(result, platform::MessageResult::Ok);
+    QCOMPARE(shown, caption);
+    QCOMPARE(text, QStringLiteral("<b>plain</b>"));
+    // The program's own windows are titled with the title itself, which no platform adds to.
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Huemill"));
+    window.show();
+    QCOMPARE(ShownTitle::of(&window), QStringLiteral("Huemill"));
+}
+
 void tst_Application::menuShortcutWinsOverATextBox()
 {
     auto *app = platform::TApplication::instance();
@@ -203,6 +310,8 @@ void tst_Application::randomIsRepeatableFromItsSeedAndStaysBelowTheBound()
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsSet(LastResortChild))
+        return runLastResortChild(argc, argv);
     platform::TApplication app(argc, argv);
     tst_Application test;
     return QTest::qExec(&test, argc, argv);
