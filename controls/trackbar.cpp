@@ -1,16 +1,20 @@
 #include "controls/trackbar.h"
 
+#include "platform/application.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStyleOptionSlider>
 #include <QTimerEvent>
+#include <QWheelEvent>
 
 namespace {
 
 constexpr int PageRepeatDelay = 500;
 constexpr int PageRepeatInterval = 50;
+constexpr int WheelNotch = 120;
 
 // The thumb never jumps to the mouse, whatever the desktop style prefers.
 class TrackBarStyle : public QProxyStyle
@@ -48,44 +52,74 @@ void TTrackBar::setPositionQuietly(int position)
     setValue(position);
 }
 
-void TTrackBar::keyPressEvent(QKeyEvent *event)
+void TTrackBar::moveTo(int target)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        event->ignore();
-        return;
-    }
-    int target = 0;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        target = value() - singleStep();
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        target = value() + singleStep();
-        break;
-    case Qt::Key_PageUp:
-        target = value() - pageStep();
-        break;
-    case Qt::Key_PageDown:
-        target = value() + pageStep();
-        break;
-    case Qt::Key_Home:
-        target = minimum();
-        break;
-    case Qt::Key_End:
-        target = maximum();
-        break;
-    default:
-        event->ignore();
-        return;
-    }
-    event->accept();
     const int before = value();
     setValue(target);
-    // A key at either end moves nothing but is still reported, once.
     if (value() == before)
         Q_EMIT changed();
+}
+
+void TTrackBar::keyPressEvent(QKeyEvent *event)
+{
+    platform::Guard([&]() {
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            event->ignore();
+            return;
+        }
+        int target = 0;
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            target = value() - singleStep();
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            target = value() + singleStep();
+            break;
+        case Qt::Key_PageUp:
+            target = value() - pageStep();
+            break;
+        case Qt::Key_PageDown:
+            target = value() + pageStep();
+            break;
+        case Qt::Key_Home:
+            target = minimum();
+            break;
+        case Qt::Key_End:
+            target = maximum();
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+        event->accept();
+        if (!m_keysHeld.contains(event->key()))
+            m_keysHeld.append(event->key());
+        moveTo(target);
+    });
+}
+
+void TTrackBar::keyReleaseEvent(QKeyEvent *event)
+{
+    platform::Guard([&]() {
+        // Auto-repeat sends releases of its own; only the real one ends the key press.
+        if (event->isAutoRepeat() || !m_keysHeld.removeOne(event->key())) {
+            QSlider::keyReleaseEvent(event);
+            return;
+        }
+        event->accept();
+        Q_EMIT changed();
+    });
+}
+
+void TTrackBar::focusOutEvent(QFocusEvent *event)
+{
+    platform::Guard([&]() {
+        // A key released elsewhere does not end a press here.
+        m_keysHeld.clear();
+        QSlider::focusOutEvent(event);
+    });
 }
 
 QRect TTrackBar::thumbRect()
@@ -97,59 +131,84 @@ QRect TTrackBar::thumbRect()
 
 void TTrackBar::mousePressEvent(QMouseEvent *event)
 {
-    const int x = event->position().toPoint().x();
-    const QRect thumb = thumbRect();
-    // Anywhere beside the thumb, not only on the thin groove, pages towards the click.
-    if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || isSliderDown() ||
-        (x >= thumb.left() && x <= thumb.right())) {
-        stopPaging();
-        QSlider::mousePressEvent(event);
-        return;
-    }
-    event->accept();
-    if (focusPolicy() & Qt::ClickFocus)
-        setFocus(Qt::MouseFocusReason);
-    m_pressX = x;
-    stepTowardsPress();
-    m_pageFirstRepeat = true;
-    m_pageTimer.start(PageRepeatDelay, this);
+    platform::Guard([&]() {
+        const int x = event->position().toPoint().x();
+        const QRect thumb = thumbRect();
+        // Anywhere beside the thumb, not only on the thin groove, pages towards the click.
+        if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || isSliderDown() ||
+            m_paging || (x >= thumb.left() && x <= thumb.right())) {
+            QSlider::mousePressEvent(event);
+            return;
+        }
+        event->accept();
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        m_paging = true;
+        m_pressX = x;
+        m_pageDirection = x < thumb.left() ? -1 : 1;
+        stepTowardsPress();
+        m_pageFirstRepeat = true;
+        m_pageTimer.start(PageRepeatDelay, this);
+    });
 }
 
 void TTrackBar::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_pageTimer.isActive() && event->button() == Qt::LeftButton) {
-        stopPaging();
-        event->accept();
-        return;
-    }
-    QSlider::mouseReleaseEvent(event);
+    platform::Guard([&]() {
+        if (m_paging && event->button() == Qt::LeftButton) {
+            m_paging = false;
+            m_pageTimer.stop();
+            event->accept();
+            Q_EMIT changed();
+            return;
+        }
+        QSlider::mouseReleaseEvent(event);
+    });
 }
 
 void TTrackBar::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != m_pageTimer.timerId()) {
-        QSlider::timerEvent(event);
-        return;
-    }
-    if (m_pageFirstRepeat) {
-        m_pageFirstRepeat = false;
-        m_pageTimer.start(PageRepeatInterval, this);
-    }
-    if (!stepTowardsPress())
-        stopPaging();
+    platform::Guard([&]() {
+        if (event->timerId() != m_pageTimer.timerId()) {
+            QSlider::timerEvent(event);
+            return;
+        }
+        if (m_pageFirstRepeat) {
+            m_pageFirstRepeat = false;
+            m_pageTimer.start(PageRepeatInterval, this);
+        }
+        if (!stepTowardsPress())
+            m_pageTimer.stop();
+    });
 }
 
 bool TTrackBar::stepTowardsPress()
 {
     const QRect thumb = thumbRect();
-    if (m_pressX >= thumb.left() && m_pressX <= thumb.right())
+    // A page wider than the thumb can carry it past the point: that ends the paging too.
+    const bool reached = m_pageDirection < 0 ? thumb.left() <= m_pressX : thumb.right() >= m_pressX;
+    if (reached)
         return false;
     const int before = value();
-    setValue(m_pressX < thumb.left() ? before - pageStep() : before + pageStep());
+    setValue(before + m_pageDirection * pageStep());
     return value() != before;
 }
 
-void TTrackBar::stopPaging()
+void TTrackBar::wheelEvent(QWheelEvent *event)
 {
-    m_pageTimer.stop();
+    platform::Guard([&]() {
+        const QPoint angle = event->angleDelta();
+        int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+        if (event->inverted())
+            delta = -delta;
+        event->accept();
+        m_wheelRest += delta;
+        // Each notch is an arrow key's press and release: away from you is Up, which lowers the value.
+        while (std::abs(m_wheelRest) >= WheelNotch) {
+            const int direction = m_wheelRest > 0 ? -1 : 1;
+            m_wheelRest += direction * WheelNotch;
+            moveTo(value() + direction * singleStep());
+            Q_EMIT changed();
+        }
+    });
 }

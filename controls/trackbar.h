@@ -1,8 +1,10 @@
-// The channel slider's track bar: the keys and clicks of a classic trackbar, and one change
-// notification for every move, for every key press (also one that cannot move) and for the end of a drag.
+// The channel slider's track bar: the keys, clicks and wheel of a classic trackbar, and one change
+// notification for every move, for every key press (also one that cannot move) and for the end of each
+// gesture: a key's release, a drag's end, the release after paging by a click, a wheel step.
 #pragma once
 
 #include <QBasicTimer>
+#include <QList>
 #include <QSlider>
 
 class TTrackBar : public QSlider
@@ -20,18 +22,26 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // Moves to target and reports it; a move that the ends stop is reported all the same.
+    void moveTo(int target);
     QRect thumbRect();
     // One page towards the point held down beside the thumb; false once the thumb has reached it.
     bool stepTowardsPress();
-    void stopPaging();
 
     bool m_quiet = false;
+    QList<int> m_keysHeld;
+    bool m_paging = false;
     QBasicTimer m_pageTimer;
     int m_pressX = 0;
+    int m_pageDirection = 0;
     bool m_pageFirstRepeat = false;
+    int m_wheelRest = 0;
 };

@@ -184,12 +184,25 @@ private Q_SLOTS:
         }
     }
 
+    void userMovesCouple_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("calls");
+        // The last call is the key's release, which moves nothing.
+        QTest::newRow("Page Down on green")
+            << int(Qt::Key_PageDown)
+            << QStringList{"116 116 100", "116 116 116", "116 116 116", "116 116 116"};
+        QTest::newRow("Right on green")
+            << int(Qt::Key_Right) << QStringList{"101 101 100", "101 101 101", "101 101 101", "101 101 101"};
+    }
     void userMovesCouple()
     {
+        QFETCH(int, key);
+        QFETCH(QStringList, calls);
         Recorded r;
         r.start(100, 100, 100, cbChecked);
-        QTest::keyClick(r.group->GreenSlider()->findChild<QSlider *>(), Qt::Key_PageDown);
-        QCOMPARE(r.calls, (QStringList{"116 116 100", "116 116 116", "116 116 116"}));
+        QTest::keyClick(r.group->GreenSlider()->findChild<QSlider *>(), Qt::Key(key));
+        QCOMPARE(r.calls, calls);
     }
 
     void notificationWithoutMove()
@@ -197,7 +210,8 @@ private Q_SLOTS:
         Recorded r;
         r.start(0, 50, 60, cbChecked);
         QTest::keyClick(r.group->RedSlider()->findChild<QSlider *>(), Qt::Key_Home);
-        QCOMPARE(r.calls, QStringList{"0 50 60"});
+        // The press that cannot move, and its release.
+        QCOMPARE(r.calls, (QStringList{"0 50 60", "0 50 60"}));
     }
 
     void groupedWritesCallNothing_data()

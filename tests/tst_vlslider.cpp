@@ -8,7 +8,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -242,10 +245,13 @@ private Q_SLOTS:
         const TvlSlider::ReadoutCounts before = form.slider->readoutCounts();
         QTest::keyClick(form.trackBar(), Qt::Key(key));
         QCOMPARE(form.slider->Value(), expected);
-        QCOMPARE(form.calls.size(), 1);
+        // The press, then the release that ends it without a move.
+        QCOMPARE(form.calls.size(), 2);
         QCOMPARE(form.calls.front().value, expected);
         // The step is Value minus Previous, zero when nothing moved.
         QCOMPARE(form.calls.front().previous, start);
+        QCOMPARE(form.calls.back().value, expected);
+        QCOMPARE(form.calls.back().previous, expected);
         const int rewrites = expected == start ? 0 : 1;
         QCOMPARE(form.slider->readoutCounts().hexWrites - before.hexWrites, rewrites);
         QCOMPARE(form.slider->readoutCounts().decWrites - before.decWrites, rewrites);
@@ -268,8 +274,107 @@ private Q_SLOTS:
         const QPoint at(leftOfThumb ? 3 : bar->width() - 3, bar->height() / 2);
         QTest::mouseClick(bar, Qt::LeftButton, {}, at);
         QCOMPARE(form.slider->Value(), expected);
-        QCOMPARE(form.calls.size(), 1);
+        // The page, then the release that ends the paging without a move.
+        QCOMPARE(form.calls.size(), 2);
         QCOMPARE(form.calls.front().previous, 128);
+        QCOMPARE(form.calls.back().value, expected);
+        QCOMPARE(form.calls.back().previous, expected);
+    }
+
+    void holdingBesideTheThumbPagesUpToThePressPoint_data()
+    {
+        QTest::addColumn<int>("jump");
+        QTest::addColumn<bool>("leftOfThumb");
+        QTest::newRow("narrow pages, right") << 16 << false;
+        QTest::newRow("narrow pages, left") << 16 << true;
+        // Wider than the thumb: a page can carry it past the press point.
+        QTest::newRow("wide pages, right") << 40 << false;
+        QTest::newRow("wide pages, left") << 40 << true;
+    }
+    void holdingBesideTheThumbPagesUpToThePressPoint()
+    {
+        QFETCH(int, jump);
+        QFETCH(bool, leftOfThumb);
+        Form form;
+        form.slider->setJumpSize(jump);
+        form.record();
+        QSlider *bar = form.trackBar();
+        const QPoint at(bar->width() / 2 + (leftOfThumb ? -45 : 45), bar->height() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, at);
+        // Long enough for every repeat that could still come.
+        QTest::qWait(1200);
+        const int held = form.slider->Value();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+
+        QVERIFY(form.calls.size() >= 3);
+        const int direction = leftOfThumb ? -1 : 1;
+        for (qsizetype i = 0; i + 1 < form.calls.size(); ++i) {
+            const Seen &call = form.calls.at(i);
+            QCOMPARE(call.value - call.previous, direction * jump);
+        }
+        QCOMPARE(form.calls.back().value, held);
+        QCOMPARE(form.calls.back().previous, held);
+        QCOMPARE(form.slider->Value(), held);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = held;
+        const QRect thumb =
+            bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+        // The thumb stopped on the press point or at most one page beyond it, never back behind it.
+        QVERIFY2(leftOfThumb ? thumb.left() <= at.x() : thumb.right() >= at.x(),
+                 qPrintable(QString::number(held)));
+    }
+
+    void autoRepeatEndsOnceOnTheRealRelease()
+    {
+        Form form;
+        form.record();
+        QSlider *bar = form.trackBar();
+        QTest::sendKeyEvent(QTest::KeyAction::Press, bar, Qt::Key_Right, QString(), {});
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(bar, &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(bar, &press);
+        }
+        QCOMPARE(form.calls.size(), 4);
+        QTest::sendKeyEvent(QTest::KeyAction::Release, bar, Qt::Key_Right, QString(), {});
+        QCOMPARE(form.slider->Value(), 132);
+        QCOMPARE(form.calls.size(), 5);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(form.calls.at(i).value - form.calls.at(i).previous, 1);
+        QCOMPARE(form.calls.back().previous, 132);
+    }
+
+    void wheelStepsLikeTheArrowKeys_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("away from the user, as Up") << 120 << 127;
+        QTest::newRow("towards the user, as Down") << -120 << 129;
+        QTest::newRow("two notches at once") << 240 << 126;
+        QTest::newRow("half a notch waits") << 60 << 128;
+    }
+    void wheelStepsLikeTheArrowKeys()
+    {
+        QFETCH(int, delta);
+        QFETCH(int, expected);
+        Form form;
+        form.record();
+        QSlider *bar = form.trackBar();
+        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        QCOMPARE(form.slider->Value(), expected);
+        // Each notch is a move and the notification that ends it.
+        const int notches = std::abs(delta) / 120;
+        QCOMPARE(form.calls.size(), 2 * notches);
+        if (notches > 0)
+            QCOMPARE(form.calls.back().previous, expected);
     }
 
     void dragReportsEachMoveAndTheEnd()
@@ -483,7 +588,8 @@ private Q_SLOTS:
         QTest::keyClick(form.trackBar(), Qt::Key_Right);
         QTest::keyClick(form.trackBar(), Qt::Key_Right);
         QCOMPARE(form.slider->Value(), 42);
-        QCOMPARE(m_services->messages.size(), 2);
+        // Each key's press and its release reach the handler.
+        QCOMPARE(m_services->messages.size(), 4);
         QCOMPARE(m_services->messages.front().icon, platform::MessageIcon::Error);
         QCOMPARE(m_services->messages.front().text, QStringLiteral("Handler failed."));
     }
