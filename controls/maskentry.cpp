@@ -1,5 +1,7 @@
 #include "controls/maskentry.h"
 
+#include "platform/application.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -143,81 +145,89 @@ void TMaskEntry::pasteClipboard()
 
 void TMaskEntry::keyPressEvent(QKeyEvent *event)
 {
-    // Before the bare keys: Shift+Delete cuts.
-    if (event == QKeySequence::Paste) {
-        event->accept();
-        pasteClipboard();
-        return;
-    }
-    if (event == QKeySequence::Cut) {
-        event->accept();
-        cutSelection();
-        return;
-    }
-    if (event == QKeySequence::Undo || event == QKeySequence::Redo) {
-        event->accept();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        Q_EMIT enterPressed();
-        return;
-    case Qt::Key_Escape:
-        event->accept();
-        Q_EMIT escapePressed();
-        return;
-    case Qt::Key_Backspace:
-        event->accept();
-        erase(true);
-        return;
-    case Qt::Key_Delete:
-        event->accept();
-        erase(false);
-        return;
-    default:
-        break;
-    }
-    const QString typed = event->text();
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && !typed.isEmpty() && typed.front().isPrint()) {
-        event->accept();
-        typeText(typed);
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    platform::Guard([&]() {
+        // Before the bare keys: Shift+Delete cuts.
+        if (event == QKeySequence::Paste) {
+            event->accept();
+            pasteClipboard();
+            return;
+        }
+        if (event == QKeySequence::Cut) {
+            event->accept();
+            cutSelection();
+            return;
+        }
+        if (event == QKeySequence::Undo || event == QKeySequence::Redo) {
+            event->accept();
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            Q_EMIT enterPressed();
+            return;
+        case Qt::Key_Escape:
+            event->accept();
+            Q_EMIT escapePressed();
+            return;
+        case Qt::Key_Backspace:
+            event->accept();
+            erase(true);
+            return;
+        case Qt::Key_Delete:
+            event->accept();
+            erase(false);
+            return;
+        default:
+            break;
+        }
+        const QString typed = event->text();
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && !typed.isEmpty() && typed.front().isPrint()) {
+            event->accept();
+            typeText(typed);
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    });
 }
 
 void TMaskEntry::focusOutEvent(QFocusEvent *event)
 {
-    QLineEdit::focusOutEvent(event);
-    // A popup menu or another window taking the focus for a while does not close the box.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        Q_EMIT focusLeft();
+    platform::Guard([&]() {
+        QLineEdit::focusOutEvent(event);
+        // A popup menu or another window taking the focus for a while does not close the box.
+        if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            Q_EMIT focusLeft();
+    });
 }
 
 void TMaskEntry::contextMenuEvent(QContextMenuEvent *event)
 {
-    // The standard menu would edit the text behind the mask's back; this one types through it.
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [this, menu](const QString &text, QKeySequence::StandardKey key, bool enabled,
-                                  auto handler) {
-        QString label = text;
-        if (key != QKeySequence::UnknownKey)
-            label += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-        QAction *action = menu->addAction(label);
-        action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, handler);
-    };
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    add(tr("Cu&t"), QKeySequence::Cut, hasSelectedText(), &TMaskEntry::cutSelection);
-    add(tr("&Copy"), QKeySequence::Copy, hasSelectedText(), &QLineEdit::copy);
-    add(tr("&Paste"), QKeySequence::Paste, clipboard && !clipboard->text().isEmpty(),
-        &TMaskEntry::pasteClipboard);
-    add(tr("Delete"), QKeySequence::UnknownKey, hasSelectedText(), [this]() { erase(false); });
-    menu->addSeparator();
-    add(tr("Select All"), QKeySequence::SelectAll, true, &QLineEdit::selectAll);
-    menu->popup(event->globalPos());
+    platform::Guard([&]() {
+        // The standard menu would edit the text behind the mask's back; this one types through it.
+        auto *menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const auto add = [this, menu](const QString &text, const QKeySequence &keys, bool enabled,
+                                      auto handler) {
+            QString label = text;
+            if (!keys.isEmpty())
+                label += QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
+            QAction *action = menu->addAction(label);
+            action->setEnabled(enabled);
+            connect(action, &QAction::triggered, this, handler);
+        };
+        const QClipboard *clipboard = QGuiApplication::clipboard();
+        // Ctrl+X belongs to the menu's Exit; Shift+Delete is the cut that reaches the box.
+        add(tr("Cu&t"), QKeySequence(Qt::SHIFT | Qt::Key_Delete), hasSelectedText(),
+            &TMaskEntry::cutSelection);
+        add(tr("&Copy"), QKeySequence::Copy, hasSelectedText(), &QLineEdit::copy);
+        add(tr("&Paste"), QKeySequence::Paste, clipboard && !clipboard->text().isEmpty(),
+            &TMaskEntry::pasteClipboard);
+        add(tr("Delete"), QKeySequence(), hasSelectedText(), [this]() { erase(false); });
+        menu->addSeparator();
+        add(tr("Select All"), QKeySequence::SelectAll, true, &QLineEdit::selectAll);
+        menu->popup(event->globalPos());
+    });
 }

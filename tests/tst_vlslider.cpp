@@ -540,7 +540,6 @@ private Q_SLOTS:
     void cutKeys_data()
     {
         QTest::addColumn<QKeySequence>("keys");
-        QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X);
         QTest::newRow("Shift+Delete") << QKeySequence(Qt::SHIFT | Qt::Key_Delete);
     }
     void cutKeys()
@@ -558,6 +557,42 @@ private Q_SLOTS:
         QTest::keySequence(entry, keys);
         QCOMPARE(entry->text(), QStringLiteral("1__"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("23"));
+    }
+
+    void contextMenuCutsWithoutTheExitShortcut()
+    {
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        QLineEdit *entry = form.entry(QStringLiteral("dec"));
+        form.clickReadout(QStringLiteral("dec"));
+        QTest::keyClicks(entry, QStringLiteral("123"));
+        QApplication::clipboard()->setText(QStringLiteral("none"));
+        if (QApplication::clipboard()->text() != QStringLiteral("none"))
+            QSKIP("no clipboard on this platform");
+        entry->setSelection(0, 2);
+        const QPoint at = entry->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, entry->mapToGlobal(at));
+        QApplication::sendEvent(entry, &request);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *cut = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Cut")))
+                cut = action;
+        }
+        QVERIFY(cut);
+        // Ctrl+X closes the program; the menu names the cut that reaches the box.
+        const QString exitKeys = QKeySequence(Qt::CTRL | Qt::Key_X).toString(QKeySequence::NativeText);
+        QVERIFY2(!cut->text().contains(exitKeys), qPrintable(cut->text()));
+        QVERIFY2(cut->shortcut() != QKeySequence(Qt::CTRL | Qt::Key_X), qPrintable(cut->text()));
+        const QString cutKeys = QKeySequence(Qt::SHIFT | Qt::Key_Delete).toString(QKeySequence::NativeText);
+        QVERIFY2(cut->text().contains(cutKeys) || cut->shortcut() == QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+                 qPrintable(cut->text()));
+        QVERIFY(cut->isEnabled());
+        cut->trigger();
+        menu->close();
+        QCOMPARE(entry->text(), QStringLiteral("__3"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
     }
 
     void accessibleNamesAndValue()
