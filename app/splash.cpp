@@ -65,7 +65,6 @@ Tsplash_form::Tsplash_form(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     lbl_co = makeBand(QStringLiteral("Velloran Labs"), 8, 182, 13, Panel1);
 
     FormCreate(this);
-    Timer1->setEnabled(true);
 }
 
 Tsplash_form::~Tsplash_form() = default;
@@ -77,11 +76,16 @@ void Tsplash_form::FormCreate(QObject *)
 
 void Tsplash_form::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        m_placed = true;
-        platform::CenterOnScreen(this);
-    }
-    QWidget::showEvent(event);
+    platform::Guard([&]() {
+        if (!m_placed) {
+            m_placed = true;
+            platform::CenterOnScreen(this);
+            // Ticking from the first show: a box shown while the windows are made cannot run the logo
+            // to its end before there is a main window to hand over to.
+            Timer1->setEnabled(true);
+        }
+        QWidget::showEvent(event);
+    });
 }
 
 void Tsplash_form::Timer1Timer(QObject *)
@@ -104,6 +108,11 @@ void Tsplash_form::Timer1Timer(QObject *)
         lbl_co->setVisible(true);
         break;
     case 9:
+        // The hand-over waits for a main window; without one the splash would close and leave nothing.
+        if (!m_mainForm) {
+            --m_ticks;
+            break;
+        }
         HandOver();
         break;
     default:
@@ -115,7 +124,6 @@ void Tsplash_form::HandOver()
 {
     Timer1->setEnabled(false);
     hide();
-    if (m_mainForm)
-        platform::ShowModal(m_mainForm);
+    platform::ShowModal(m_mainForm);
     close();
 }

@@ -16,10 +16,11 @@ class tst_Splash : public QObject
 private Q_SLOTS:
     void init() { installFakeServices(); }
 
-    void startsAsAWhiteBevelledPanelWithTheTimerRunning();
+    void startsAsAWhiteBevelledPanelTickingFromItsFirstShow();
     void ticks_data();
     void ticks();
     void handOverShowsTheMainWindowModallyAndClosesAfterIt();
+    void handOverWaitsForAMainWindow();
 
 private:
     static void tick(Tsplash_form &splash, int times)
@@ -29,13 +30,18 @@ private:
     }
 };
 
-void tst_Splash::startsAsAWhiteBevelledPanelWithTheTimerRunning()
+void tst_Splash::startsAsAWhiteBevelledPanelTickingFromItsFirstShow()
 {
     Tsplash_form splash;
     QCOMPARE(splash.size(), QSize(320, 200));
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(splash.windowTitle(), QStringLiteral("Huemill"));
     QCOMPARE(splash.Timer1->Interval(), 300);
+    // Ticks that came while the windows are still being made could hand over to no window.
+    QVERIFY(!splash.Timer1->Enabled());
+    QTest::qWait(400);
+    QCOMPARE(splash.TickCount(), 0);
+    splash.show();
     QVERIFY(splash.Timer1->Enabled());
     QCOMPARE(splash.TickCount(), 0);
     QCOMPARE(splash.Panel1->geometry(), QRect(0, 0, 320, 200));
@@ -114,6 +120,29 @@ void tst_Splash::handOverShowsTheMainWindowModallyAndClosesAfterIt()
     tick(splash, 3);
     QVERIFY(!splash.isVisible());
     QVERIFY(!mainForm.isVisible());
+}
+
+void tst_Splash::handOverWaitsForAMainWindow()
+{
+    Tsplash_form splash;
+    splash.show();
+    tick(splash, 12);
+    // Without a main window the splash stays, still ticking, rather than close and leave nothing.
+    QVERIFY(splash.isVisible());
+    QVERIFY(splash.Timer1->Enabled());
+    QCOMPARE(splash.TickCount(), 8);
+
+    QWidget mainForm;
+    splash.setMainForm(&mainForm);
+    bool mainShown = false;
+    QTimer::singleShot(0, &mainForm, [&]() {
+        mainShown = mainForm.isVisible();
+        mainForm.close();
+    });
+    tick(splash, 1);
+    QVERIFY(mainShown);
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash.Timer1->Enabled());
 }
 
 int main(int argc, char **argv)

@@ -6,6 +6,8 @@
 #include "support/fake_services.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void withoutTheSplashTheMainWindowComesAtOnceAndExitEndsWithZero();
     void withTheSplashTheMainWindowComesAfterTheLogoAndClosingEndsWithZero();
     void failingStartupReadEndsWithOne();
+    void creationErrorInARealBoxStillHandsOverToTheMainWindow();
 
 private:
     FakeServices *m_fake = nullptr;
@@ -127,6 +130,68 @@ void tst_Startup::failingStartupReadEndsWithOne()
     QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Huemill"));
     QCOMPARE(m_fake->messages.first().text, QStringLiteral("Is a directory."));
     QVERIFY(!findWindow<Tmain_form>());
+    QVERIFY(!anyWindowVisible());
+}
+
+void tst_Startup::creationErrorInARealBoxStillHandsOverToTheMainWindow()
+{
+    // The settings path becomes a directory between the start-up read and the menu item's reading.
+    struct Services : FakeServices
+    {
+        QString dir;
+        int pathCalls = 0;
+        QString executablePath() override
+        {
+            if (++pathCalls == 2)
+                QDir(dir).mkdir(QStringLiteral("huemill.ini"));
+            return exePath;
+        }
+    };
+    auto owned = std::make_unique<Services>();
+    Services *fake = owned.get();
+    fake->exePath = m_dir.filePath(QStringLiteral("huemill"));
+    fake->dir = m_dir.path();
+    // A real box is modal: its loop runs the program's timers, here for longer than the logo takes.
+    fake->answer = [](const platform::MessageRequest &) {
+        QEventLoop loop;
+        QTimer::singleShot(3500, &loop, &QEventLoop::quit);
+        loop.exec();
+        return platform::MessageResult::Ok;
+    };
+    platform::installServices(std::move(owned));
+
+    bool mainShown = false, splashHiddenThen = false, gaveUp = false;
+    QElapsedTimer clock;
+    clock.start();
+    auto *closer = new QTimer;
+    closer->setInterval(50);
+    QObject::connect(closer, &QTimer::timeout, [&]() {
+        Tmain_form *form = findWindow<Tmain_form>();
+        if (form && form->isVisible()) {
+            closer->stop();
+            mainShown = true;
+            Tsplash_form *splash = findWindow<Tsplash_form>();
+            splashHiddenThen = splash && !splash->isVisible();
+            form->close();
+        } else if (clock.elapsed() > 15000) {
+            // Stuck with the splash and no main window: end the loop so that the test can fail.
+            closer->stop();
+            gaveUp = true;
+            platform::TApplication::instance()->quit();
+        }
+    });
+    closer->start();
+    const int code = RunHuemill(*platform::TApplication::instance());
+    delete closer;
+    QDir(m_dir.path()).rmdir(QStringLiteral("huemill.ini"));
+
+    QVERIFY(!gaveUp);
+    QCOMPARE(code, 0);
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->messages.first().caption, QStringLiteral("Huemill"));
+    QCOMPARE(fake->messages.first().text, QStringLiteral("Is a directory."));
+    QVERIFY(mainShown);
+    QVERIFY(splashHiddenThen);
     QVERIFY(!anyWindowVisible());
 }
 
