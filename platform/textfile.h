@@ -10,6 +10,7 @@ namespace platform {
 
 // Reads a text file line by line. A line ends at a CR; an LF right after it belongs to the line end,
 // a lone LF is an ordinary character. Ctrl+Z ends the file; past the end every line is empty.
+// What is not a regular file (a device, a pipe) is read without waiting, and its lines are cut at 1 MiB.
 class TextFileReader
 {
 public:
@@ -31,11 +32,14 @@ private:
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     bool m_ended = false;
+    // Where a line is cut; -1 for a regular file, whose lines may be of any length.
+    qsizetype m_lineLimit = -1;
 };
 
 // Replaces the file's content with the lines, each followed by CR LF. A regular file is replaced through a
-// temporary file beside it, so a failure leaves the old content whole; where the directory cannot take a new
-// file, and for what is not a regular file (a device), the file is written in place.
+// temporary file beside it, so a failure leaves the old content whole. Where the directory cannot take a
+// new file, the file has other hard links or another owner, it is written in place, and a failure puts
+// the old bytes back. What is not a regular file (a device) is written as it is.
 void WriteTextFile(const QString &path, const QList<QByteArray> &lines);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "support/fake_services.h"
 #include "support/files.h"
+#include "support/syscallfaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 
 class tst_Settings : public QObject
 {
@@ -29,6 +34,8 @@ private Q_SLOTS:
     void splashSettingAndToggle();
     void settingsPathThatIsADirectoryFailsEveryUse();
     void failedRewriteLeavesTheFileWhole();
+    void settingsPathThatIsNoRegularFile_data();
+    void settingsPathThatIsNoRegularFile();
 
 private:
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("huemill.ini")); }
@@ -155,6 +162,62 @@ void tst_Settings::failedRewriteLeavesTheFileWhole()
     QCOMPARE(readBytes(settingsPath()), old);
     QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
     QVERIFY(!SplashTurnedOff(settingsPath()));
+}
+
+void tst_Settings::settingsPathThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("target");
+    // The toggle's outcome: the system's description of its failure, empty when it writes.
+    QTest::addColumn<QString>("toggleError");
+    QTest::newRow("a pipe no one writes to") << "pipe" << systemText(ENXIO);
+    QTest::newRow("an endless device") << "/dev/zero" << QString();
+    QTest::newRow("an empty device") << "/dev/null" << QString();
+}
+
+void tst_Settings::settingsPathThatIsNoRegularFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, toggleError);
+    if (target == QLatin1String("pipe")) {
+        target = m_dir->filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    }
+    QVERIFY(QFile::link(target, settingsPath()));
+    // A safety stop for an endless device: a reader without a bound of its own would stop here.
+    syscallfaults::limitDeviceReads(64LL * 1024 * 1024);
+
+    std::atomic<bool> done = false;
+    bool splash = false;
+    bool rewritten = false;
+    QString decisionError, error;
+    std::thread work([&]() {
+        decisionError = ioErrorOf([&]() { splash = ReadSplashSetting(); });
+        error = ioErrorOf([&]() { rewritten = RewriteSplashSetting(settingsPath(), false); });
+        done = true;
+    });
+    for (int i = 0; i < 500 && !done; ++i)
+        QTest::qSleep(10);
+    const bool hung = !done;
+    while (!done && target.endsWith(QLatin1String("pipe"))) {
+        // Lets each blocked open go, whichever side it waits for, so that the test can end.
+        const int reader = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK);
+        const int writer = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_NONBLOCK);
+        QTest::qSleep(10);
+        ::close(writer);
+        ::close(reader);
+    }
+    work.join();
+    const long long deviceRead = syscallfaults::deviceBytesRead();
+    syscallfaults::reset();
+
+    QVERIFY(!hung);
+    QCOMPARE(decisionError, QString());
+    QVERIFY(splash);
+    QCOMPARE(error, toggleError);
+    QCOMPARE(rewritten, toggleError.isEmpty());
+    // The decision reads one line, the toggle four, each cut at 1 MiB.
+    QVERIFY2(deviceRead <= 5 * (1024 * 1024 + 4096), qPrintable(QString::number(deviceRead)));
+    QVERIFY(QFileInfo(settingsPath()).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "support/files.h"
+#include "support/syscallfaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +10,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +53,12 @@ private Q_SLOTS:
     void writeFailures_data();
     void writeFailures();
     void writesInPlaceWhereTheDirectoryTakesNoNewFile();
+    void writesInPlaceKeepingLinksAndOwner_data();
+    void writesInPlaceKeepingLinksAndOwner();
+    void failedWriteKeepsTheOldBytes_data();
+    void failedWriteKeepsTheOldBytes();
+    void readsADeviceInBoundedLines();
+    void opensAPipeWithoutWaiting();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -64,6 +74,7 @@ void tst_TextFile::init()
 
 void tst_TextFile::cleanup()
 {
+    syscallfaults::reset();
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_dir.reset();
 }
@@ -261,6 +272,154 @@ void tst_TextFile::writesInPlaceWhereTheDirectoryTakesNoNewFile()
              systemText(EACCES));
     QCOMPARE(readBytes(path("locked")), QByteArray("Splash: true\r\n"));
     QCOMPARE(entries(m_dir->path()), (QStringList{"locked", "text"}));
+}
+
+namespace {
+struct stat statOf(const QString &path)
+{
+    struct stat info = {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+} // namespace
+
+void tst_TextFile::writesInPlaceKeepingLinksAndOwner_data()
+{
+    QTest::addColumn<bool>("otherOwner");
+    QTest::newRow("a second hard link") << false;
+    QTest::newRow("another user's private file") << true;
+}
+
+void tst_TextFile::writesInPlaceKeepingLinksAndOwner()
+{
+    QFETCH(bool, otherOwner);
+    writeBytes(path("real"), "Splash: true\r\nkept\r\n");
+    if (otherOwner) {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(QFile::encodeName(path("real")).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("real")).constData(), 0600), 0);
+    } else {
+        QCOMPARE(
+            ::link(QFile::encodeName(path("real")).constData(), QFile::encodeName(path("other")).constData()),
+            0);
+    }
+    const struct stat before = statOf(path("real"));
+
+    platform::WriteTextFile(path("real"), {"Splash: false", "kept"});
+    const struct stat after = statOf(path("real"));
+    QCOMPARE(readBytes(path("real")), QByteArray("Splash: false\r\nkept\r\n"));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+    if (!otherOwner)
+        QCOMPARE(readBytes(path("other")), QByteArray("Splash: false\r\nkept\r\n"));
+    QCOMPARE(entries(m_dir->path()), (otherOwner ? QStringList{"real"} : QStringList{"other", "real"}));
+}
+
+void tst_TextFile::failedWriteKeepsTheOldBytes_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("hardLinked");
+    QTest::addColumn<int>("code");
+    QTest::newRow("file size limit, written in place") << "limit" << true << EFBIG;
+    QTest::newRow("I/O error, written in place") << "io" << true << EIO;
+    QTest::newRow("I/O error, replaced") << "io" << false << EIO;
+    QTest::newRow("full disk, written in place") << "full" << true << ENOSPC;
+    QTest::newRow("full disk, replaced") << "full" << false << ENOSPC;
+    // The directory cannot take a new file, the file itself is writable.
+    QTest::newRow("full disk without a free inode") << "inodes" << false << ENOSPC;
+}
+
+void tst_TextFile::failedWriteKeepsTheOldBytes()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, hardLinked);
+    QFETCH(int, code);
+    // Four lines in a 4 KiB file: line 4 is the one a cut-short rewrite loses.
+    QByteArray old = "Splash: true\r\n" + QByteArray(4000, '2') + "\r\nline 3\r\n";
+    old += QByteArray(4096 - old.size() - 2, '4') + "\r\n";
+    const QByteArrayList lines = {"Splash: false", QByteArray(6000, '2'), "line 3",
+                                  old.mid(old.size() - 70, 68)};
+
+    std::unique_ptr<SmallFileSystem> small;
+    QString dir = m_dir->path();
+    if (fault == QLatin1String("full") || fault == QLatin1String("inodes")) {
+        small = std::make_unique<SmallFileSystem>("size=64k,nr_inodes=64");
+        if (!small->isMounted())
+            QSKIP("this machine lets no test mount a file system");
+        dir = small->path();
+    }
+    const QString file = dir + QStringLiteral("/text");
+    writeBytes(file, old);
+    if (hardLinked)
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(dir + "/link").constData()),
+                 0);
+    if (small)
+        small->fillUp(fault == QLatin1String("inodes"));
+    const QStringList before = entries(dir);
+
+    QString message;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fault == QLatin1String("limit"))
+            limit = std::make_unique<FileSizeLimit>(old.size() + 100);
+        if (fault == QLatin1String("io"))
+            syscallfaults::failNextSync(EIO);
+        message = ioErrorOf([&]() { platform::WriteTextFile(file, lines); });
+    }
+    QCOMPARE(message, systemText(code));
+    QCOMPARE(readBytes(file), old);
+    if (hardLinked)
+        QCOMPARE(readBytes(dir + "/link"), old);
+    QCOMPARE(entries(dir), before);
+}
+
+void tst_TextFile::readsADeviceInBoundedLines()
+{
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path("zero")));
+    // A safety stop: without a bound of its own the reader would eat memory for ever.
+    const long long stop = 64LL * 1024 * 1024;
+    syscallfaults::limitDeviceReads(stop);
+    platform::TextFileReader reader;
+    reader.open(path("zero"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(reader.readLine(), QByteArray(1024 * 1024, '\0'));
+    reader.close();
+    QVERIFY2(syscallfaults::deviceBytesRead() <= 4 * 1024 * 1024 + 4096,
+             qPrintable(QString::number(syscallfaults::deviceBytesRead())));
+}
+
+void tst_TextFile::opensAPipeWithoutWaiting()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    QVERIFY(QFile::link(path("pipe"), path("link")));
+    std::atomic<bool> done = false;
+    QByteArray line = "unread";
+    std::thread reading([&]() {
+        try {
+            platform::TextFileReader reader;
+            reader.open(path("link"));
+            line = reader.readLine();
+            reader.close();
+        } catch (const platform::EInOutError &) {
+        }
+        done = true;
+    });
+    for (int i = 0; i < 300 && !done; ++i)
+        QTest::qSleep(10);
+    const bool waited = !done;
+    if (waited) {
+        // Lets the blocked open go, so that the test can end.
+        const int writer = ::open(QFile::encodeName(path("pipe")).constData(), O_WRONLY);
+        ::close(writer);
+    }
+    reading.join();
+    QVERIFY(!waited);
+    // No one writes to the pipe: it reads as an empty file.
+    QCOMPARE(line, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_TextFile)

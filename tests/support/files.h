@@ -8,8 +8,12 @@
 #include <QFile>
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include <csignal>
 #include <cstring>
+#include <memory>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 inline QString systemText(int code)
@@ -71,4 +75,54 @@ public:
 private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
+};
+
+// A small file system of its own, where the machine lets the test mount one (root, outside a locked-down
+// container): it fills up for real and can be made read-only.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QByteArray &options) : m_dir(std::make_unique<QTemporaryDir>())
+    {
+        m_mounted = m_dir->isValid() && ::mount("tmpfs", QFile::encodeName(m_dir->path()).constData(),
+                                                "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir->path()).constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString filePath(const QString &name) const { return m_dir->filePath(name); }
+    QString path() const { return m_dir->path(); }
+    bool makeReadOnly()
+    {
+        return ::mount(nullptr, QFile::encodeName(m_dir->path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                       nullptr) == 0;
+    }
+    // Takes every free block and, if asked, every free inode, with files named fill*.
+    void fillUp(bool inodesToo)
+    {
+        QFile filler(filePath(QStringLiteral("fill")));
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+            // The last part of a block that did not fit whole.
+            while (filler.write("f", 1) == 1) {
+            }
+        }
+        for (int i = 0; inodesToo && i < 100000; ++i) {
+            QFile empty(filePath(QStringLiteral("fill%1").arg(i)));
+            if (!empty.open(QIODevice::WriteOnly))
+                break;
+        }
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_mounted = false;
 };
