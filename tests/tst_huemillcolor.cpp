@@ -1,6 +1,7 @@
 // The command as a user's shell runs it: a real process with no display.
 #include "cli/colortool.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTest>
@@ -342,6 +343,25 @@ private Q_SLOTS:
         const Result version = run({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QByteArray("huemill-color " HUEMILL_VERSION "\n"));
+    }
+
+    // The manual page is set from the help: every part of it arrives, in roff, with nothing of the build left
+    // in.
+    void manualPage()
+    {
+        QFile file(QStringLiteral(HUEMILL_COLOR_MANPAGE));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray page = file.readAll();
+        QVERIFY(page.startsWith(".TH HUEMILL-COLOR 1 \"\" \"huemill-color " HUEMILL_VERSION
+                                "\" \"User Commands\"\n"));
+        for (const char *text :
+             {".SH NAME\nhuemill-color \\- Huemill's colour logic for scripts and build checks\n",
+              ".SH SYNOPSIS\n.B huemill-color\n[options] command [arguments...]\n", ".SH DESCRIPTION\n",
+              ".SH COMMANDS\n", ".SH OPTIONS\n", ".SH ARGUMENTS\n", "  \\-\\-keep\\-going   ",
+              "  contrast FG BG  ", "0 on success; 1 when", "\\-\\-min <RATIO>"})
+            QVERIFY2(page.contains(text), text);
+        QVERIFY(!page.contains('@'));
+        QVERIFY(!page.contains(HUEMILL_COLOR));
     }
 
     // Each command reads what the one before it writes.
