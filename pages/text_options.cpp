@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int Margin = 10;
+// The alignments selected as laid out: the upper line left, the lower line right.
+constexpr int UpperStart = 0;
+constexpr int LowerStart = 2;
 
 QFont controlFont()
 {
@@ -158,7 +161,17 @@ TTextOptions::TTextOptions(platform::Label *upperLine, platform::Label *lowerLin
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     hide();
+}
 
+void TTextOptions::setVisible(bool visible)
+{
+    if (visible && !uptxt_edit)
+        build();
+    QGroupBox::setVisible(visible);
+}
+
+void TTextOptions::build()
+{
     // Created in tab order.
     uptxt_lbl = makeLabel(this, QStringLiteral("uptxt_lbl"), QStringLiteral("Upper Text:"), QPoint(10, 23));
     uptxt_edit = makeEdit(this, QStringLiteral("uptxt_edit"), QStringLiteral("Velloran"),
@@ -170,7 +183,7 @@ TTextOptions::TTextOptions(platform::Label *upperLine, platform::Label *lowerLin
     uptxt_size = makeSizeList(this, QStringLiteral("uptxt_size"), QStringLiteral("Upper text size in points"),
                               QRect(173, 75, 48, 21));
     uptxt_align = makeAlignment(this, QStringLiteral("uptxt_align"), QStringLiteral("Upper text alignment"),
-                                0, QRect(20, 100, 202, 37));
+                                UpperStart, QRect(20, 100, 202, 37));
 
     rgbopt_separator = new platform::RainbowBar(Qt::Horizontal, false, this);
     rgbopt_separator->setObjectName(QStringLiteral("rgbopt_separator"));
@@ -187,7 +200,7 @@ TTextOptions::TTextOptions(platform::Label *upperLine, platform::Label *lowerLin
     lwrtxt_size = makeSizeList(this, QStringLiteral("lwrtxt_size"),
                                QStringLiteral("Lower text size in points"), QRect(173, 233, 48, 21));
     lwrtxt_align = makeAlignment(this, QStringLiteral("lwrtxt_align"), QStringLiteral("Lower text alignment"),
-                                 2, QRect(20, 260, 202, 37));
+                                 LowerStart, QRect(20, 260, 202, 37));
 
     rgbopt_hide = new platform::TPanel(this);
     rgbopt_hide->setObjectName(QStringLiteral("rgbopt_hide"));
@@ -223,6 +236,7 @@ TTextOptions::TTextOptions(platform::Label *upperLine, platform::Label *lowerLin
                              &TTextOptions::uptxt_alignClick);
     platform::ConnectHandler(lwrtxt_align, &platform::TRadioGroup::clicked, this,
                              &TTextOptions::lwrtxt_alignClick);
+    fillFontLists();
 }
 
 // ---- Creation steps
@@ -230,7 +244,16 @@ TTextOptions::TTextOptions(platform::Label *upperLine, platform::Label *lowerLin
 
 void TTextOptions::FillFontLists()
 {
-    const QStringList fonts = platform::ScreenFonts();
+    m_screenFonts = platform::ScreenFonts();
+    if (uptxt_edit)
+        fillFontLists();
+}
+
+void TTextOptions::fillFontLists()
+{
+    if (!m_screenFonts)
+        return;
+    const QStringList &fonts = *m_screenFonts;
     for (QComboBox *list : {uptxt_font, lwrtxt_font}) {
         // Filling an empty list selects its first entry; the box must go on showing its face, and no line
         // may take another one meanwhile.
@@ -316,10 +339,10 @@ void TTextOptions::lwrtxt_alignClick(QObject *)
 
 void TTextOptions::upper_align()
 {
-    placeLine(text1, uptxt_align->ItemIndex(), rectangle->width());
+    placeLine(text1, uptxt_align ? uptxt_align->ItemIndex() : UpperStart, rectangle->width());
 }
 
 void TTextOptions::lower_align()
 {
-    placeLine(text2, lwrtxt_align->ItemIndex(), rectangle->width());
+    placeLine(text2, lwrtxt_align ? lwrtxt_align->ItemIndex() : LowerStart, rectangle->width());
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QStringList>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -26,7 +28,12 @@ public:
     void upper_align();
     void lower_align();
 
+    // The panel's controls are built when it is first shown; until then it is an empty hidden box.
+    void setVisible(bool visible) override;
+
 private:
+    void build();
+    void fillFontLists();
     void rgbopt_hideClick(QObject *Sender);
     void uptxt_editChange(QObject *Sender);
     void lwrtxt_editChange(QObject *Sender);
@@ -53,4 +60,7 @@ private:
     QComboBox *lwrtxt_size = nullptr;
     platform::TRadioGroup *lwrtxt_align = nullptr;
     platform::TPanel *rgbopt_hide = nullptr;
+
+    // What creation filled the font lists with, kept for a panel not built yet.
+    std::optional<QStringList> m_screenFonts;
 };

@@ -8,6 +8,7 @@
 #include "platform/radiogroup.h"
 #include "support/fake_services.h"
 #include "support/rgb_page_fixture.h"
+#include "support/widget_snapshot.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -119,6 +120,8 @@ private Q_SLOTS:
     void anyWholeNumberIsADrawableSize();
     void pastingSeveralLinesKeepsTheFirst_data();
     void pastingSeveralLinesKeepsTheFirst();
+    void openedAfterCreationAsIfBuiltBeforeIt_data();
+    void openedAfterCreationAsIfBuiltBeforeIt();
 
 private:
     FakeServices *m_fake = nullptr;
@@ -564,6 +567,69 @@ void tst_TextOptions::pastingSeveralLinesKeepsTheFirst()
     QVERIFY(m_fake->messages.isEmpty());
     QVERIFY(c.line->height() < 2 * QFontMetrics(c.line->font()).lineSpacing());
     QCOMPARE(c.line->x(), expectedLeft(c.align->ItemIndex(), c.line->width()));
+}
+
+void tst_TextOptions::openedAfterCreationAsIfBuiltBeforeIt_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("lists filled, lines placed") << true << true;
+    QTest::newRow("creation stopped before the lists") << false << false;
+    QTest::newRow("creation stopped before the placing") << true << false;
+}
+
+void tst_TextOptions::openedAfterCreationAsIfBuiltBeforeIt()
+{
+    QFETCH(bool, filled);
+    QFETCH(bool, placed);
+    colour::TSafePalette palette;
+    colour::InitSafePalette(palette);
+    const auto creation = [&](TRgbPage &page) {
+        if (filled)
+            page.FillFontLists();
+        if (placed)
+            page.PlaceTextLines();
+    };
+    const auto openOptions = [](TRgbPage &page) {
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("rgb_options1")), Qt::LeftButton);
+        QVERIFY(!page.findChild<QGroupBox *>(QStringLiteral("rgbopt_box"))->isHidden());
+    };
+    // Opened before the creation steps, the panel's controls are there when the steps act on them.
+    TRgbPage before(palette);
+    openOptions(before);
+    creation(before);
+    TRgbPage after(palette);
+    creation(after);
+    openOptions(after);
+
+    const QStringList expected = widgetSnapshot(&before);
+    const QStringList actual = widgetSnapshot(&after);
+    QVERIFY2(actual == expected, qPrintable(firstDifference(actual, expected)));
+    // And what they are equal in: the lists as creation fills them, the lines where it places them.
+    for (const char *name : {"uptxt_font", "lwrtxt_font"}) {
+        const auto *list = after.findChild<QComboBox *>(QLatin1String(name));
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, filled ? platform::ScreenFonts() : QStringList());
+        QCOMPARE(list->currentText(), QStringLiteral("Times New Roman"));
+    }
+    const auto *text2 = after.findChild<QWidget *>(QStringLiteral("text2"));
+    QCOMPARE(after.findChild<QWidget *>(QStringLiteral("text1"))->x(), placed ? 10 : 13);
+    QCOMPARE(text2->x(), placed ? 228 - 10 - text2->width() : 95);
+    // Each drawn as the active window, away from the pointer, so that neither shows another state.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    QImage pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        TRgbPage &page = i == 0 ? before : after;
+        page.move(0, 0);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        pictures[i] = page.grab().toImage();
+        page.hide();
+    }
+    QCOMPARE(pictures[1], pictures[0]);
 }
 
 int main(int argc, char **argv)

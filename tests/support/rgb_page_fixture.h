@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -32,6 +33,20 @@ struct RgbPageFixture
         colour::InitSafePalette(SafePalette);
         page.FillFontLists();
         page.PlaceTextLines();
+        // The panel's controls exist once it has been opened, as a user opens it.
+        QTest::mouseClick(rgb_options1, Qt::LeftButton);
+        QTest::mouseClick(rgb_options1, Qt::LeftButton);
+        uptxt_lbl = find<platform::Label>("uptxt_lbl");
+        uptxt_edit = find<QLineEdit>("uptxt_edit");
+        uptxt_font = find<QComboBox>("uptxt_font");
+        uptxt_size = find<QComboBox>("uptxt_size");
+        uptxt_align = find<platform::TRadioGroup>("uptxt_align");
+        lwrtxt_lbl = find<platform::Label>("lwrtxt_lbl");
+        lwrtxt_edit = find<QLineEdit>("lwrtxt_edit");
+        lwrtxt_font = find<QComboBox>("lwrtxt_font");
+        lwrtxt_size = find<QComboBox>("lwrtxt_size");
+        lwrtxt_align = find<platform::TRadioGroup>("lwrtxt_align");
+        rgbopt_hide = find<platform::TPanel>("rgbopt_hide");
     }
 
     template<typename T> T *find(const char *name)
@@ -67,17 +82,17 @@ struct RgbPageFixture
     QAction *CopyText = find<QAction>("CopyText");
 
     TTextOptions *rgbopt_box = find<TTextOptions>("rgbopt_box");
-    platform::Label *uptxt_lbl = find<platform::Label>("uptxt_lbl");
-    QLineEdit *uptxt_edit = find<QLineEdit>("uptxt_edit");
-    QComboBox *uptxt_font = find<QComboBox>("uptxt_font");
-    QComboBox *uptxt_size = find<QComboBox>("uptxt_size");
-    platform::TRadioGroup *uptxt_align = find<platform::TRadioGroup>("uptxt_align");
-    platform::Label *lwrtxt_lbl = find<platform::Label>("lwrtxt_lbl");
-    QLineEdit *lwrtxt_edit = find<QLineEdit>("lwrtxt_edit");
-    QComboBox *lwrtxt_font = find<QComboBox>("lwrtxt_font");
-    QComboBox *lwrtxt_size = find<QComboBox>("lwrtxt_size");
-    platform::TRadioGroup *lwrtxt_align = find<platform::TRadioGroup>("lwrtxt_align");
-    platform::TPanel *rgbopt_hide = find<platform::TPanel>("rgbopt_hide");
+    platform::Label *uptxt_lbl = nullptr;
+    QLineEdit *uptxt_edit = nullptr;
+    QComboBox *uptxt_font = nullptr;
+    QComboBox *uptxt_size = nullptr;
+    platform::TRadioGroup *uptxt_align = nullptr;
+    platform::Label *lwrtxt_lbl = nullptr;
+    QLineEdit *lwrtxt_edit = nullptr;
+    QComboBox *lwrtxt_font = nullptr;
+    QComboBox *lwrtxt_size = nullptr;
+    platform::TRadioGroup *lwrtxt_align = nullptr;
+    platform::TPanel *rgbopt_hide = nullptr;
 
     void upper_align() { rgbopt_box->upper_align(); }
     void lower_align() { rgbopt_box->lower_align(); }
