@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds Huemill, installing the Debian packages it needs, then starts it or runs its tests.
 #   scripts/build.sh run    build and start the program
-#   scripts/build.sh test   build and run the whole test suite headless
+#   scripts/build.sh test   build and run the whole test suite headless, then again built with the
+#                           address, leak and undefined-behaviour sanitizers (in build-sanitize/)
 set -euo pipefail
 
 mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${HUEMILL_BUILD_DIR:-$here/build}
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-liberation2 fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+    fonts-liberation2 fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,8 +31,13 @@ run)
     exec "$build/huemill"
     ;;
 test)
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+    # The same suite with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer: a report fails it.
+    sanitized=${HUEMILL_SANITIZE_BUILD_DIR:-$here/build-sanitize}
+    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DHUEMILL_SANITIZE=ON
+    cmake --build "$sanitized" -j"$(nproc)"
+    cd "$sanitized"
+    ctest --output-on-failure -j"$(nproc)"
     ;;
 *)
     echo "usage: $0 run|test" >&2
