@@ -1,0 +1,582 @@
+// The HTML tags page: the preview holds the six colours, html_group edits the selected one, and every text
+// is rebuilt from the preview.
+#include "pages/html_page.h"
+
+#include "colour/hexformat.h"
+#include "colour/htmltexts.h"
+#include "colour/safepalette.h"
+#include "controls/rgbslider.h"
+#include "pages/randomrgb.h"
+#include "platform/application.h"
+#include "platform/clicktracker.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+#include <stdexcept>
+
+// A preview label: its font colour is one tag's colour, kept as the program's colour value so that a system
+// colour stays one; a click selects the tag and goes to no parent.
+class TPreviewLabel : public platform::Label
+{
+    Q_OBJECT
+
+public:
+    TPreviewLabel(const QString &text, TColor colour, QWidget *parent)
+        : platform::Label(text, parent), m_colour(colour)
+    {
+        setForegroundRole(QPalette::WindowText);
+        showColour();
+    }
+
+    TColor FontColor() const { return m_colour; }
+    void setFontColor(TColor colour)
+    {
+        if (m_colour == colour)
+            return;
+        m_colour = colour;
+        showColour();
+    }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (!m_click.press(event))
+            platform::Label::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool clickedHere = m_click.release(event, rect());
+        platform::Label::mouseReleaseEvent(event);
+        if (clickedHere)
+            Q_EMIT clicked();
+    }
+
+private:
+    void showColour()
+    {
+        QPalette palette = this->palette();
+        palette.setColor(foregroundRole(), platform::ToQColor(m_colour));
+        setPalette(palette);
+    }
+
+    TColor m_colour;
+    platform::ClickTracker m_click;
+};
+
+namespace {
+
+struct TagInfo
+{
+    const char *item;
+    const char *caption;
+};
+
+// By the item index of rg_html.
+constexpr TagInfo Tags[] = {
+    {"Background", " B A C K G R O U N D "},
+    {"Link", " L I N K "},
+    {"Body Text", " B O D Y   T E X T "},
+    {"Active Link", " A C T I V E   L I N K "},
+    {"Font Tag", " F O N T "},
+    {"Visited Link", " V I S I T E D   L I N K "},
+};
+constexpr int TagCount = int(std::size(Tags));
+
+const TagInfo &tagInfo(int tag)
+{
+    if (tag < 0 || tag >= TagCount)
+        throw std::out_of_range("HTML tag index out of range");
+    return Tags[tag];
+}
+
+// A read-only box whose selection outlives the focus, so the user sees what Ctrl+C or the menu copies.
+class TReadOnlyEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        const int start = selectionStart();
+        const int length = selectionLength();
+        const int cursor = cursorPosition();
+        QLineEdit::focusOutEvent(event);
+        if (start >= 0 && !hasSelectedText()) {
+            // Anchor and cursor as they were, so Shift+arrows go on from the same end.
+            if (cursor == start)
+                setSelection(start + length, -length);
+            else
+                setSelection(start, length);
+        }
+    }
+};
+
+// The style's radio indicator stands further from its caption than the classic one did; this near,
+// "Background" keeps its last letter within its third of the box.
+class TNearCaptionStyle : public QProxyStyle
+{
+public:
+    TNearCaptionStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_RadioButtonLabelSpacing ? std::min(value, 2) : value;
+    }
+};
+
+// The boxes lie on the page: no frame, the page's face, and a selection that looks the same unfocused.
+void readOnlyLook(QWidget *box, const QColor &face)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, face);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    box->setPalette(palette);
+}
+
+QLineEdit *makeTextBox(QWidget *page, const QString &name, const QString &spoken, const QRect &place,
+                       const QColor &face)
+{
+    auto *box = new TReadOnlyEdit(page);
+    box->setObjectName(name);
+    box->setAccessibleName(spoken);
+    box->setReadOnly(true);
+    box->setFrame(false);
+    readOnlyLook(box, face);
+    box->setGeometry(place);
+    return box;
+}
+
+platform::Label *makeCaption(QWidget *page, const QString &name, const QString &text, const QPoint &place,
+                             QWidget *buddy)
+{
+    auto *label = new platform::Label(text, page);
+    label->setObjectName(name);
+    label->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    label->setForegroundRole(QPalette::WindowText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+    label->move(place);
+    label->resize(label->sizeHint());
+    label->setBuddy(buddy);
+    return label;
+}
+
+TPreviewLabel *makePreviewLabel(platform::TPanel *panel, const QString &name, const QString &text,
+                                const QString &spoken, TColor colour, const QPoint &place, bool underlined)
+{
+    auto *label = new TPreviewLabel(text, colour, panel);
+    label->setObjectName(name);
+    label->setAccessibleName(spoken);
+    QFont font = platform::MakeFont(QStringLiteral("Arial"), 10, true);
+    font.setUnderline(underlined);
+    label->setFont(font);
+    label->move(place);
+    label->resize(label->sizeHint());
+    return label;
+}
+
+QToolButton *makeToolButton(QWidget *bar, const QString &name, const QString &caption, const QString &hint)
+{
+    auto *button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAccessibleName(caption.trimmed());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    return button;
+}
+
+void setBoxText(QLineEdit *box, const QString &text)
+{
+    // An unchanged text keeps the user's selection.
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    // The tag's start is what matters when the box is narrower than the text.
+    box->setCursorPosition(0);
+}
+
+TColor plainColour(const QColor &colour)
+{
+    return TColor::fromRgb(colour.red(), colour.green(), colour.blue());
+}
+
+} // namespace
+
+THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
+    : QWidget(parent), SafePalette(safePalette)
+{
+    setObjectName(QStringLiteral("ts_HTML"));
+    setAccessibleName(QStringLiteral("HTML"));
+    setWindowTitle(QStringLiteral("HTML"));
+    const QColor face = palette().color(QPalette::Button);
+    const QFont controlFont = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    // The window's font, so the page measures the same on its own.
+    setFont(controlFont);
+
+    HTML_ControlBar = new platform::TPanel(this);
+    HTML_ControlBar->setObjectName(QStringLiteral("HTML_ControlBar"));
+    HTML_ControlBar->setGeometry(10, 6, 245, 31);
+    HTML_ControlBar->setBevelOuter(platform::Bevel::None);
+    html_toolbar = new QWidget(HTML_ControlBar);
+    html_toolbar->setObjectName(QStringLiteral("html_toolbar"));
+    html_toolbar->setAccessibleName(QStringLiteral("HTML tools"));
+    html_toolbar->setFont(controlFont);
+    html_toolbar->setGeometry(HTML_ControlBar->rect());
+
+    constexpr int ButtonWidth = 106;
+    constexpr int ButtonHeight = 21;
+    constexpr int SeparatorWidth = 8;
+    html_browsafe =
+        makeToolButton(html_toolbar, QStringLiteral("html_browsafe"),
+                       QStringLiteral("      Browser Safe      "), QStringLiteral("Browser Friendly Colors"));
+    const int captionWidth = html_browsafe->fontMetrics().horizontalAdvance(html_browsafe->text()) + 8;
+    html_browsafe->setGeometry(0, 2, std::max(ButtonWidth, captionWidth), ButtonHeight);
+    auto *separator = new QFrame(html_toolbar);
+    separator->setObjectName(QStringLiteral("html_separator"));
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(html_browsafe->geometry().right() + 1, 2, SeparatorWidth, ButtonHeight);
+    html_randomize =
+        makeToolButton(html_toolbar, QStringLiteral("html_randomize"), QStringLiteral("Randomize"),
+                       QStringLiteral("Randomize current HTML Tag"));
+    html_randomize->setGeometry(separator->geometry().right() + 1, 2, ButtonWidth, ButtonHeight);
+
+    pnl_bkgrnd = new platform::TPanel(this);
+    pnl_bkgrnd->setObjectName(QStringLiteral("pnl_bkgrnd"));
+    pnl_bkgrnd->setAccessibleName(QStringLiteral("Background preview"));
+    pnl_bkgrnd->setGeometry(9, 40, 245, 60);
+    pnl_bkgrnd->setBevelOuter(platform::Bevel::None);
+    pnl_bkgrnd->setBevelInner(platform::Bevel::None);
+    pnl_bkgrnd->setSingleBorder(true);
+    pnl_bkgrnd->setColor(Qt::white);
+    lbl_bodytext =
+        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_bodytext"), QStringLiteral("Body Text"),
+                         QStringLiteral("Body Text preview"), TColor::fromRgb(0, 0, 0), QPoint(14, 5), false);
+    lbl_fonttag =
+        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_fonttag"), QStringLiteral("<font tag></font>"),
+                         QStringLiteral("Font Tag preview"), clWindowText, QPoint(112, 5), false);
+    lbl_link =
+        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_link"), QStringLiteral("Link"),
+                         QStringLiteral("Link preview"), TColor::fromRgb(0, 0, 255), QPoint(10, 30), true);
+    lbl_alink = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_alink"), QStringLiteral("Active Link"),
+                                 QStringLiteral("Active Link preview"), TColor::fromRgb(0, 128, 0),
+                                 QPoint(60, 30), true);
+    lbl_vlink = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_vlink"), QStringLiteral("Visited Link"),
+                                 QStringLiteral("Visited Link preview"), TColor::fromRgb(255, 0, 255),
+                                 QPoint(149, 30), true);
+
+    rg_html = new platform::TRadioGroup(this);
+    rg_html->setObjectName(QStringLiteral("rg_html"));
+    rg_html->setAccessibleName(QStringLiteral("HTML tag"));
+    rg_html->setGeometry(10, 97, 245, 63);
+    rg_html->setColumns(3);
+    QStringList items;
+    for (const TagInfo &tag : Tags)
+        items << QLatin1String(tag.item);
+    rg_html->setItems(items);
+    // Made after the items, so the group frees them before their style.
+    auto *itemStyle = new TNearCaptionStyle;
+    itemStyle->setParent(rg_html);
+    for (int i = 0; i < TagCount; ++i) {
+        rg_html->button(i)->setStyle(itemStyle);
+        rg_html->button(i)->setAccessibleName(items.at(i));
+    }
+    rg_html->setItemIndex(0);
+
+    color_box = new QGroupBox(QLatin1String(Tags[0].caption), this);
+    color_box->setObjectName(QStringLiteral("color_box"));
+    color_box->setAccessibleName(items.at(0));
+    color_box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    color_box->setGeometry(270, 0, 230, 160);
+    html_group = new TRGBSlider(color_box);
+    html_group->setObjectName(QStringLiteral("html_group"));
+    html_group->setAccessibleName(items.at(0) + QStringLiteral(" colour"));
+    html_group->setGeometry(5, 12, 215, 140);
+    html_group->setBevelOuter(platform::Bevel::None);
+    html_group->setBevelInner(platform::Bevel::None);
+    html_group->setCaption(QStringLiteral(" "));
+    html_group->setColor(face);
+    html_group->setFont(controlFont);
+    html_group->setRed(255);
+    html_group->setGreen(255);
+    html_group->setBlue(255);
+    html_group->setRGB(TColor::fromRgb(255, 255, 255));
+    html_group->setGrouped(cbUnchecked);
+
+    re_body1 = makeTextBox(this, QStringLiteral("re_body1"), QStringLiteral("Body tag"),
+                           QRect(15, 190, 495, 21), face);
+    lbl_bodytag =
+        makeCaption(this, QStringLiteral("lbl_bodytag"), QStringLiteral("<BODY>"), QPoint(10, 175), re_body1);
+    re_stylebody = new QPlainTextEdit(this);
+    re_stylebody->setObjectName(QStringLiteral("re_stylebody"));
+    re_stylebody->setAccessibleName(QStringLiteral("CSS body rules"));
+    re_stylebody->setReadOnly(true);
+    // Read-only alone would leave the keyboard without Select All and Copy.
+    re_stylebody->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    re_stylebody->setFrameShape(QFrame::NoFrame);
+    re_stylebody->setLineWrapMode(QPlainTextEdit::NoWrap);
+    re_stylebody->document()->setDocumentMargin(1);
+    readOnlyLook(re_stylebody, face);
+    re_stylebody->setGeometry(15, 232, 468, 58);
+    lbl_bodySS = makeCaption(this, QStringLiteral("lbl_bodySS"), QStringLiteral("CSS: BODY"), QPoint(11, 215),
+                             re_stylebody);
+    re_fonttag = makeTextBox(this, QStringLiteral("re_fonttag"), QStringLiteral("Font tag"),
+                             QRect(16, 312, 178, 21), face);
+    lbl_font =
+        makeCaption(this, QStringLiteral("lbl_font"), QStringLiteral("<FONT>"), QPoint(10, 295), re_fonttag);
+    re_stylefont = makeTextBox(this, QStringLiteral("re_stylefont"), QStringLiteral("CSS font rule"),
+                               QRect(15, 350, 122, 21), face);
+    lbl_fontSS = makeCaption(this, QStringLiteral("lbl_fontSS"), QStringLiteral("CSS: FONT"), QPoint(10, 335),
+                             re_stylefont);
+
+    // The texts the page starts with, not the ones it builds: each stays until its first rebuild.
+    setBoxText(re_body1, QStringLiteral(R"(<body bgcolor="#FFFFFF"  text="#000000"   link="#0000FF"  )"
+                                        R"(alink="#00FF00" vlink="#FF00FF">)"));
+    setBoxText(re_fonttag, QStringLiteral(R"(<font color="#000000"></font>)"));
+    setBoxText(re_stylefont, QStringLiteral("P {color: #000000}"));
+
+    // Only now: the layout's colours and index above must reach no handler.
+    html_group->setOnChange([this](QObject *sender) { html_groupChange(sender); });
+    platform::ConnectHandler(rg_html, &platform::TRadioGroup::clicked, this, &THtmlPage::rg_htmlClick);
+    platform::ConnectHandler(html_browsafe, &QToolButton::clicked, this, &THtmlPage::netscape_htmlClick);
+    platform::ConnectHandler(html_randomize, &QToolButton::clicked, this, &THtmlPage::rand_htmlClick);
+    platform::ConnectHandler(pnl_bkgrnd, &platform::TPanel::clicked, this, &THtmlPage::pnl_bkgrndClick);
+    platform::ConnectHandler(lbl_link, &TPreviewLabel::clicked, this, &THtmlPage::lbl_linkClick);
+    platform::ConnectHandler(lbl_bodytext, &TPreviewLabel::clicked, this, &THtmlPage::lbl_bodytextClick);
+    platform::ConnectHandler(lbl_alink, &TPreviewLabel::clicked, this, &THtmlPage::lbl_alinkClick);
+    platform::ConnectHandler(lbl_fonttag, &TPreviewLabel::clicked, this, &THtmlPage::lbl_fonttagClick);
+    platform::ConnectHandler(lbl_vlink, &TPreviewLabel::clicked, this, &THtmlPage::lbl_vlinkClick);
+}
+
+THtmlPage::~THtmlPage() = default;
+
+// ---- Creation steps
+// -----------------------------------------------------------------------------------------
+
+void THtmlPage::InitStyleBody()
+{
+    re_stylebody->clear();
+    re_stylebody->appendPlainText(QStringLiteral("Body { background-color: #FFFFFF;  color: #000000; }"));
+    re_stylebody->appendPlainText(QStringLiteral("A:link { color: #0000FF }"));
+    re_stylebody->appendPlainText(QStringLiteral("A:active { color: #00FF00 }"));
+    re_stylebody->appendPlainText(QStringLiteral("A:visited { color: #FF00FF }"));
+    re_stylebody->moveCursor(QTextCursor::Start);
+}
+
+void THtmlPage::InitTagState()
+{
+    SelectedHtmlTag = 0;
+    HtmlTagGrouped.fill(cbUnchecked);
+}
+
+// ---- The preview as the store of the six colours
+// ----------------------------------------------------------
+
+TColor THtmlPage::TagColour(int tag) const
+{
+    switch (tag) {
+    case 0:
+        return plainColour(pnl_bkgrnd->Color());
+    case 1:
+        return lbl_link->FontColor();
+    case 2:
+        return lbl_bodytext->FontColor();
+    case 3:
+        return lbl_alink->FontColor();
+    case 4:
+        return lbl_fonttag->FontColor();
+    case 5:
+        return lbl_vlink->FontColor();
+    default:
+        throw std::out_of_range("HTML tag index out of range");
+    }
+}
+
+void THtmlPage::SetTagColour(int tag, TColor colour)
+{
+    switch (tag) {
+    case 0:
+        pnl_bkgrnd->setColor(platform::ToQColor(colour));
+        break;
+    case 1:
+        lbl_link->setFontColor(colour);
+        break;
+    case 2:
+        lbl_bodytext->setFontColor(colour);
+        break;
+    case 3:
+        lbl_alink->setFontColor(colour);
+        break;
+    case 4:
+        lbl_fonttag->setFontColor(colour);
+        break;
+    case 5:
+        lbl_vlink->setFontColor(colour);
+        break;
+    default:
+        throw std::out_of_range("HTML tag index out of range");
+    }
+}
+
+void THtmlPage::RebuildBodyTag()
+{
+    colour::HtmlColours colours;
+    colours.background = TagColour(0);
+    colours.link = TagColour(1);
+    colours.bodyText = TagColour(2);
+    colours.activeLink = TagColour(3);
+    colours.visitedLink = TagColour(5);
+    setBoxText(re_body1, colour::BodyTag(colours));
+}
+
+void THtmlPage::RebuildStyleLine(int line)
+{
+    QString text;
+    switch (line) {
+    case 0:
+        text = colour::CssBodyRule(TagColour(0), TagColour(2));
+        break;
+    case 1:
+        text = colour::CssLinkRule(TagColour(1));
+        break;
+    case 2:
+        text = colour::CssActiveRule(TagColour(3));
+        break;
+    case 3:
+        text = colour::CssVisitedRule(TagColour(5));
+        break;
+    default:
+        throw std::out_of_range("CSS line out of range");
+    }
+    const QTextBlock block = re_stylebody->document()->findBlockByNumber(line);
+    if (!block.isValid())
+        throw std::out_of_range("CSS line out of range");
+    if (block.text() == text)
+        return;
+    // In place: the other lines, and a selection in them, stay where they are.
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+void THtmlPage::RebuildFontTexts()
+{
+    setBoxText(re_fonttag, colour::FontTag(TagColour(4)));
+    setBoxText(re_stylefont, colour::CssFontRule(TagColour(4)));
+}
+
+// ---- Handlers
+// -------------------------------------------------------------------------------------------------
+
+void THtmlPage::html_groupChange(QObject *)
+{
+    const TColor colour = html_group->RGB();
+    const int tag = rg_html->ItemIndex();
+    if (tag >= 0 && tag < TagCount)
+        SetTagColour(tag, colour);
+    switch (tag) {
+    case 1:
+        RebuildStyleLine(1);
+        break;
+    case 3:
+        RebuildStyleLine(2);
+        break;
+    case 4:
+        RebuildFontTexts();
+        break;
+    case 5:
+        RebuildStyleLine(3);
+        break;
+    default:
+        break;
+    }
+    RebuildBodyTag();
+    RebuildStyleLine(0);
+}
+
+void THtmlPage::rg_htmlClick(QObject *)
+{
+    const int tag = rg_html->ItemIndex();
+    const TagInfo &info = tagInfo(tag);
+    if (tag != SelectedHtmlTag) {
+        // Before the colour is loaded: a checked state couples the load itself.
+        HtmlTagGrouped.at(std::size_t(SelectedHtmlTag)) = html_group->Grouped();
+        html_group->setGrouped(HtmlTagGrouped.at(std::size_t(tag)));
+    }
+    SelectedHtmlTag = tag;
+    html_group->setRGB(TagColour(tag));
+    color_box->setTitle(QLatin1String(info.caption));
+    color_box->setAccessibleName(QLatin1String(info.item));
+    html_group->setAccessibleName(QLatin1String(info.item) + QStringLiteral(" colour"));
+}
+
+void THtmlPage::netscape_htmlClick(QObject *)
+{
+    for (const int tag : {0, 2, 1, 3, 5, 4})
+        SetTagColour(tag, colour::NearestSafeColor(SafePalette, TagColour(tag)));
+    html_group->setRGB(colour::NearestSafeColor(SafePalette, html_group->RGB()));
+    RebuildBodyTag();
+    for (int line = 0; line < 4; ++line)
+        RebuildStyleLine(line);
+    RebuildFontTexts();
+}
+
+void THtmlPage::rand_htmlClick(QObject *)
+{
+    RandomRGB(html_group);
+}
+
+void THtmlPage::pnl_bkgrndClick(QObject *)
+{
+    rg_html->setItemIndex(0);
+}
+
+void THtmlPage::lbl_linkClick(QObject *)
+{
+    rg_html->setItemIndex(1);
+}
+
+void THtmlPage::lbl_bodytextClick(QObject *)
+{
+    rg_html->setItemIndex(2);
+}
+
+void THtmlPage::lbl_alinkClick(QObject *)
+{
+    rg_html->setItemIndex(3);
+}
+
+void THtmlPage::lbl_fonttagClick(QObject *)
+{
+    rg_html->setItemIndex(4);
+}
+
+void THtmlPage::lbl_vlinkClick(QObject *)
+{
+    rg_html->setItemIndex(5);
+}
+
+#include "html_page.moc"

@@ -1,0 +1,86 @@
+// The HTML tags page: six colours picked on a live preview of a web page, written out as a body tag, a font
+// tag and the matching CSS rules.
+#pragma once
+
+#include "colour/tcolor.h"
+#include "controls/notify.h"
+
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class TRGBSlider;
+
+namespace colour {
+class TSafePalette;
+}
+namespace platform {
+class Label;
+class TPanel;
+class TRadioGroup;
+} // namespace platform
+
+class TPreviewLabel;
+
+class THtmlPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The palette belongs to the window, which fills it after the pages exist; the page reads it in
+    // Browser Safe only.
+    explicit THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent = nullptr);
+    ~THtmlPage() override;
+
+    // The window's creation steps for this page, in the order it calls them.
+    void InitStyleBody();
+    void InitTagState();
+
+private:
+    void html_groupChange(QObject *Sender);
+    void rg_htmlClick(QObject *Sender);
+    void netscape_htmlClick(QObject *Sender);
+    void rand_htmlClick(QObject *Sender);
+    void pnl_bkgrndClick(QObject *Sender);
+    void lbl_linkClick(QObject *Sender);
+    void lbl_bodytextClick(QObject *Sender);
+    void lbl_alinkClick(QObject *Sender);
+    void lbl_fonttagClick(QObject *Sender);
+    void lbl_vlinkClick(QObject *Sender);
+
+    TColor TagColour(int tag) const;
+    void SetTagColour(int tag, TColor colour);
+    void RebuildBodyTag();
+    void RebuildStyleLine(int line);
+    void RebuildFontTexts();
+
+    const colour::TSafePalette &SafePalette;
+    // The tag whose Grouped state html_group shows, and each tag's state as the user last left it.
+    int SelectedHtmlTag = 0;
+    std::array<TCheckBoxState, 6> HtmlTagGrouped{};
+
+    platform::TPanel *HTML_ControlBar = nullptr;
+    QWidget *html_toolbar = nullptr;
+    QToolButton *html_browsafe = nullptr;
+    QToolButton *html_randomize = nullptr;
+    platform::TPanel *pnl_bkgrnd = nullptr;
+    TPreviewLabel *lbl_bodytext = nullptr;
+    TPreviewLabel *lbl_fonttag = nullptr;
+    TPreviewLabel *lbl_link = nullptr;
+    TPreviewLabel *lbl_alink = nullptr;
+    TPreviewLabel *lbl_vlink = nullptr;
+    platform::TRadioGroup *rg_html = nullptr;
+    QGroupBox *color_box = nullptr;
+    TRGBSlider *html_group = nullptr;
+    platform::Label *lbl_bodytag = nullptr;
+    QLineEdit *re_body1 = nullptr;
+    platform::Label *lbl_bodySS = nullptr;
+    QPlainTextEdit *re_stylebody = nullptr;
+    platform::Label *lbl_font = nullptr;
+    QLineEdit *re_fonttag = nullptr;
+    platform::Label *lbl_fontSS = nullptr;
+    QLineEdit *re_stylefont = nullptr;
+};
