@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/settings.h"
+#include "pages/html_page.h"
 #include "pages/rgb_page.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
@@ -87,7 +88,8 @@ void Tmain_form::buildFrame()
     ts_Control->setGeometry(6, 7, 510, 390);
     ts_RGB = new TRgbPage(SafePalette, ts_Control);
     ts_Control->addWidget(ts_RGB);
-    ts_HTML = makePage(ts_Control, QStringLiteral("HTML"), QStringLiteral("ts_HTML"));
+    ts_HTML = new THtmlPage(SafePalette, ts_Control);
+    ts_Control->addWidget(ts_HTML);
     ts_help = makePage(ts_Control, QStringLiteral("Help"), QStringLiteral("ts_help"));
     ts_about = makePage(ts_Control, QStringLiteral("About"), QStringLiteral("ts_about"));
 }
@@ -156,9 +158,11 @@ void Tmain_form::FormCreate(QObject *)
         colour::InitSafePalette(SafePalette);  // 7
         ts_RGB->FillFontLists();               // 8
         ts_RGB->PlaceTextLines();              // 9
-        // 10-12: help tree, HTML page
-        SetOuterHeight();     // 13
-        InitSplashMenuItem(); // 14
+        // 10: help tree
+        ts_HTML->InitStyleBody(); // 11
+        ts_HTML->InitTagState();  // 12
+        SetOuterHeight();         // 13
+        InitSplashMenuItem();     // 14
     });
 }
 

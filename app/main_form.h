@@ -9,6 +9,7 @@
 class QAction;
 class QMenu;
 class QStackedWidget;
+class THtmlPage;
 class TRgbPage;
 
 class Tmain_form : public QMainWindow
@@ -42,7 +43,7 @@ public:
     QWidget *frame_right = nullptr;
     QStackedWidget *ts_Control = nullptr;
     TRgbPage *ts_RGB = nullptr;
-    QWidget *ts_HTML = nullptr;
+    THtmlPage *ts_HTML = nullptr;
     QWidget *ts_help = nullptr;
     QWidget *ts_about = nullptr;
 

@@ -1,6 +1,7 @@
 // The main window's shell: frame, pages, menu navigation, Ctrl+X and the splash menu item.
 #include "app/main_form.h"
 #include "controls/rgbslider.h"
+#include "pages/html_page.h"
 #include "pages/rgb_page.h"
 #include "platform/application.h"
 #include "platform/random.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +32,7 @@ private Q_SLOTS:
 
     void startsOnTheRgbPageWithTheMenuAsLaidOut();
     void creationSeedsOnceThenColoursTheGroupsInOrder();
+    void creationGivesTheHtmlPageItsCssLines();
     void windowIsFixedAndFramed();
     void labelsOnTheButtonFaceKeepTheirOwnTextColour();
     void navigation_data();
@@ -110,6 +113,23 @@ void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()
         QCOMPARE(colours, draws);
         QVERIFY(m_fake->messages.isEmpty());
     }
+}
+
+void tst_MainForm::creationGivesTheHtmlPageItsCssLines()
+{
+    Tmain_form form;
+    auto *memo = form.ts_HTML->findChild<QPlainTextEdit *>(QStringLiteral("re_stylebody"));
+    QVERIFY(memo);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Body { background-color: #FFFFFF;  color: #000000; }\n"
+                                                 "A:link { color: #0000FF }\n"
+                                                 "A:active { color: #00FF00 }\n"
+                                                 "A:visited { color: #FF00FF }"));
+    auto *bodyTag = form.ts_HTML->findChild<QLineEdit *>(QStringLiteral("re_body1"));
+    QVERIFY(bodyTag);
+    QCOMPARE(bodyTag->text(), QStringLiteral(R"(<body bgcolor="#FFFFFF"  text="#000000"   link="#0000FF"  )"
+                                             R"(alink="#00FF00" vlink="#FF00FF">)"));
+    QCOMPARE(form.ts_Control->indexOf(form.ts_HTML), 1);
+    QVERIFY(m_fake->messages.isEmpty());
 }
 
 void tst_MainForm::windowIsFixedAndFramed()
