@@ -12,6 +12,7 @@
 #include "platform/radiogroup.h"
 #include "platform/random.h"
 #include "support/fake_services.h"
+#include "support/placement.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -272,7 +273,6 @@ void tst_HtmlPage::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
-    // -1: the control sizes itself.
     QTest::addColumn<QRect>("place");
     QTest::newRow("control bar") << "HTML_ControlBar"
                                  << "ts_HTML" << QRect(10, 6, 245, 31);
@@ -320,18 +320,12 @@ void tst_HtmlPage::layout()
     QFETCH(QString, parent);
     QFETCH(QRect, place);
     HtmlPageFixture ui;
+    VerifyPlace(&ui.page, name, parent, place);
+    if (QTest::currentTestFailed() || place.width() != -1)
+        return;
+    // A label that sizes itself shows its whole caption.
     auto *widget = ui.page.findChild<QWidget *>(name);
-    QVERIFY2(widget, qPrintable(name));
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    const QRect actual = widget->geometry();
-    const int expected[] = {place.x(), place.y(), place.width(), place.height()};
-    const int got[] = {actual.x(), actual.y(), actual.width(), actual.height()};
-    for (int i = 0; i < 4; ++i) {
-        if (expected[i] != -1)
-            QCOMPARE(got[i], expected[i]);
-    }
-    if (place.width() == -1)
-        QCOMPARE(widget->size(), widget->sizeHint());
+    QCOMPARE(widget->size(), widget->sizeHint());
 }
 
 void tst_HtmlPage::captionsFontsAndColours()

@@ -12,6 +12,7 @@
 #include "platform/shape.h"
 #include "support/draws.h"
 #include "support/fake_services.h"
+#include "support/placement.h"
 #include "support/rgb_page_fixture.h"
 
 #include <QAccessible>
@@ -261,16 +262,7 @@ void tst_RgbPage::layout()
     QFETCH(QString, parent);
     QFETCH(QRect, place);
     RgbPageFixture ui;
-    auto *widget = ui.page.findChild<QWidget *>(name);
-    QVERIFY2(widget, qPrintable(name));
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    const QRect actual = widget->geometry();
-    const int expected[] = {place.x(), place.y(), place.width(), place.height()};
-    const int got[] = {actual.x(), actual.y(), actual.width(), actual.height()};
-    for (int i = 0; i < 4; ++i) {
-        if (expected[i] != -1)
-            QCOMPARE(got[i], expected[i]);
-    }
+    VerifyPlace(&ui.page, name, parent, place);
 }
 
 void tst_RgbPage::texts()
