@@ -2,7 +2,6 @@
 // is rebuilt from the preview.
 #include "pages/html_page.h"
 
-#include "colour/hexformat.h"
 #include "colour/htmltexts.h"
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
@@ -26,6 +25,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 // A preview label: its font colour is one tag's colour, kept as the program's colour value so that a system
