@@ -60,20 +60,6 @@ TvlSlider::TvlSlider(QWidget *owner) : platform::TPanel(owner)
     m_trackBar->setPageStep(16);
     m_trackBar->setFocusPolicy(Qt::StrongFocus);
 
-    const QFont entryFont = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
-    const auto makeEntry = [this, &entryFont](QList<TMaskEntry::Position> positions, bool upperCase,
-                                              const QRect &place, const char *name) {
-        auto *box = new TMaskEntry(std::move(positions), upperCase, this);
-        box->setObjectName(QLatin1String(name));
-        box->setGeometry(place);
-        box->setFont(entryFont);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, Qt::black);
-        palette.setColor(QPalette::Base, Qt::white);
-        box->setPalette(palette);
-        box->hide();
-        return box;
-    };
     const auto makeReadout = [this](const QPoint &place, const QString &caption, const char *name) {
         auto *readout = new TReadout(this);
         readout->setObjectName(QLatin1String(name));
@@ -84,25 +70,14 @@ TvlSlider::TvlSlider(QWidget *owner) : platform::TPanel(owner)
     };
 
     m_hexReadout = makeReadout(HexReadoutPlace, QStringLiteral("80"), "hex_readout");
-    using P = TMaskEntry::Position;
-    m_hexEntry = makeEntry({P::LetterOrDigit, P::OptionalLetterOrDigit}, true, HexEntryPlace, "hex_entry");
     m_decReadout = makeReadout(DecReadoutPlace, QStringLiteral("128"), "dec_readout");
-    m_decEntry =
-        makeEntry({P::OptionalDigit, P::OptionalDigit, P::OptionalDigit}, false, DecEntryPlace, "dec_entry");
 
     // User input reaches the change sequence here; an error from an owner's handler is shown, not lost.
     connect(m_trackBar, &TTrackBar::changed, this,
             [this]() { platform::Guard([this]() { TrackBarChange(); }); });
-    for (auto [readout, box] : {std::pair{m_hexReadout, m_hexEntry}, std::pair{m_decReadout, m_decEntry}}) {
-        connect(readout, &TReadout::clicked, this, [this, box]() { openEntry(box); });
-        connect(box, &TMaskEntry::enterPressed, this,
-                [this, box]() { platform::Guard([this, box]() { applyEntry(box); }); });
-        connect(box, &TMaskEntry::escapePressed, this, [this, box]() {
-            m_trackBar->setFocus(Qt::OtherFocusReason);
-            closeEntry(box);
-        });
-        connect(box, &TMaskEntry::focusLeft, this, [this, box]() { closeEntry(box); });
-    }
+    // The entry boxes are built on the first click of their readouts: most sliders never open one.
+    connect(m_hexReadout, &TReadout::clicked, this, [this]() { openEntry(entryBox(m_hexEntry)); });
+    connect(m_decReadout, &TReadout::clicked, this, [this]() { openEntry(entryBox(m_decEntry)); });
 
     m_onChange = [this](QObject *sender) { DefaultChange(sender); };
     SyncValue(128);
@@ -190,8 +165,11 @@ void TvlSlider::setChannelName(const QString &name)
     m_trackBar->setAccessibleName(name);
     m_hexReadout->setAccessiblePrefix(name + QStringLiteral(" hex"));
     m_decReadout->setAccessiblePrefix(name + QStringLiteral(" decimal"));
-    m_hexEntry->setAccessibleName(name + QStringLiteral(" hex entry"));
-    m_decEntry->setAccessibleName(name + QStringLiteral(" decimal entry"));
+    m_channelName = name;
+    for (TMaskEntry *box : {m_hexEntry, m_decEntry}) {
+        if (box)
+            nameEntry(box);
+    }
 }
 
 TvlSlider::ReadoutCounts TvlSlider::readoutCounts() const
@@ -212,9 +190,57 @@ void TvlSlider::resizeEvent(QResizeEvent *event)
         // The track bar keeps its distance to both side edges, the entry boxes to all four.
         const QSize grow = event->size() - StripSize;
         m_trackBar->setGeometry(TrackBarPlace.adjusted(0, 0, grow.width(), 0));
-        m_hexEntry->setGeometry(HexEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
-        m_decEntry->setGeometry(DecEntryPlace.adjusted(0, 0, grow.width(), grow.height()));
+        for (TMaskEntry *box : {m_hexEntry, m_decEntry}) {
+            if (box)
+                placeEntry(box, event->size());
+        }
     });
+}
+
+TMaskEntry *TvlSlider::entryBox(TMaskEntry *&box)
+{
+    if (box)
+        return box;
+    const bool hex = &box == &m_hexEntry;
+    using P = TMaskEntry::Position;
+    box = hex ? new TMaskEntry({P::LetterOrDigit, P::OptionalLetterOrDigit}, true, this)
+              : new TMaskEntry({P::OptionalDigit, P::OptionalDigit, P::OptionalDigit}, false, this);
+    box->hide();
+    box->setObjectName(hex ? QStringLiteral("hex_entry") : QStringLiteral("dec_entry"));
+    placeEntry(box, size());
+    box->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    box->setPalette(palette);
+    if (!m_channelName.isNull())
+        nameEntry(box);
+    // Tab goes on from where the box stands among the slider's children, not from the window's end.
+    QWidget::setTabOrder(hex || !m_hexEntry ? static_cast<QWidget *>(m_trackBar) : m_hexEntry, box);
+
+    TMaskEntry *opened = box;
+    connect(opened, &TMaskEntry::enterPressed, this,
+            [this, opened]() { platform::Guard([this, opened]() { applyEntry(opened); }); });
+    connect(opened, &TMaskEntry::escapePressed, this, [this, opened]() {
+        m_trackBar->setFocus(Qt::OtherFocusReason);
+        closeEntry(opened);
+    });
+    connect(opened, &TMaskEntry::focusLeft, this, [this, opened]() { closeEntry(opened); });
+    return box;
+}
+
+void TvlSlider::placeEntry(TMaskEntry *box, const QSize &size)
+{
+    // Anchored to all four edges of the strip.
+    const QSize grow = size - StripSize;
+    const QRect laidOut = box == m_hexEntry ? HexEntryPlace : DecEntryPlace;
+    box->setGeometry(laidOut.adjusted(0, 0, grow.width(), grow.height()));
+}
+
+void TvlSlider::nameEntry(TMaskEntry *box)
+{
+    box->setAccessibleName(m_channelName + (box == m_hexEntry ? QStringLiteral(" hex entry")
+                                                              : QStringLiteral(" decimal entry")));
 }
 
 void TvlSlider::SyncValue(int n)

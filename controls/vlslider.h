@@ -54,6 +54,10 @@ private:
     // The change sequence: every notification of the track bar, and every move made from code.
     void TrackBarChange();
     void DefaultChange(QObject *sender);
+    // The box, built on first use.
+    TMaskEntry *entryBox(TMaskEntry *&box);
+    void placeEntry(TMaskEntry *box, const QSize &size);
+    void nameEntry(TMaskEntry *box);
     void openEntry(TMaskEntry *box);
     void closeEntry(TMaskEntry *box);
     void applyEntry(TMaskEntry *box);
@@ -69,4 +73,5 @@ private:
     int m_hexShown = 0x80;
     int m_decShown = 128;
     TNotifyEvent m_onChange;
+    QString m_channelName;
 };

@@ -1,6 +1,7 @@
 #include "controls/vlslider.h"
 #include "platform/errors.h"
 #include "support/fake_services.h"
+#include "support/widget_snapshot.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -9,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
@@ -87,8 +90,8 @@ private Q_SLOTS:
         QCOMPARE(form.readout(QStringLiteral("hex"))->text(), QStringLiteral("80"));
         QCOMPARE(form.readout(QStringLiteral("dec"))->text(), QStringLiteral("128"));
         QCOMPARE(s.size(), QSize(200, 30));
-        QVERIFY(!form.entry(QStringLiteral("hex"))->isVisible());
-        QVERIFY(!form.entry(QStringLiteral("dec"))->isVisible());
+        for (const QLineEdit *box : s.findChildren<QLineEdit *>())
+            QVERIFY(!box->isVisible());
         QCOMPARE(form.trackBar()->minimum(), 0);
         QCOMPARE(form.trackBar()->maximum(), 255);
     }
@@ -450,8 +453,8 @@ private Q_SLOTS:
         Form form;
         QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
         form.record();
-        QLineEdit *entry = form.entry(box);
         form.clickReadout(box);
+        QLineEdit *entry = form.entry(box);
         QVERIFY(entry->isVisible());
         QVERIFY(entry->hasFocus());
         QCOMPARE(entry->selectedText(), entry->text());
@@ -481,8 +484,8 @@ private Q_SLOTS:
         Form form;
         QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
         form.record();
-        QLineEdit *entry = form.entry(QStringLiteral("hex"));
         form.clickReadout(QStringLiteral("hex"));
+        QLineEdit *entry = form.entry(QStringLiteral("hex"));
         QCOMPARE(entry->text(), QStringLiteral("__"));
         QTest::keyClicks(entry, QStringLiteral("c8"));
         QTest::mouseClick(form.other, Qt::LeftButton);
@@ -515,8 +518,8 @@ private Q_SLOTS:
     {
         Form form;
         QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
-        QLineEdit *entry = form.entry(QStringLiteral("dec"));
         form.clickReadout(QStringLiteral("dec"));
+        QLineEdit *entry = form.entry(QStringLiteral("dec"));
         QTest::keyClicks(entry, QStringLiteral("123"));
         QTest::keyClick(entry, Qt::Key_Backspace);
         QCOMPARE(entry->text(), QStringLiteral("12_"));
@@ -547,8 +550,8 @@ private Q_SLOTS:
         QFETCH(QKeySequence, keys);
         Form form;
         QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
-        QLineEdit *entry = form.entry(QStringLiteral("dec"));
         form.clickReadout(QStringLiteral("dec"));
+        QLineEdit *entry = form.entry(QStringLiteral("dec"));
         QTest::keyClicks(entry, QStringLiteral("123"));
         QApplication::clipboard()->setText(QStringLiteral("none"));
         if (QApplication::clipboard()->text() != QStringLiteral("none"))
@@ -563,8 +566,8 @@ private Q_SLOTS:
     {
         Form form;
         QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
-        QLineEdit *entry = form.entry(QStringLiteral("dec"));
         form.clickReadout(QStringLiteral("dec"));
+        QLineEdit *entry = form.entry(QStringLiteral("dec"));
         QTest::keyClicks(entry, QStringLiteral("123"));
         QApplication::clipboard()->setText(QStringLiteral("none"));
         if (QApplication::clipboard()->text() != QStringLiteral("none"))
@@ -607,6 +610,68 @@ private Q_SLOTS:
         QVERIFY(bar && bar->valueInterface());
         QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Red"));
         QCOMPARE(bar->valueInterface()->currentValue().toInt(), 40);
+    }
+
+    // Boxes built on the first click are the boxes built with the slider: placed by its size, named after its
+    // channel, in its font and colours, and in the Tab order at their place among its children.
+    void entriesOpenedLateAsIfBuiltFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("named, grown") << "Red" << QSize(230, 40);
+        QTest::newRow("named, laid out size") << "Green" << QSize(200, 30);
+        QTest::newRow("unnamed, grown") << QString() << QSize(215, 36);
+    }
+    void entriesOpenedLateAsIfBuiltFirst()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const auto setUp = [&](Form &form) {
+            if (!name.isNull())
+                form.slider->setChannelName(name);
+            form.slider->resize(size);
+        };
+        const auto openAndClose = [](Form &form) {
+            for (const QString &which : {QStringLiteral("hex"), QStringLiteral("dec")}) {
+                form.clickReadout(which);
+                QVERIFY(form.entry(which)->hasFocus());
+                QTest::keyClick(form.entry(which), Qt::Key_Escape);
+            }
+        };
+        // A steady text cursor, so that the open box is drawn alike whenever it is grabbed.
+        const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        const auto restore =
+            qScopeGuard([flash]() { QGuiApplication::styleHints()->setCursorFlashTime(flash); });
+        QImage pictures[2];
+        QStringList snapshots[2];
+        for (int i = 0; i < 2; ++i) {
+            Form form;
+            QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+            if (i == 0) {
+                openAndClose(form);
+                setUp(form);
+            } else {
+                setUp(form);
+                openAndClose(form);
+            }
+            snapshots[i] = widgetSnapshot(form.slider);
+            form.clickReadout(QStringLiteral("hex"));
+            // The pointer rests where it hovers over nothing, so that both are drawn alike.
+            QTest::mouseMove(form.window.get(), QPoint(255, 95));
+            pictures[i] = form.window->grab().toImage();
+            // From an open box Tab goes on to what follows the slider, as from a box built with it.
+            QTest::keyClick(form.entry(QStringLiteral("hex")), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form.other);
+            QCOMPARE(form.entry(QStringLiteral("hex"))->geometry(),
+                     QRect(150, 5, 20, 20).adjusted(0, 0, size.width() - 200, size.height() - 30));
+            QCOMPARE(form.entry(QStringLiteral("dec"))->geometry(),
+                     QRect(170, 5, 25, 20).adjusted(0, 0, size.width() - 200, size.height() - 30));
+            QCOMPARE(form.entry(QStringLiteral("dec"))->accessibleName(),
+                     name.isNull() ? QString() : name + QStringLiteral(" decimal entry"));
+        }
+        QVERIFY2(snapshots[1] == snapshots[0], qPrintable(firstDifference(snapshots[1], snapshots[0])));
+        QCOMPARE(pictures[1], pictures[0]);
     }
 
     void handlerErrors()
