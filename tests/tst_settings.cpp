@@ -9,18 +9,154 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+
+namespace {
+
+const QByteArray SplashOff("Splash: false");
+const QByteArray SplashOn("Splash: true");
+
+// The file's first lines as the format defines them, written apart from the program's reader: Ctrl+Z ends
+// the text, a CR ends a line and takes one LF after it, and past the end come empty lines.
+QByteArrayList modelLines(const QByteArray &bytes, int count)
+{
+    const qsizetype end = bytes.indexOf('\x1A');
+    const QByteArray text = end < 0 ? bytes : bytes.left(end);
+    QByteArrayList lines;
+    qsizetype start = 0;
+    while (lines.size() < count && start < text.size()) {
+        qsizetype cr = text.indexOf('\r', start);
+        if (cr < 0)
+            cr = text.size();
+        lines.append(text.mid(start, cr - start));
+        start = cr + 1;
+        if (start < text.size() && text.at(start) == '\n')
+            ++start;
+    }
+    while (lines.size() < count)
+        lines.append(QByteArray());
+    return lines;
+}
+
+// Settings files as they come: random bytes rich in CR, LF, Ctrl+Z and NUL, lines that end across the
+// reader's 4096-byte chunks, now and then a very long line, fewer or more than four lines, and first lines
+// that miss "Splash: false" by a letter, a case or a blank.
+class SettingsFileMaker
+{
+public:
+    explicit SettingsFileMaker(quint32 seed) : m_random(seed) {}
+
+    // A file of exactly four CR LF lines whose first line is one the toggle writes.
+    bool fourLines = false;
+
+    QByteArray next()
+    {
+        fourLines = pick(8) == 0;
+        const int lines = fourLines ? 4 : pick(8);
+        QByteArray bytes;
+        for (int i = 0; i < lines; ++i) {
+            bytes += i == 0 ? firstLine() : line(bytes.size());
+            bytes += fourLines ? QByteArray("\r\n") : ending();
+        }
+        if (!fourLines && pick(4) == 0)
+            bytes += noise(pick(64));
+        return bytes;
+    }
+
+private:
+    int pick(int bound) { return int(m_random.bounded(bound)); }
+
+    QByteArray firstLine()
+    {
+        if (fourLines)
+            return pick(2) ? SplashOff : SplashOn;
+        QByteArray text = pick(2) ? SplashOff : SplashOn;
+        switch (pick(6)) {
+        case 0:
+            return text;
+        case 1: {
+            const int at = pick(int(text.size()));
+            text[at] = char(text.at(at) ^ 0x20);
+            return text;
+        }
+        case 2:
+            return text.insert(pick(int(text.size()) + 1), pick(2) ? ' ' : char(pick(256)));
+        case 3:
+            return text.remove(pick(int(text.size())), 1);
+        case 4:
+            return text + line(text.size());
+        default:
+            return line(0);
+        }
+    }
+
+    // A line that starts at offset at of the file.
+    QByteArray line(qsizetype at)
+    {
+        if (fourLines) {
+            QByteArray text = noise(pick(40));
+            text.replace('\r', 'r').replace('\x1A', 'z');
+            // A lone LF right after the line's CR would belong to the line end.
+            while (text.startsWith('\n'))
+                text.remove(0, 1);
+            return text;
+        }
+        switch (pick(16)) {
+        case 0:
+        case 1: {
+            // Its end lies on the last byte of one of the reader's chunks, or one byte beside it, so that
+            // a CR LF can straddle two reads.
+            const qsizetype end = 4096 * (1 + pick(2)) - 2 + pick(3);
+            return QByteArray(std::max<qsizetype>(end - at, 0), 'e');
+        }
+        case 2:
+            return pick(50) == 0 ? QByteArray(100000 + pick(2000000), 'L')
+                                 : QByteArray(5000 + pick(20000), 'l');
+        default:
+            return noise(pick(24));
+        }
+    }
+
+    QByteArray ending()
+    {
+        static const char *const endings[] = {"\r\n", "\r\n", "\r", "\n", "\n\r", "\r\r\n", "\x1A", "\0", ""};
+        const char *chosen = endings[pick(9)];
+        return QByteArray(chosen, chosen[0] == '\0' ? 1 : qsizetype(std::strlen(chosen)));
+    }
+
+    QByteArray noise(int size)
+    {
+        static const char special[] = {'\r', '\n', '\x1A', '\0', ' ', 'S', ':'};
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char &c : bytes)
+            c = pick(3) == 0 ? special[pick(7)] : char(pick(256));
+        return bytes;
+    }
+
+    QRandomGenerator m_random;
+};
+
+quint32 seedFromEnvironment(const char *name)
+{
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? seed : QRandomGenerator::system()->generate();
+}
+
+} // namespace
 
 class tst_Settings : public QObject
 {
@@ -36,6 +172,7 @@ private Q_SLOTS:
     void failedRewriteLeavesTheFileWhole();
     void settingsPathThatIsNoRegularFile_data();
     void settingsPathThatIsNoRegularFile();
+    void fuzzedFilesKeepTheRules();
 
 private:
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("huemill.ini")); }
@@ -218,6 +355,51 @@ void tst_Settings::settingsPathThatIsNoRegularFile()
     // The decision reads one line, the toggle four, each cut at 1 MiB.
     QVERIFY2(deviceRead <= 5 * (1024 * 1024 + 4096), qPrintable(QString::number(deviceRead)));
     QVERIFY(QFileInfo(settingsPath()).isSymLink());
+}
+
+void tst_Settings::fuzzedFilesKeepTheRules()
+{
+    // HUEMILL_FUZZ_FILES=100000 for the long run by hand; HUEMILL_FUZZ_SEED replays a run.
+    const quint32 seed = seedFromEnvironment("HUEMILL_FUZZ_SEED");
+    bool sized = false;
+    const int files = qEnvironmentVariableIntValue("HUEMILL_FUZZ_FILES", &sized);
+    const int count = sized ? files : 3000;
+    std::printf("settings fuzz: HUEMILL_FUZZ_SEED=%u HUEMILL_FUZZ_FILES=%d\n", seed, count);
+    std::fflush(stdout);
+
+    // The rules are the reader's and the writer's, not the disk's: a memory file system keeps syncs cheap.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/huemill-fuzz-XXXXXX"));
+        QVERIFY(m_dir->isValid());
+        installFakeServices()->exePath = m_dir->filePath(QStringLiteral("huemill"));
+    }
+    SettingsFileMaker maker(seed);
+    int fourLineFiles = 0;
+    for (int n = 0; n < count; ++n) {
+        const QByteArray bytes = maker.next();
+        writeBytes(settingsPath(), bytes);
+        const QByteArrayList lines = modelLines(bytes, 4);
+        const QString where = QStringLiteral("file %1 of seed %2 (%3 bytes, starting %4)")
+                                  .arg(n)
+                                  .arg(seed)
+                                  .arg(bytes.size())
+                                  .arg(QString::fromLatin1(bytes.left(48).toHex()));
+        const bool off = lines.at(0) == SplashOff;
+        if (ReadSplashSetting() == off)
+            QFAIL(qPrintable(QStringLiteral("decision differs: ") + where));
+
+        const QByteArray expected = (off ? SplashOn : SplashOff) + "\r\n" + lines.at(1) + "\r\n" +
+                                    lines.at(2) + "\r\n" + lines.at(3) + "\r\n";
+        if (!RewriteSplashSetting(settingsPath(), off) || readBytes(settingsPath()) != expected)
+            QFAIL(qPrintable(QStringLiteral("toggle differs: ") + where));
+        if (maker.fourLines) {
+            ++fourLineFiles;
+            if (!RewriteSplashSetting(settingsPath(), !off) || readBytes(settingsPath()) != bytes)
+                QFAIL(qPrintable(QStringLiteral("two toggles differ: ") + where));
+        }
+    }
+    QVERIFY(fourLineFiles > 0);
+    QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)
