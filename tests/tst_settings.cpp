@@ -1,11 +1,14 @@
 // The settings file beside the executable: the splash decision, the menu item's reading and the toggle's
 // rewrite.
+#include "app/main_form.h"
 #include "app/settings.h"
+#include "platform/application.h"
 #include "platform/errors.h"
 #include "support/fake_services.h"
 #include "support/files.h"
 #include "support/syscallfaults.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +176,8 @@ private Q_SLOTS:
     void settingsPathThatIsNoRegularFile_data();
     void settingsPathThatIsNoRegularFile();
     void fuzzedFilesKeepTheRules();
+    void toggleUnderInjectedFaults_data();
+    void toggleUnderInjectedFaults();
 
 private:
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("huemill.ini")); }
@@ -402,5 +407,121 @@ void tst_Settings::fuzzedFilesKeepTheRules()
     QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
 }
 
-QTEST_GUILESS_MAIN(tst_Settings)
+void tst_Settings::toggleUnderInjectedFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("full disk, replaced") << "full" << false;
+    QTest::newRow("full disk, written in place") << "full" << true;
+    QTest::newRow("read-only directory") << "read-only" << false;
+    QTest::newRow("I/O error, replaced") << "io" << false;
+    QTest::newRow("I/O error, written in place") << "io" << true;
+    QTest::newRow("replaced by a directory between read and rewrite") << "directory" << false;
+}
+
+void tst_Settings::toggleUnderInjectedFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, hardLinked);
+    // A settings file of exactly one 4 KiB page: the new first line is one byte longer.
+    QByteArray old = "Splash: true\r\nline 2\r\nline 3\r\n";
+    old += QByteArray(4096 - old.size() - 2, '4') + "\r\n";
+    QByteArray written = "Splash: false\r\n" + old.mid(14);
+
+    std::unique_ptr<SmallFileSystem> small;
+    QString dir = m_dir->path();
+    if (fault == QLatin1String("full") || fault == QLatin1String("read-only")) {
+        small = std::make_unique<SmallFileSystem>("size=64k,nr_inodes=64");
+        if (!small->isMounted()) {
+            if (::geteuid() == 0)
+                QSKIP("this machine lets no test mount a file system, and root writes anywhere else");
+            // A directory that takes no new file: the file itself is still written, in place.
+            if (fault == QLatin1String("full"))
+                QSKIP("a full disk needs a file system of the test's own");
+        }
+        if (small->isMounted())
+            dir = small->path();
+    }
+    const QString settings = dir + QStringLiteral("/huemill.ini");
+    writeBytes(settings, old);
+    if (hardLinked)
+        QCOMPARE(
+            ::link(QFile::encodeName(settings).constData(), QFile::encodeName(dir + "/link").constData()), 0);
+    FakeServices *fake = installFakeServices();
+    fake->exePath = dir + QStringLiteral("/huemill");
+    Tmain_form form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *item = form.findChild<QAction *>(QStringLiteral("SplashScreen1"));
+    QVERIFY(item && item->isChecked());
+
+    int code = 0;
+    if (fault == QLatin1String("full")) {
+        small->fillUp(false);
+        code = ENOSPC;
+    } else if (fault == QLatin1String("read-only")) {
+        if (small && small->isMounted()) {
+            QVERIFY(small->makeReadOnly());
+            code = EROFS;
+        } else {
+            QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+        }
+    } else if (fault == QLatin1String("io")) {
+        syscallfaults::failNextSync(EIO);
+        code = EIO;
+    } else {
+        syscallfaults::afterClosing(settings, [&]() {
+            QFile::rename(settings, settings + QStringLiteral(".moved"));
+            QDir(dir).mkdir(QStringLiteral("huemill.ini"));
+        });
+        code = EISDIR;
+    }
+    const QStringList before = entries(dir);
+
+    item->trigger();
+    syscallfaults::reset();
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // The program goes on with the new check mark, whatever the file did.
+    QVERIFY(form.isVisible());
+    QVERIFY(!item->isChecked());
+    if (code == 0) {
+        QVERIFY(fake->messages.isEmpty());
+        QCOMPARE(readBytes(settings), written);
+        return;
+    }
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->messages.first().caption, QStringLiteral("Huemill"));
+    QCOMPARE(fake->messages.first().icon, platform::MessageIcon::Error);
+    QCOMPARE(fake->messages.first().text, platform::ErrorBoxText(systemText(code)));
+    // The old file whole, never a mix; nothing left beside it.
+    if (fault == QLatin1String("directory")) {
+        QCOMPARE(entries(dir), (QStringList{"huemill.ini", "huemill.ini.moved"}));
+        QCOMPARE(readBytes(settings + QStringLiteral(".moved")), old);
+        QVERIFY(entries(settings).isEmpty());
+        return;
+    }
+    QCOMPARE(entries(dir), before);
+    QCOMPARE(readBytes(settings), old);
+    if (hardLinked)
+        QCOMPARE(readBytes(dir + "/link"), old);
+
+    // Once the fault is gone, the next toggle writes again.
+    if (fault == QLatin1String("full"))
+        QVERIFY(QFile::remove(dir + QStringLiteral("/fill")));
+    if (fault == QLatin1String("read-only"))
+        return;
+    item->trigger();
+    QVERIFY(item->isChecked());
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(readBytes(settings), old);
+}
+
+int main(int argc, char **argv)
+{
+    platform::TApplication app(argc, argv);
+    app.setTitle(QStringLiteral("Huemill"));
+    tst_Settings test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settings.moc"
