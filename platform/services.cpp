@@ -26,10 +26,24 @@ void installServices(std::unique_ptr<Services> replacement)
     current() = std::move(replacement);
 }
 
+namespace {
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+} // namespace
+
 MessageResult DesktopServices::showMessage(const MessageRequest &request)
 {
-    QMessageBox box(request.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    request.caption, request.text,
+    QMessageBox box(boxIcon(request.icon), request.caption, request.text,
                     request.buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                                 : QMessageBox::Ok);
     // Messages quote what the user typed; never let it be read as markup.
@@ -39,7 +53,8 @@ MessageResult DesktopServices::showMessage(const MessageRequest &request)
 
 void DesktopServices::shellOpen(const QString &target)
 {
-    const QUrl url(target, QUrl::StrictMode);
+    // Tolerant: the mail links carry blanks in their query, which the opener receives percent-encoded.
+    const QUrl url(target, QUrl::TolerantMode);
     // Only what the program itself hands over is opened: web pages and mail links, nothing local.
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&

@@ -11,7 +11,8 @@ namespace platform {
 enum class MessageIcon
 {
     Information,
-    Error
+    Error,
+    None
 };
 enum class MessageButtons
 {
