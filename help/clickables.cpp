@@ -1,0 +1,86 @@
+#include "help/clickables.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+bool isClickKey(const QKeyEvent *event)
+{
+    return event->modifiers() == Qt::NoModifier &&
+           (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+void prepareClickable(QWidget *widget)
+{
+    widget->setFocusPolicy(Qt::TabFocus);
+    widget->setCursor(Qt::PointingHandCursor);
+}
+
+// Drawn inside the edge in the caption's colour, so it shows on any face.
+void paintFocus(QWidget *widget)
+{
+    if (!widget->hasFocus())
+        return;
+    QPainter painter(widget);
+    painter.setPen(QPen(widget->palette().color(widget->foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(widget->rect().adjusted(3, 3, -4, -4));
+}
+
+} // namespace
+
+TClickBar::TClickBar(QWidget *parent) : platform::TPanel(parent)
+{
+    prepareClickable(this);
+}
+
+void TClickBar::keyPressEvent(QKeyEvent *event)
+{
+    if (!isClickKey(event)) {
+        platform::TPanel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT clicked();
+}
+
+void TClickBar::paintEvent(QPaintEvent *event)
+{
+    platform::TPanel::paintEvent(event);
+    paintFocus(this);
+}
+
+TLinkLabel::TLinkLabel(QWidget *parent) : platform::Label(parent)
+{
+    prepareClickable(this);
+}
+
+void TLinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (!isClickKey(event)) {
+        platform::Label::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT clicked();
+}
+
+void TLinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_click.press(event))
+        platform::Label::mousePressEvent(event);
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool clickedHere = m_click.release(event, rect());
+    platform::Label::mouseReleaseEvent(event);
+    if (clickedHere)
+        Q_EMIT clicked();
+}
+
+void TLinkLabel::paintEvent(QPaintEvent *event)
+{
+    platform::Label::paintEvent(event);
+    paintFocus(this);
+}

@@ -1,0 +1,41 @@
+// The help and About pages' clickable bars and link: no buttons, yet a user can reach them with Tab and
+// click them with Space or Enter as well as with the mouse.
+#pragma once
+
+#include "platform/clicktracker.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+
+// A coloured bar with a caption that acts when clicked.
+class TClickBar : public platform::TPanel
+{
+    Q_OBJECT
+
+public:
+    explicit TClickBar(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A label whose text is an address; a click follows it.
+class TLinkLabel : public platform::Label
+{
+    Q_OBJECT
+
+public:
+    explicit TLinkLabel(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    platform::ClickTracker m_click;
+};

@@ -1,0 +1,292 @@
+// The Help page: the topic tree, the thirteen help sheets with their texts, the slider picture and the
+// support sheet's mail bars.
+#include "help/help_page.h"
+
+#include "controls/rgbslider.h"
+#include "help/clickables.h"
+#include "help/help_texts.h"
+#include "help/links.h"
+#include "platform/application.h"
+#include "platform/clicktracker.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
+
+namespace {
+
+// Where each sheet's text box lies, in the order the sheets are held.
+struct SheetPlace
+{
+    QWidget *THelpPage::*sheet;
+    QRect box;
+};
+
+// The item under the pointer is drawn as a link, as hot tracking shows it.
+class HotTrackDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_MouseOver) || (option->state & QStyle::State_Selected))
+            return;
+        option->font.setUnderline(true);
+        option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Link));
+    }
+};
+
+// Tells of a click anywhere in the tree, on a node or beside the nodes, once the tree has handled it.
+class TopicTree : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_click.press(event);
+        QTreeWidget::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool clicked = m_click.release(event, viewport()->rect());
+        QTreeWidget::mouseReleaseEvent(event);
+        if (clicked && onClick)
+            onClick();
+    }
+
+private:
+    platform::ClickTracker m_click;
+};
+
+platform::Label *makeTitle(QWidget *sheet, const QString &title)
+{
+    auto *label = new platform::Label(title, sheet);
+    label->setObjectName(sheet->objectName() + QStringLiteral("_title"));
+    label->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 16));
+    QPalette blue = label->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(blue);
+    label->move(11, 7);
+    label->resize(label->sizeHint());
+    return label;
+}
+
+QPlainTextEdit *makeTextBox(QWidget *sheet, const help::SheetText &text, const QRect &place)
+{
+    auto *box = new QPlainTextEdit(sheet);
+    box->setObjectName(sheet->objectName() + QStringLiteral("_text"));
+    box->setAccessibleName(text.title);
+    box->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    box->setReadOnly(true);
+    // Read-only, yet the reader can still move through it and copy from it by keys.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the licence runs longer than its box; a bar that came and went would rewrap the others.
+    box->setVerticalScrollBarPolicy(text.name == QLatin1String("hlp_license") ? Qt::ScrollBarAlwaysOn
+                                                                              : Qt::ScrollBarAlwaysOff);
+    box->setGeometry(place);
+    // A memo's slim inner margin: the lines were set to fill the box's width.
+    box->document()->setDocumentMargin(1);
+    box->setPlainText(text.lines.join(QLatin1Char('\n')));
+    return box;
+}
+
+// A real slider group, laid out as the pages lay theirs, showing the colour the sheet explains.
+QPixmap sliderGroupPicture(const QColor &face)
+{
+    TRGBSlider group;
+    group.setBevelOuter(platform::Bevel::None);
+    group.setBevelInner(platform::Bevel::None);
+    group.setCaption(QStringLiteral(" "));
+    group.setColor(face);
+    group.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    group.resize(215, 140);
+    group.setRed(116);
+    group.setGreen(190);
+    group.setBlue(252);
+    group.HexString();
+    // The group's controls end 10 pixels in from its right edge and 5 above its bottom.
+    return group.grab(QRect(0, 0, 210, 135));
+}
+
+TClickBar *makeMailBar(QWidget *sheet, const QString &name, const QString &caption, const QColor &colour,
+                       const QRect &place)
+{
+    auto *bar = new TClickBar(sheet);
+    bar->setObjectName(name);
+    bar->setCaption(caption);
+    bar->setAccessibleName(caption);
+    bar->setColor(colour);
+    bar->setBevelOuter(platform::Bevel::None);
+    bar->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
+    QPalette white = bar->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    bar->setPalette(white);
+    bar->setToolTip(QStringLiteral("mailto:") + help::SupportMailAddress());
+    bar->setAccessibleDescription(bar->toolTip());
+    bar->setGeometry(place);
+    return bar;
+}
+
+} // namespace
+
+THelpPage::THelpPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ts_help"));
+    setAccessibleName(QStringLiteral("Help"));
+    setWindowTitle(QStringLiteral("Help"));
+    buildTree();
+    buildSheets();
+    buildSlidersPicture();
+    buildMailBars();
+}
+
+THelpPage::~THelpPage() = default;
+
+void THelpPage::buildTree()
+{
+    auto *tree = new TopicTree(this);
+    Help_Tree = tree;
+    Help_Tree->setObjectName(QStringLiteral("Help_Tree"));
+    Help_Tree->setAccessibleName(QStringLiteral("Help topics"));
+    Help_Tree->setGeometry(10, 10, 185, 300);
+    Help_Tree->setHeaderHidden(true);
+    Help_Tree->setColumnCount(1);
+    Help_Tree->setIndentation(15);
+    Help_Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Help_Tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    Help_Tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Help_Tree->setMouseTracking(true);
+    Help_Tree->setItemDelegate(new HotTrackDelegate(Help_Tree));
+
+    const auto topic = [this](const QString &text) {
+        auto *item = new QTreeWidgetItem(Help_Tree, {text});
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        return item;
+    };
+    const auto subtopics = [](QTreeWidgetItem *parent, const QStringList &texts) {
+        for (const QString &text : texts)
+            (new QTreeWidgetItem(parent, {text}))->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    };
+    subtopics(topic(QStringLiteral("RGB")),
+              {QStringLiteral("Hex Value Type"), QStringLiteral("Browser Safe Colors"),
+               QStringLiteral("Randomize"), QStringLiteral("Options"),
+               QStringLiteral("Rectangle, Ellipse, Text")});
+    subtopics(topic(QStringLiteral("HTML Tags")),
+              {QStringLiteral("Browser Safe Colors"), QStringLiteral("Randomize"), QStringLiteral("Body Tag"),
+               QStringLiteral("Font Tag"), QStringLiteral("CSS"), QStringLiteral("Sliders")});
+    topic(QStringLiteral("Support and Bug Reports"));
+    topic(QStringLiteral("License"));
+
+    tree->onClick = [this]() { platform::Guard([this]() { Help_TreeClick(Help_Tree); }); };
+    // Enter on a topic does what a click does, for those who move through the tree by keys.
+    platform::ConnectHandler(Help_Tree, &QTreeWidget::activated, this, &THelpPage::Help_TreeClick);
+}
+
+void THelpPage::buildSheets()
+{
+    help_pagecontrol = new QTabWidget(this);
+    help_pagecontrol->setObjectName(QStringLiteral("help_pagecontrol"));
+    help_pagecontrol->setGeometry(210, 10, 285, 360);
+    help_pagecontrol->setFocusPolicy(Qt::NoFocus);
+    help_pagecontrol->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // Only the tree switches the sheets.
+    help_pagecontrol->tabBar()->hide();
+
+    const SheetPlace places[] = {
+        {&THelpPage::hlp_RGB, {10, 40, 255, 225}},       {&THelpPage::hlp_HVT, {11, 40, 255, 225}},
+        {&THelpPage::hlp_randomize, {10, 40, 255, 225}}, {&THelpPage::hlp_options, {10, 40, 255, 225}},
+        {&THelpPage::hlp_browser, {10, 40, 255, 238}},   {&THelpPage::hlp_shapes, {9, 40, 255, 244}},
+        {&THelpPage::hlp_HTML, {10, 40, 255, 256}},      {&THelpPage::hlp_Body, {10, 40, 255, 225}},
+        {&THelpPage::hlp_font, {10, 40, 255, 225}},      {&THelpPage::hlp_CSS, {10, 40, 255, 225}},
+        {&THelpPage::hlp_sliders, {10, 180, 255, 140}},  {&THelpPage::hlp_support, {10, 40, 255, 153}},
+        {&THelpPage::hlp_license, {10, 40, 264, 300}},
+    };
+    const QList<help::SheetText> &texts = help::SheetTexts();
+    Q_ASSERT(texts.size() == int(std::size(places)));
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const help::SheetText &text = texts.at(qsizetype(i));
+        auto *sheet = new QWidget(help_pagecontrol);
+        sheet->setObjectName(text.name);
+        sheet->setAccessibleName(text.title);
+        makeTitle(sheet, text.title);
+        makeTextBox(sheet, text, places[i].box);
+        help_pagecontrol->addTab(sheet, text.title);
+        this->*places[i].sheet = sheet;
+    }
+
+    m_sheetAt = {hlp_RGB,    hlp_HVT,  hlp_browser, hlp_randomize, hlp_options,
+                 hlp_shapes, hlp_HTML, hlp_browser, hlp_randomize, hlp_Body,
+                 hlp_font,   hlp_CSS,  hlp_sliders, hlp_support,   hlp_license};
+}
+
+void THelpPage::buildSlidersPicture()
+{
+    hlp_sliders_picture = new QLabel(hlp_sliders);
+    hlp_sliders_picture->setObjectName(QStringLiteral("hlp_sliders_picture"));
+    hlp_sliders_picture->setGeometry(32, 40, 210, 135);
+    hlp_sliders_picture->setPixmap(sliderGroupPicture(palette().color(QPalette::Button)));
+    hlp_sliders_picture->setAccessibleName(QStringLiteral("Slider group"));
+    hlp_sliders_picture->setAccessibleDescription(
+        QStringLiteral("A slider group showing red 116, green 190 and blue 252, hex #74BEFC"));
+}
+
+void THelpPage::buildMailBars()
+{
+    hlp_support_bugs =
+        makeMailBar(hlp_support, QStringLiteral("hlp_support_bugs"),
+                    QStringLiteral("Click Here to Report a Bug!"), Qt::red, {10, 215, 255, 29});
+    hlp_support_comments = makeMailBar(hlp_support, QStringLiteral("hlp_support_comments"),
+                                       QStringLiteral("Click Here to Send Us Comments !"), QColor(0, 128, 0),
+                                       {10, 255, 255, 29});
+    platform::ConnectHandler(hlp_support_bugs, &TClickBar::clicked, this, &THelpPage::hlp_support_bugsClick);
+    platform::ConnectHandler(hlp_support_comments, &TClickBar::clicked, this,
+                             &THelpPage::hlp_support_commentsClick);
+}
+
+void THelpPage::ShowFirstSheet()
+{
+    help_pagecontrol->setCurrentWidget(hlp_RGB);
+}
+
+void THelpPage::ExpandFirstNode()
+{
+    Help_Tree->topLevelItem(0)->setExpanded(true);
+}
+
+void THelpPage::Help_TreeClick(QObject *)
+{
+    const QList<QTreeWidgetItem *> selected = Help_Tree->selectedItems();
+    if (selected.isEmpty())
+        return;
+    std::size_t position = 0;
+    for (QTreeWidgetItemIterator it(Help_Tree); *it && *it != selected.first(); ++it)
+        ++position;
+    if (position < m_sheetAt.size())
+        help_pagecontrol->setCurrentWidget(m_sheetAt.at(position));
+}
+
+void THelpPage::hlp_support_bugsClick(QObject *)
+{
+    help::MailBugReport();
+}
+
+void THelpPage::hlp_support_commentsClick(QObject *)
+{
+    help::MailComment();
+}
