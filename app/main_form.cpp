@@ -9,8 +9,8 @@
 #include "platform/random.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStackedWidget>
 
 namespace {
@@ -20,17 +20,11 @@ constexpr int FramedHeight = 405;
 
 QIcon windowIcon16()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(204, 0, 0));
-    painter.drawEllipse(QRectF(1, 1, 8, 8));
-    painter.setBrush(QColor(0, 153, 0));
-    painter.drawEllipse(QRectF(7, 1, 8, 8));
-    painter.setBrush(QColor(0, 0, 204));
-    painter.drawEllipse(QRectF(4, 7, 8, 8));
-    return QIcon(pixmap);
+    // Rendered from the program's scalable icon at build time; the larger sizes serve task switchers.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/huemill-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 // The pages still to come: an empty sheet with the page's name and caption.

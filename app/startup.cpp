@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 
+#include <QGuiApplication>
 #include <memory>
 
 int RunHuemill(platform::TApplication &app)
@@ -15,6 +16,8 @@ int RunHuemill(platform::TApplication &app)
     platform::InstallFontSubstitutions();
     app.setHintPause(250);
     app.setTitle(QStringLiteral("Huemill"));
+    // Wayland compositors find the window's desktop entry, and so its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HUEMILL_APP_ID));
 
     bool showSplash = true;
     try {

@@ -9,7 +9,8 @@ mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${HUEMILL_BUILD_DIR:-$here/build}
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
-    fonts-liberation2 fonts-dejavu-core)
+    fonts-liberation2 fonts-dejavu-core
+    librsvg2-bin)
 
 missing=()
 for package in "${packages[@]}"; do

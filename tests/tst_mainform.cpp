@@ -34,6 +34,7 @@ private Q_SLOTS:
     void creationSeedsOnceThenColoursTheGroupsInOrder();
     void creationGivesTheHtmlPageItsCssLines();
     void windowIsFixedAndFramed();
+    void windowIconIsThePicturedIconAtEverySize();
     void labelsOnTheButtonFaceKeepTheirOwnTextColour();
     void navigation_data();
     void navigation();
@@ -150,6 +151,20 @@ void tst_MainForm::windowIsFixedAndFramed()
     const QSize before = form.size();
     form.resize(800, 600);
     QCOMPARE(form.size(), before);
+}
+
+void tst_MainForm::windowIconIsThePicturedIconAtEverySize()
+{
+    Tmain_form form;
+    const QIcon icon = form.windowIcon();
+    for (int size : {16, 32, 48}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        const QImage picture = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(picture.size(), QSize(size, size));
+        // The tile is opaque in the middle and transparent beyond its rounded corners.
+        QCOMPARE(qAlpha(picture.pixel(size / 2, size / 2)), 255);
+        QVERIFY(qAlpha(picture.pixel(0, 0)) < 128);
+    }
 }
 
 void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColour()
