@@ -10,7 +10,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${HUEMILL_BUILD_DIR:-$here/build}
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     fonts-liberation2 fonts-dejavu-core
-    librsvg2-bin)
+    librsvg2-bin
+    # the checks of the installed program, its Debian package and its Wayland run
+    desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston qt6-wayland)
 
 missing=()
 for package in "${packages[@]}"; do
