@@ -72,6 +72,11 @@ protected:
 private:
     void showColour()
     {
+        // Inherited, the window's text colour follows a change of the desktop's scheme.
+        if (m_colour == clWindowText) {
+            setPalette(QPalette());
+            return;
+        }
         QPalette palette = this->palette();
         palette.setColor(foregroundRole(), platform::ToQColor(m_colour));
         setPalette(palette);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyleOptionButton>
@@ -223,6 +224,7 @@ private Q_SLOTS:
     void tagWithTheGroupsColourFiresNothing_data();
     void tagWithTheGroupsColourFiresNothing();
     void fontTagsSystemColourLoadsAsBlack();
+    void systemColourFollowsTheDesktopUntilReplaced();
     void groupedStateIsKeptPerTag();
     void checkedStateIsSetBeforeTheColourLoads();
     void browserSafeThroughACheckedGroupedBox();
@@ -643,6 +645,27 @@ void tst_HtmlPage::fontTagsSystemColourLoadsAsBlack()
                              {Line0, builtLine0("#FFFFFF", "#000000")},
                              {FontTagText, R"(<font color="#000000" > </font>)"},
                              {FontRule, "P {color: #000000}"}}));
+}
+
+void tst_HtmlPage::systemColourFollowsTheDesktopUntilReplaced()
+{
+    HtmlPageFixture ui;
+    ui.show();
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original]() { QApplication::setPalette(original); });
+    QPalette scheme = original;
+    scheme.setColor(QPalette::WindowText, QColor(0x65, 0x43, 0x21));
+    QApplication::setPalette(scheme);
+    // The window hears of the new scheme through its event queue.
+    QCoreApplication::processEvents();
+    QCOMPARE(fontColour(ui.lbl_fonttag), QStringLiteral("#654321"));
+    QCOMPARE(fontColour(ui.lbl_bodytext), QStringLiteral("#000000"));
+
+    QTest::mouseClick(ui.lbl_fonttag, Qt::LeftButton);
+    QApplication::setPalette(original);
+    QCoreApplication::processEvents();
+    QCOMPARE(fontColour(ui.lbl_fonttag), QStringLiteral("#000000"));
+    QCOMPARE(texts(ui).at(FontRule), QStringLiteral("P {color: #000000}"));
 }
 
 void tst_HtmlPage::groupedStateIsKeptPerTag()
