@@ -1,6 +1,9 @@
 #include "app/main_form.h"
 
 #include "app/settings.h"
+#include "help/about_page.h"
+#include "help/help_page.h"
+#include "help/links.h"
 #include "pages/html_page.h"
 #include "pages/rgb_page.h"
 #include "platform/application.h"
@@ -25,17 +28,6 @@ QIcon windowIcon16()
     for (int size : {16, 24, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/huemill-%1.png").arg(size), QSize(size, size));
     return icon;
-}
-
-// The pages still to come: an empty sheet with the page's name and caption.
-QWidget *makePage(QStackedWidget *control, const QString &caption, const QString &name)
-{
-    auto *page = new QWidget(control);
-    page->setObjectName(name);
-    page->setAccessibleName(caption);
-    page->setWindowTitle(caption);
-    control->addWidget(page);
-    return page;
 }
 
 } // namespace
@@ -84,8 +76,10 @@ void Tmain_form::buildFrame()
     ts_Control->addWidget(ts_RGB);
     ts_HTML = new THtmlPage(SafePalette, ts_Control);
     ts_Control->addWidget(ts_HTML);
-    ts_help = makePage(ts_Control, QStringLiteral("Help"), QStringLiteral("ts_help"));
-    ts_about = makePage(ts_Control, QStringLiteral("About"), QStringLiteral("ts_about"));
+    ts_help = new THelpPage(ts_Control);
+    ts_Control->addWidget(ts_help);
+    ts_about = new TAboutPage(ts_Control);
+    ts_Control->addWidget(ts_about);
 }
 
 void Tmain_form::buildMenu()
@@ -135,6 +129,9 @@ void Tmain_form::buildMenu()
     platform::ConnectHandler(mm_HTML, &QAction::triggered, this, &Tmain_form::mm_HTMLClick);
     platform::ConnectHandler(Contents1, &QAction::triggered, this, &Tmain_form::Contents1Click);
     platform::ConnectHandler(About1, &QAction::triggered, this, &Tmain_form::About1Click);
+    platform::ConnectHandler(VelloranLabsWebpage1, &QAction::triggered, this,
+                             &Tmain_form::VelloranLabsWebpage1Click);
+    platform::ConnectHandler(HuemillWebpage1, &QAction::triggered, this, &Tmain_form::HuemillWebpage1Click);
 }
 
 // ---- Creation ---------------------------------------------------------------------------------------------
@@ -149,14 +146,15 @@ void Tmain_form::FormCreate(QObject *)
         ts_RGB->InitTextColour();              // 4
         ts_RGB->MakeRectangleDoubleBuffered(); // 5
         ShowPage(ts_RGB);                      // 6
+        ts_help->ShowFirstSheet();             // 6
         colour::InitSafePalette(SafePalette);  // 7
         ts_RGB->FillFontLists();               // 8
         ts_RGB->PlaceTextLines();              // 9
-        // 10: help tree
-        ts_HTML->InitStyleBody(); // 11
-        ts_HTML->InitTagState();  // 12
-        SetOuterHeight();         // 13
-        InitSplashMenuItem();     // 14
+        ts_help->ExpandFirstNode();            // 10
+        ts_HTML->InitStyleBody();              // 11
+        ts_HTML->InitTagState();               // 12
+        SetOuterHeight();                      // 13
+        InitSplashMenuItem();                  // 14
     });
 }
 
@@ -220,6 +218,16 @@ void Tmain_form::About1Click(QObject *)
 void Tmain_form::Exit1Click(QObject *)
 {
     close();
+}
+
+void Tmain_form::VelloranLabsWebpage1Click(QObject *)
+{
+    help::OpenWebSite();
+}
+
+void Tmain_form::HuemillWebpage1Click(QObject *)
+{
+    help::OpenProductPage();
 }
 
 // ---- Settings file ----------------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 class QAction;
 class QMenu;
 class QStackedWidget;
+class TAboutPage;
+class THelpPage;
 class THtmlPage;
 class TRgbPage;
 
@@ -27,6 +29,8 @@ public:
     void Contents1Click(QObject *Sender);
     void About1Click(QObject *Sender);
     void Exit1Click(QObject *Sender);
+    void VelloranLabsWebpage1Click(QObject *Sender);
+    void HuemillWebpage1Click(QObject *Sender);
 
     // ---- Settings file (over app/settings.h) ------------------------------------------------------------
     void InitSplashMenuItem();
@@ -44,8 +48,8 @@ public:
     QStackedWidget *ts_Control = nullptr;
     TRgbPage *ts_RGB = nullptr;
     THtmlPage *ts_HTML = nullptr;
-    QWidget *ts_help = nullptr;
-    QWidget *ts_about = nullptr;
+    THelpPage *ts_help = nullptr;
+    TAboutPage *ts_about = nullptr;
 
     // Main menu
     QAction *mm_blank = nullptr;

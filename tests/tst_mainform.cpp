@@ -1,6 +1,9 @@
-// The main window's shell: frame, pages, menu navigation, Ctrl+X and the splash menu item.
+// The main window's shell: frame, pages, menu navigation and web items, Ctrl+X and the splash menu item.
 #include "app/main_form.h"
 #include "controls/rgbslider.h"
+#include "help/about_page.h"
+#include "help/addresses.h"
+#include "help/help_page.h"
 #include "pages/html_page.h"
 #include "pages/rgb_page.h"
 #include "platform/application.h"
@@ -18,8 +21,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cerrno>
 
@@ -33,6 +38,9 @@ private Q_SLOTS:
     void startsOnTheRgbPageWithTheMenuAsLaidOut();
     void creationSeedsOnceThenColoursTheGroupsInOrder();
     void creationGivesTheHtmlPageItsCssLines();
+    void creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded();
+    void webMenuItemsOpenTheirPagesAtOnce_data();
+    void webMenuItemsOpenTheirPagesAtOnce();
     void windowIsFixedAndFramed();
     void windowIconIsThePicturedIconAtEverySize();
     void labelsOnTheButtonFaceKeepTheirOwnTextColour();
@@ -131,6 +139,60 @@ void tst_MainForm::creationGivesTheHtmlPageItsCssLines()
                                              R"(alink="#00FF00" vlink="#FF00FF">)"));
     QCOMPARE(form.ts_Control->indexOf(form.ts_HTML), 1);
     QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_MainForm::creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded()
+{
+    Tmain_form form;
+    QCOMPARE(form.ts_Control->indexOf(form.ts_help), 2);
+    QCOMPARE(form.ts_Control->indexOf(form.ts_about), 3);
+    auto *sheets = form.ts_help->findChild<QTabWidget *>(QStringLiteral("help_pagecontrol"));
+    auto *tree = form.ts_help->findChild<QTreeWidget *>(QStringLiteral("Help_Tree"));
+    QVERIFY(sheets && tree);
+    QCOMPARE(sheets->currentWidget()->objectName(), QStringLiteral("hlp_RGB"));
+    QVERIFY(tree->topLevelItem(0)->isExpanded());
+    for (int i = 1; i < tree->topLevelItemCount(); ++i)
+        QVERIFY(!tree->topLevelItem(i)->isExpanded());
+    QVERIFY(tree->selectedItems().isEmpty());
+
+    // The sheet last chosen is still there after a visit to another page.
+    form.show();
+    form.Contents1->trigger();
+    QTreeWidgetItem *license = tree->topLevelItem(3);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(license).center());
+    QCOMPARE(sheets->currentWidget()->objectName(), QStringLiteral("hlp_license"));
+    form.mm_HTML->trigger();
+    form.Contents1->trigger();
+    QCOMPARE(form.ts_Control->currentWidget(), form.ts_help);
+    QCOMPARE(sheets->currentWidget()->objectName(), QStringLiteral("hlp_license"));
+    QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_MainForm::webMenuItemsOpenTheirPagesAtOnce_data()
+{
+    const QString home = QString::fromUtf8(help::configured::WebSiteAddress);
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("maker's home page") << "VelloranLabsWebpage1" << home;
+    QTest::newRow("product's page") << "HuemillWebpage1" << home + "/huemill/huemill.html";
+}
+
+void tst_MainForm::webMenuItemsOpenTheirPagesAtOnce()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, address);
+    Tmain_form form;
+    form.show();
+    auto *action = form.Help1->findChild<QAction *>(item);
+    QVERIFY(action && action->isEnabled());
+    // Chosen from the open Help menu, as a user does.
+    form.Help1->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Help1));
+    QTest::mouseClick(form.Help1, Qt::LeftButton, {}, form.Help1->actionGeometry(action).center());
+    QCOMPARE(m_fake->opened, QStringList{address});
+    // No question first, and the shown page stays.
+    QVERIFY(m_fake->messages.isEmpty());
+    QCOMPARE(form.ts_Control->currentWidget(), form.ts_RGB);
 }
 
 void tst_MainForm::windowIsFixedAndFramed()
