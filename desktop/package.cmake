@@ -1,7 +1,7 @@
 # cpack -G DEB: a Debian package of the installed tree. Included from the top level, after every install rule.
 set(CPACK_PACKAGE_NAME huemill)
 set(CPACK_PACKAGE_VENDOR "Velloran Labs")
-set(CPACK_PACKAGE_CONTACT "Velloran Labs <${HUEMILL_SUPPORT_MAIL}>")
+set(CPACK_PACKAGE_CONTACT "Velloran Labs <${HUEMILL_SUPPORT_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour mixer that reads colours as hex values for web pages and code")
 set(CPACK_PACKAGE_DESCRIPTION
     "Huemill mixes colours with red, green and blue sliders on a live preview
@@ -13,7 +13,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HUEMILL_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HUEMILL_WEB_SITE_ADDRESS}/huemill/huemill.html)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the fixed layout is measured for, and the platform plugin of Wayland sessions.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-wayland")
