@@ -135,14 +135,14 @@ TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken
     return group;
 }
 
+// A screen reader names the line by its words, which the user chooses; showValue tells which line it is.
 platform::Label *makeTextLine(QWidget *rectangle, const QString &name, const QString &text,
-                              const QString &spoken, const QPoint &place)
+                              const QPoint &place)
 {
     auto *line = new platform::Label(text, rectangle);
     line->setObjectName(name);
     // Inside the button-face client area a label would otherwise draw in the button-text colour.
     line->setForegroundRole(QPalette::WindowText);
-    line->setAccessibleName(spoken);
     line->setFont(platform::MakeFont(QStringLiteral("Times New Roman"), 20));
     line->move(place);
     line->resize(line->sizeHint());
@@ -221,10 +221,8 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     ellipse->setAccessibleName(QStringLiteral("Preview ellipse"));
     ellipse->setGeometry(55, 23, 144, 102);
     ellipse->setOutlineWidth(1);
-    text2 = makeTextLine(rectangle, QStringLiteral("text2"), QStringLiteral("Labs"),
-                         QStringLiteral("Lower text line"), QPoint(95, 78));
-    text1 = makeTextLine(rectangle, QStringLiteral("text1"), QStringLiteral("Velloran"),
-                         QStringLiteral("Upper text line"), QPoint(13, 34));
+    text2 = makeTextLine(rectangle, QStringLiteral("text2"), QStringLiteral("Labs"), QPoint(95, 78));
+    text1 = makeTextLine(rectangle, QStringLiteral("text1"), QStringLiteral("Velloran"), QPoint(13, 34));
 
     const QColor face = palette().color(QPalette::Button);
     const QString rectangleCaption = QStringLiteral(" R E C T A N G L E ");
@@ -335,8 +333,8 @@ void TRgbPage::text_groupChange(QObject *)
     setTextColour(text1, colour);
     setTextColour(text2, colour);
     const QString hex = text_group->HexString();
-    showValue(text1, QStringLiteral("Text"), hex);
-    showValue(text2, QStringLiteral("Text"), hex);
+    showValue(text1, QStringLiteral("Upper text line, text"), hex);
+    showValue(text2, QStringLiteral("Lower text line, text"), hex);
 }
 
 void TRgbPage::randomize_btnClick(QObject *)
@@ -363,8 +361,8 @@ void TRgbPage::HexType_dropdownChange(QObject *)
     showValue(rectangle, QStringLiteral("Rectangle"), rect_group->HexString());
     showValue(ellipse, QStringLiteral("Ellipse"), elli_group->HexString());
     const QString text = text_group->HexString();
-    showValue(text1, QStringLiteral("Text"), text);
-    showValue(text2, QStringLiteral("Text"), text);
+    showValue(text1, QStringLiteral("Upper text line, text"), text);
+    showValue(text2, QStringLiteral("Lower text line, text"), text);
 }
 
 void TRgbPage::netscape_rgbClick(QObject *)

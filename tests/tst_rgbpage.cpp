@@ -184,6 +184,8 @@ private Q_SLOTS:
     void pageStillWorksWhileTheOptionsAreShown();
     void screenReaderTellsTheElementsApart_data();
     void screenReaderTellsTheElementsApart();
+    void screenReaderReadsTheWordsTheUserTyped_data();
+    void screenReaderReadsTheWordsTheUserTyped();
 
 private:
     FakeServices *m_fake = nullptr;
@@ -644,12 +646,13 @@ void tst_RgbPage::screenReaderTellsTheElementsApart_data()
     QTest::newRow("ellipse") << "ellipse"
                              << "Preview ellipse"
                              << "Ellipse colour #010203";
+    // The lines are named by their words; which line it is and its colour follow.
     QTest::newRow("upper line") << "text1"
-                                << "Upper text line"
-                                << "Text colour #FF0010";
+                                << "Velloran"
+                                << "Upper text line, text colour #FF0010";
     QTest::newRow("lower line") << "text2"
-                                << "Lower text line"
-                                << "Text colour #FF0010";
+                                << "Labs"
+                                << "Lower text line, text colour #FF0010";
     QTest::newRow("notation box") << "HexType_dropdown"
                                   << "Hex Value Type"
                                   << "";
@@ -692,6 +695,37 @@ void tst_RgbPage::screenReaderTellsTheElementsApart()
     }
     if (!description.isEmpty())
         QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void tst_RgbPage::screenReaderReadsTheWordsTheUserTyped_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("upper") << "uptxt_edit"
+                           << "text1";
+    QTest::newRow("lower") << "lwrtxt_edit"
+                           << "text2";
+}
+
+void tst_RgbPage::screenReaderReadsTheWordsTheUserTyped()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, line);
+    RgbPageFixture ui;
+    auto *box = ui.page.findChild<QLineEdit *>(edit);
+    auto *label = ui.page.findChild<QWidget *>(line);
+    QVERIFY(box && label);
+    ui.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
+    QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
+    QVERIFY(box->isVisible());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("Dusk & dawn"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Dusk & dawn"));
+    QVERIFY(accessible->text(QAccessible::Description)
+                .endsWith(QStringLiteral(" text colour ") + ui.text_group->HexString()));
 }
 
 int main(int argc, char **argv)
