@@ -17,10 +17,11 @@ void prepareClickable(QWidget *widget)
     widget->setCursor(Qt::PointingHandCursor);
 }
 
-// Drawn inside the edge in the caption's colour, so it shows on any face.
+// Drawn inside the edge in the caption's colour, so it shows on any face; only once the keyboard has
+// moved the focus, as the buttons show theirs.
 void paintFocus(QWidget *widget)
 {
-    if (!widget->hasFocus())
+    if (!widget->hasFocus() || !widget->window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return;
     QPainter painter(widget);
     painter.setPen(QPen(widget->palette().color(widget->foregroundRole()), 1, Qt::DotLine));

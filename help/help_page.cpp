@@ -106,22 +106,29 @@ QPlainTextEdit *makeTextBox(QWidget *sheet, const help::SheetText &text, const Q
     return box;
 }
 
-// A real slider group, laid out as the pages lay theirs, showing the colour the sheet explains.
-QPixmap sliderGroupPicture(const QColor &face)
+// A real slider group, laid out as the pages lay theirs, showing the colour the sheet explains. Drawn
+// without a face of its own, so that the sheet shows through as it does through the pages' groups.
+QPixmap sliderGroupPicture()
 {
     TRGBSlider group;
     group.setBevelOuter(platform::Bevel::None);
     group.setBevelInner(platform::Bevel::None);
     group.setCaption(QStringLiteral(" "));
-    group.setColor(face);
+    group.setColor(Qt::transparent);
     group.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     group.resize(215, 140);
     group.setRed(116);
     group.setGreen(190);
     group.setBlue(252);
     group.HexString();
-    // The group's controls end 10 pixels in from its right edge and 5 above its bottom.
-    return group.grab(QRect(0, 0, 210, 135));
+    // The group's controls end 5 pixels in from its right edge and 5 above its bottom.
+    const QSize size(210, 135);
+    const qreal ratio = group.devicePixelRatioF();
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    group.render(&picture, QPoint(), QRegion(QRect(QPoint(), size)), QWidget::DrawChildren);
+    return picture;
 }
 
 TClickBar *makeMailBar(QWidget *sheet, const QString &name, const QString &caption, const QColor &colour,
@@ -240,7 +247,7 @@ void THelpPage::buildSlidersPicture()
     hlp_sliders_picture = new QLabel(hlp_sliders);
     hlp_sliders_picture->setObjectName(QStringLiteral("hlp_sliders_picture"));
     hlp_sliders_picture->setGeometry(32, 40, 210, 135);
-    hlp_sliders_picture->setPixmap(sliderGroupPicture(palette().color(QPalette::Button)));
+    hlp_sliders_picture->setPixmap(sliderGroupPicture());
     hlp_sliders_picture->setAccessibleName(QStringLiteral("Slider group"));
     hlp_sliders_picture->setAccessibleDescription(
         QStringLiteral("A slider group showing red 116, green 190 and blue 252, hex #74BEFC"));

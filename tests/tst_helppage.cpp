@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <memory>
 
 namespace {
 
@@ -396,23 +395,25 @@ void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
     const QImage shown = picture->pixmap().toImage();
     QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(210, 135));
 
-    // The same picture as a slider group of the pages' look at that colour, and not as one at another.
-    const auto group = [&ui](int red, int green, int blue) {
-        auto slider = std::make_unique<TRGBSlider>();
-        slider->setBevelOuter(platform::Bevel::None);
-        slider->setBevelInner(platform::Bevel::None);
-        slider->setCaption(QStringLiteral(" "));
-        slider->setColor(ui.page.palette().color(QPalette::Button));
-        slider->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
-        slider->resize(215, 140);
-        slider->setRed(red);
-        slider->setGreen(green);
-        slider->setBlue(blue);
-        slider->HexString();
-        return slider->grab(QRect(0, 0, 210, 135)).toImage();
+    // The same picture as a real slider group of the pages' look at that colour, and not as one at another.
+    const auto group = [](int red, int green, int blue) {
+        TRGBSlider slider;
+        slider.setBevelOuter(platform::Bevel::None);
+        slider.setBevelInner(platform::Bevel::None);
+        slider.setCaption(QStringLiteral(" "));
+        slider.setColor(Qt::transparent);
+        slider.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        slider.resize(215, 140);
+        slider.setRGB(TColor::fromRgb(red, green, blue));
+        QImage image(210, 135, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        slider.render(&image, QPoint(), QRegion(0, 0, 210, 135), QWidget::DrawChildren);
+        return image;
     };
-    QCOMPARE(shown, group(116, 190, 252));
-    QVERIFY(shown != group(116, 190, 251));
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), group(116, 190, 252));
+    QVERIFY(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) != group(116, 190, 251));
+    // The sheet shows through where the group has no control.
+    QCOMPARE(shown.pixelColor(2, 2).alpha(), 0);
     // The three strips in their own colours.
     QCOMPARE(shown.pixelColor(5 + 190, 30 + 25), QColor(204, 0, 0));
     QCOMPARE(shown.pixelColor(5 + 190, 65 + 25), QColor(0, 102, 0));
