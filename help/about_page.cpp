@@ -2,6 +2,7 @@
 // the confirmed link to the maker's web site, inside a frame of spectrum strips.
 #include "help/about_page.h"
 
+#include "help/build_settings.h"
 #include "help/clickables.h"
 #include "help/links.h"
 #include "platform/application.h"
@@ -19,8 +20,6 @@
 #include <QTextEdit>
 
 namespace {
-
-const QString ReleaseDate = QStringLiteral("May 4, 2026");
 
 QStringList credits()
 {
@@ -118,7 +117,8 @@ TAboutPage::TAboutPage(QWidget *parent) : QWidget(parent)
                               platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
     about_version->move(40, 175);
     about_version->resize(about_version->sizeHint());
-    about_date = makeLabel(this, QStringLiteral("about_date"), ReleaseDate, normal);
+    about_date = makeLabel(this, QStringLiteral("about_date"),
+                           QString::fromUtf8(help::configured::ReleaseDate), normal);
     about_date->move(173, 175);
     about_date->resize(about_date->sizeHint());
 

@@ -1,6 +1,6 @@
 #include "help/links.h"
 
-#include "help/addresses.h"
+#include "help/build_settings.h"
 #include "platform/services.h"
 
 namespace help {

@@ -1,7 +1,7 @@
 // The About page: its logo, version, date and credits as laid out, and the link that asks before it opens
 // the maker's home page.
 #include "help/about_page.h"
-#include "help/addresses.h"
+#include "help/build_settings.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/label.h"

@@ -1,7 +1,7 @@
 // The Help page: the topic tree opening its sheets, the start state, the sheets' texts, the slider picture
 // and the support sheet's mail bars.
 #include "controls/rgbslider.h"
-#include "help/addresses.h"
+#include "help/build_settings.h"
 #include "help/help_page.h"
 #include "platform/application.h"
 #include "platform/fonts.h"

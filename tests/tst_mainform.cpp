@@ -2,7 +2,7 @@
 #include "app/main_form.h"
 #include "controls/rgbslider.h"
 #include "help/about_page.h"
-#include "help/addresses.h"
+#include "help/build_settings.h"
 #include "help/help_page.h"
 #include "pages/html_page.h"
 #include "pages/rgb_page.h"
