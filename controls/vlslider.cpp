@@ -202,9 +202,8 @@ TMaskEntry *TvlSlider::entryBox(TMaskEntry *&box)
     if (box)
         return box;
     const bool hex = &box == &m_hexEntry;
-    using P = TMaskEntry::Position;
-    box = hex ? new TMaskEntry({P::LetterOrDigit, P::OptionalLetterOrDigit}, true, this)
-              : new TMaskEntry({P::OptionalDigit, P::OptionalDigit, P::OptionalDigit}, false, this);
+    // Hex: a required and an optional letter or digit, upper case; decimal: three optional digits.
+    box = new TMaskEntry(hex ? QStringLiteral(">Nn;_") : QStringLiteral("000;_"), this);
     box->hide();
     box->setObjectName(hex ? QStringLiteral("hex_entry") : QStringLiteral("dec_entry"));
     placeEntry(box, size());

@@ -426,8 +426,9 @@ private Q_SLOTS:
                                                      << "7_" << 7 << false;
         QTest::newRow("hex holds two") << hex << "ABC"
                                        << "AB" << 171 << false;
+        // A typed blank leaves its optional position empty.
         QTest::newRow("hex trailing blank") << hex << "F "
-                                            << "F " << 15 << false;
+                                            << "F_" << 15 << false;
         QTest::newRow("dec 999 clamps") << dec << "999"
                                         << "999" << 255 << false;
         QTest::newRow("dec 7") << dec << "7"
@@ -435,13 +436,13 @@ private Q_SLOTS:
         QTest::newRow("dec empty") << dec << ""
                                    << "___" << 0 << false;
         QTest::newRow("dec leading blank") << dec << " 42"
-                                           << " 42" << 42 << false;
+                                           << "_42" << 42 << false;
         QTest::newRow("dec refuses letters") << dec << "a5"
                                              << "5__" << 5 << false;
         QTest::newRow("dec 128 moves nothing") << dec << "128"
                                                << "128" << 128 << false;
         QTest::newRow("dec blank between digits") << dec << "1 2"
-                                                  << "1 2" << 128 << true;
+                                                  << "1_2" << 128 << true;
     }
     void entries()
     {
@@ -457,9 +458,9 @@ private Q_SLOTS:
         QLineEdit *entry = form.entry(box);
         QVERIFY(entry->isVisible());
         QVERIFY(entry->hasFocus());
-        QCOMPARE(entry->selectedText(), entry->text());
+        QCOMPARE(entry->selectedText(), entry->displayText());
         QTest::keyClicks(entry, typed);
-        QCOMPARE(entry->text(), shown);
+        QCOMPARE(entry->displayText(), shown);
         QTest::keyClick(entry, Qt::Key_Return);
         QCOMPARE(form.slider->Value(), expected);
         QCOMPARE(form.calls.size(), expected == 128 ? 0 : 1);
@@ -486,7 +487,7 @@ private Q_SLOTS:
         form.record();
         form.clickReadout(QStringLiteral("hex"));
         QLineEdit *entry = form.entry(QStringLiteral("hex"));
-        QCOMPARE(entry->text(), QStringLiteral("__"));
+        QCOMPARE(entry->displayText(), QStringLiteral("__"));
         QTest::keyClicks(entry, QStringLiteral("c8"));
         QTest::mouseClick(form.other, Qt::LeftButton);
         QVERIFY(!entry->isVisible());
@@ -494,7 +495,7 @@ private Q_SLOTS:
         QVERIFY(form.calls.isEmpty());
         form.clickReadout(QStringLiteral("hex"));
         QVERIFY(entry->hasFocus());
-        QCOMPARE(entry->text(), QStringLiteral("C8"));
+        QCOMPARE(entry->displayText(), QStringLiteral("C8"));
         QCOMPARE(entry->selectedText(), QStringLiteral("C8"));
         QTest::keyClick(entry, Qt::Key_Escape);
         QVERIFY(!entry->isVisible());
@@ -522,20 +523,20 @@ private Q_SLOTS:
         QLineEdit *entry = form.entry(QStringLiteral("dec"));
         QTest::keyClicks(entry, QStringLiteral("123"));
         QTest::keyClick(entry, Qt::Key_Backspace);
-        QCOMPARE(entry->text(), QStringLiteral("12_"));
+        QCOMPARE(entry->displayText(), QStringLiteral("12_"));
         QTest::keyClick(entry, Qt::Key_Home);
         QTest::keyClick(entry, Qt::Key_Delete);
-        QCOMPARE(entry->text(), QStringLiteral("_2_"));
+        QCOMPARE(entry->displayText(), QStringLiteral("_2_"));
         // A word deletion of the box's own would shorten the text: the mask refuses it.
         QTest::keyClick(entry, Qt::Key_End);
         QTest::keyClick(entry, Qt::Key_Backspace, Qt::ControlModifier);
-        QCOMPARE(entry->text().size(), 3);
+        QCOMPARE(entry->displayText().size(), 3);
         QApplication::clipboard()->setText(QStringLiteral("9x9"));
         if (QApplication::clipboard()->text() != QStringLiteral("9x9"))
             QSKIP("no clipboard on this platform");
         entry->selectAll();
         QTest::keySequence(entry, QKeySequence::Paste);
-        QCOMPARE(entry->text(), QStringLiteral("99_"));
+        QCOMPARE(entry->displayText(), QStringLiteral("99_"));
         QTest::keyClick(entry, Qt::Key_Return);
         QCOMPARE(form.slider->Value(), 99);
     }
@@ -558,7 +559,7 @@ private Q_SLOTS:
             QSKIP("no clipboard on this platform");
         entry->setSelection(1, 2);
         QTest::keySequence(entry, keys);
-        QCOMPARE(entry->text(), QStringLiteral("1__"));
+        QCOMPARE(entry->displayText(), QStringLiteral("1__"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("23"));
     }
 
@@ -594,7 +595,7 @@ private Q_SLOTS:
         QVERIFY(cut->isEnabled());
         cut->trigger();
         menu->close();
-        QCOMPARE(entry->text(), QStringLiteral("__3"));
+        QCOMPARE(entry->displayText(), QStringLiteral("__3"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
     }
 
