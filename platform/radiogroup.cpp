@@ -1,29 +1,36 @@
 #include "platform/radiogroup.h"
 
-#include "platform/application.h"
-
-#include <QEvent>
+#include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
 #include <algorithm>
 
 namespace platform {
 
-TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {}
+TRadioGroup::TRadioGroup(QWidget *parent)
+    : QGroupBox(parent), m_group(new QButtonGroup(this)), m_grid(new QGridLayout(this))
+{
+    m_grid->setContentsMargins(4, 0, 0, 0);
+    m_grid->setHorizontalSpacing(4);
+    m_grid->setVerticalSpacing(0);
+    // An exclusive group checks a button only when it was not checked: one notice per new item.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            Q_EMIT clicked();
+    });
+}
 
 void TRadioGroup::setItems(const QStringList &items)
 {
     if (m_items == items)
         return;
     m_items = items;
-    m_itemIndex = -1;
-    qDeleteAll(m_buttons);
-    m_buttons.clear();
-    for (int i = 0; i < m_items.size(); ++i) {
-        auto *button = new QRadioButton(m_items.at(i), this);
-        connect(button, &QRadioButton::toggled, this, [this, i](bool on) { buttonToggled(i, on); });
-        button->show();
-        m_buttons.append(button);
-    }
+    const QList<QAbstractButton *> old = m_group->buttons();
+    for (QAbstractButton *button : old)
+        m_group->removeButton(button);
+    qDeleteAll(old);
+    for (int i = 0; i < m_items.size(); ++i)
+        m_group->addButton(new QRadioButton(m_items.at(i), this), i);
     arrange();
 }
 
@@ -36,72 +43,50 @@ void TRadioGroup::setColumns(int columns)
     arrange();
 }
 
+int TRadioGroup::ItemIndex() const
+{
+    return m_group->checkedId();
+}
+
 void TRadioGroup::setItemIndex(int index)
 {
-    if (index < 0 || index >= m_buttons.size())
-        index = -1;
-    if (index == m_itemIndex)
-        return;
-    if (index >= 0) {
-        // The button's toggle stores the index and notifies.
-        m_buttons.at(index)->setChecked(true);
+    QRadioButton *chosen = button(index);
+    if (chosen) {
+        chosen->setChecked(true);
         return;
     }
-    QRadioButton *checked = m_buttons.at(m_itemIndex);
-    m_itemIndex = -1;
-    // An exclusive button cannot be unchecked while it stays exclusive.
-    checked->setAutoExclusive(false);
+    QAbstractButton *checked = m_group->checkedButton();
+    if (!checked)
+        return;
+    // An exclusive group keeps one button checked; clearing it takes a moment outside that rule.
+    m_group->setExclusive(false);
     checked->setChecked(false);
-    checked->setAutoExclusive(true);
+    m_group->setExclusive(true);
 }
 
 QRadioButton *TRadioGroup::button(int index) const
 {
-    return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
-}
-
-void TRadioGroup::buttonToggled(int index, bool checked)
-{
-    if (!checked || index == m_itemIndex)
-        return;
-    m_itemIndex = index;
-    Q_EMIT clicked();
-}
-
-void TRadioGroup::resizeEvent(QResizeEvent *event)
-{
-    Guard([&]() {
-        QGroupBox::resizeEvent(event);
-        arrange();
-    });
-}
-
-void TRadioGroup::changeEvent(QEvent *event)
-{
-    Guard([&]() {
-        QGroupBox::changeEvent(event);
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-            arrange();
-    });
+    return qobject_cast<QRadioButton *>(m_group->button(index));
 }
 
 void TRadioGroup::arrange()
 {
-    if (m_buttons.isEmpty())
-        return;
-    const QRect area = contentsRect();
-    const int rows = int((m_buttons.size() + m_columns - 1) / m_columns);
-    const int cellWidth = area.width() / m_columns;
-    const int cellHeight = area.height() / rows;
+    for (QAbstractButton *button : m_group->buttons())
+        m_grid->removeWidget(button);
+    const int count = int(m_items.size());
+    const int rows = std::max(1, (count + m_columns - 1) / m_columns);
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnStretch(column, column < m_columns ? 1 : 0);
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        m_grid->setRowStretch(row, row < rows ? 1 : 0);
     // Column by column, as in a newspaper: the first rows fill the first column.
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        QRadioButton *button = m_buttons.at(i);
-        const int height = std::min(button->sizeHint().height(), cellHeight);
-        const int column = i / rows;
-        const int row = i % rows;
-        const int top = area.top() + row * cellHeight + (cellHeight - height) / 2;
-        button->setGeometry(area.left() + column * cellWidth + 4, top, cellWidth - 4, height);
-    }
+    for (int i = 0; i < count; ++i)
+        m_grid->addWidget(button(i), i % rows, i / rows);
+    for (int column = 0; column < m_columns; ++column)
+        m_grid->setColumnStretch(column, 1);
+    for (int row = 0; row < rows; ++row)
+        m_grid->setRowStretch(row, 1);
+    m_grid->activate();
 }
 
 } // namespace platform

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QList>
 #include <QStringList>
 
+class QButtonGroup;
+class QGridLayout;
 class QRadioButton;
 
 namespace platform {
@@ -22,7 +23,7 @@ public:
     int Columns() const { return m_columns; }
     void setColumns(int columns);
     // -1 when no item is selected.
-    int ItemIndex() const { return m_itemIndex; }
+    int ItemIndex() const;
     // Selecting another item checks it and emits clicked() once; -1 (or any index that names no item)
     // clears the selection without a notification.
     void setItemIndex(int index);
@@ -33,18 +34,14 @@ Q_SIGNALS:
     // An item became selected, by the user or through setItemIndex().
     void clicked();
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
     void arrange();
-    void buttonToggled(int index, bool checked);
 
     QStringList m_items;
-    QList<QRadioButton *> m_buttons;
+    // The item's index is the button's id.
+    QButtonGroup *m_group;
+    QGridLayout *m_grid;
     int m_columns = 1;
-    int m_itemIndex = -1;
 };
 
 } // namespace platform
