@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 namespace platform {
 
@@ -12,19 +13,8 @@ void drawBevel(QPainter &painter, QRect &rect, Bevel bevel, int width, const QPa
 {
     if (bevel == Bevel::None)
         return;
-    const QColor light = palette.color(QPalette::Light);
-    const QColor dark = palette.color(QPalette::Dark);
-    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
-    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
-    for (int i = 0; i < width; ++i) {
-        painter.setPen(topLeft);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-        rect.adjust(1, 1, -1, -1);
-    }
+    qDrawShadePanel(&painter, rect, palette, bevel == Bevel::Lowered, width);
+    rect.adjust(width, width, -width, -width);
 }
 } // namespace
 
