@@ -2,8 +2,10 @@
 
 #include "platform/application.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStyleOptionSlider>
@@ -32,13 +34,22 @@ public:
     }
 };
 
+// One for all track bars: each proxy without a base style builds a desktop style of its own.
+QStyle *sharedStyle()
+{
+    static QPointer<TrackBarStyle> style;
+    if (!style) {
+        style = new TrackBarStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 } // namespace
 
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
-    auto *style = new TrackBarStyle;
-    style->setParent(this);
-    setStyle(style);
+    setStyle(sharedStyle());
     connect(this, &QAbstractSlider::valueChanged, this, [this]() {
         if (!m_quiet)
             Q_EMIT changed();
