@@ -1,5 +1,5 @@
 // How much one slider move costs, free and coupled, with the group's change driving a preview panel, and
-// how often each readout is rewritten and repainted per move. Qt's colour dialog is timed beside it as a
+// how often each readout's text changes and it is repainted per move, watched from outside the slider. Qt's colour dialog is timed beside it as a
 // yardstick: its figure is a whole dialog's update, not a like-for-like rival.
 // Run by hand: bench_sliders [--runs N] [--moves M]. Without QT_QPA_PLATFORM it measures on the offscreen
 // platform and then on xcb (under xvfb-run when there is no display); with it, on that platform only.
@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/panel.h"
+#include "tests/support/labelwatch.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -50,10 +51,19 @@ Spread spreadOf(std::vector<double> values)
     return {median, values.front(), values.back()};
 }
 
+// How often each readout's text changed and the readout was repainted, seen by a watch on it.
+struct ReadoutCounts
+{
+    int hexWrites = 0;
+    int hexPaints = 0;
+    int decWrites = 0;
+    int decPaints = 0;
+};
+
 struct Counts
 {
     qint64 channelChanges = 0;
-    TvlSlider::ReadoutCounts readouts[3];
+    ReadoutCounts readouts[3];
 };
 
 class Bench
@@ -76,6 +86,12 @@ public:
             m_preview->setColor(platform::ToQColor(m_group->RGB()));
             m_preview->setToolTip(m_group->HexString());
         });
+        for (int i = 0; i < 3; ++i) {
+            m_hexWatch[i] =
+                std::make_unique<LabelWatch>(channel(i)->findChild<QLabel *>(QStringLiteral("hex_readout")));
+            m_decWatch[i] =
+                std::make_unique<LabelWatch>(channel(i)->findChild<QLabel *>(QStringLiteral("dec_readout")));
+        }
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             std::fprintf(stderr, "bench_sliders: the slider window was not exposed\n");
@@ -110,8 +126,10 @@ private:
         m_group->setRGB(TColor::fromRgb(0, 128, 128));
         m_group->setGrouped(grouped);
         QCoreApplication::processEvents();
-        for (int i = 0; i < 3; ++i)
-            channel(i)->resetReadoutCounts();
+        for (int i = 0; i < 3; ++i) {
+            m_hexWatch[i]->reset();
+            m_decWatch[i]->reset();
+        }
         Counts run;
         QElapsedTimer timer;
         timer.start();
@@ -126,7 +144,8 @@ private:
         }
         const double ns = double(timer.nsecsElapsed()) / m_options.moves;
         for (int i = 0; i < 3; ++i)
-            run.readouts[i] = channel(i)->readoutCounts();
+            run.readouts[i] = {m_hexWatch[i]->changes(), m_hexWatch[i]->paints(), m_decWatch[i]->changes(),
+                               m_decWatch[i]->paints()};
         counts = run;
         return ns;
     }
@@ -148,7 +167,7 @@ private:
         const char *names[3] = {"red", "green", "blue"};
         qint64 writes = 0;
         for (int i = 0; i < 3; ++i) {
-            const TvlSlider::ReadoutCounts &c = counts.readouts[i];
+            const ReadoutCounts &c = counts.readouts[i];
             writes += c.hexWrites + c.decWrites;
             std::printf("    %-5s hex: %.3f rewrites, %.3f repaints per move;"
                         " dec: %.3f rewrites, %.3f repaints per move\n",
@@ -187,6 +206,8 @@ private:
     TRGBSlider *m_group = nullptr;
     platform::TPanel *m_preview = nullptr;
     std::unique_ptr<QColorDialog> m_dialog;
+    std::unique_ptr<LabelWatch> m_hexWatch[3];
+    std::unique_ptr<LabelWatch> m_decWatch[3];
     Counts m_free;
     Counts m_coupled;
 };

@@ -8,7 +8,6 @@ TReadout::TReadout(QWidget *parent) : platform::Label(parent) {}
 
 void TReadout::setCaption(const QString &text)
 {
-    ++m_writes;
     setText(text);
     adjustSize();
     updateAccessibleName();
@@ -26,14 +25,6 @@ void TReadout::updateAccessibleName()
 {
     if (!m_prefix.isEmpty())
         setAccessibleName(m_prefix + QLatin1Char(' ') + text());
-}
-
-void TReadout::paintEvent(QPaintEvent *event)
-{
-    platform::Guard([&]() {
-        ++m_paints;
-        platform::Label::paintEvent(event);
-    });
 }
 
 void TReadout::mousePressEvent(QMouseEvent *event)

@@ -1,4 +1,4 @@
-// A channel slider's readout: plain text that reports clicks and counts its rewrites and repaints.
+// A channel slider's readout: plain text that reports clicks.
 #pragma once
 
 #include "platform/clicktracker.h"
@@ -16,15 +16,10 @@ public:
     // Said before the shown text to assistive technology, such as "Red hex".
     void setAccessiblePrefix(const QString &prefix);
 
-    int writes() const { return m_writes; }
-    int paints() const { return m_paints; }
-    void resetCounts() { m_writes = m_paints = 0; }
-
 Q_SIGNALS:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -33,6 +28,4 @@ private:
 
     QString m_prefix;
     platform::ClickTracker m_click;
-    int m_writes = 0;
-    int m_paints = 0;
 };

@@ -65,7 +65,6 @@ TvlSlider::TvlSlider(QWidget *owner) : platform::TPanel(owner)
         readout->setObjectName(QLatin1String(name));
         readout->move(place);
         readout->setCaption(caption);
-        readout->resetCounts();
         return readout;
     };
 
@@ -170,17 +169,6 @@ void TvlSlider::setChannelName(const QString &name)
         if (box)
             nameEntry(box);
     }
-}
-
-TvlSlider::ReadoutCounts TvlSlider::readoutCounts() const
-{
-    return {m_hexReadout->writes(), m_hexReadout->paints(), m_decReadout->writes(), m_decReadout->paints()};
-}
-
-void TvlSlider::resetReadoutCounts()
-{
-    m_hexReadout->resetCounts();
-    m_decReadout->resetCounts();
 }
 
 void TvlSlider::resizeEvent(QResizeEvent *event)

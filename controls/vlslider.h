@@ -35,17 +35,6 @@ public:
     // The channel's name for assistive technology ("Red"); the readouts and boxes are named after it.
     void setChannelName(const QString &name);
 
-    // How often each readout's text was rewritten and the readout repainted.
-    struct ReadoutCounts
-    {
-        int hexWrites = 0;
-        int hexPaints = 0;
-        int decWrites = 0;
-        int decPaints = 0;
-    };
-    ReadoutCounts readoutCounts() const;
-    void resetReadoutCounts();
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -1,6 +1,7 @@
 #include "controls/vlslider.h"
 #include "platform/errors.h"
 #include "support/fake_services.h"
+#include "support/labelwatch.h"
 #include "support/widget_snapshot.h"
 
 #include <QAccessible>
@@ -245,7 +246,8 @@ private Q_SLOTS:
         QCOMPARE(form.slider->StepSize(), step);
         QCOMPARE(form.slider->JumpSize(), jump);
         form.record();
-        const TvlSlider::ReadoutCounts before = form.slider->readoutCounts();
+        LabelWatch hexShown(form.readout(QStringLiteral("hex")));
+        LabelWatch decShown(form.readout(QStringLiteral("dec")));
         QTest::keyClick(form.trackBar(), Qt::Key(key));
         QCOMPARE(form.slider->Value(), expected);
         // The press, then the release that ends it without a move.
@@ -256,8 +258,8 @@ private Q_SLOTS:
         QCOMPARE(form.calls.back().value, expected);
         QCOMPARE(form.calls.back().previous, expected);
         const int rewrites = expected == start ? 0 : 1;
-        QCOMPARE(form.slider->readoutCounts().hexWrites - before.hexWrites, rewrites);
-        QCOMPARE(form.slider->readoutCounts().decWrites - before.decWrites, rewrites);
+        QCOMPARE(hexShown.changes(), rewrites);
+        QCOMPARE(decShown.changes(), rewrites);
     }
 
     void clickBesideTheThumb_data()
