@@ -1,6 +1,7 @@
 // How much one slider move costs, free and coupled, with the group's change driving a preview panel, and
-// how often each readout's text changes and it is repainted per move, watched from outside the slider. Qt's colour dialog is timed beside it as a
-// yardstick: its figure is a whole dialog's update, not a like-for-like rival.
+// how often each readout's text changes and it is repainted per move, watched from outside the slider.
+// Qt's colour dialog is timed beside it as a yardstick: its figure is a whole dialog's update, not a
+// like-for-like rival.
 // Run by hand: bench_sliders [--runs N] [--moves M]. Without QT_QPA_PLATFORM it measures on the offscreen
 // platform and then on xcb (under xvfb-run when there is no display); with it, on that platform only.
 #include "controls/rgbslider.h"
