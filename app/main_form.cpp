@@ -40,6 +40,7 @@ Tmain_form::Tmain_form(QWidget *parent)
     setWindowTitle(QStringLiteral("Huemill"));
     setAccessibleName(QStringLiteral("Huemill"));
     setWindowIcon(windowIcon16());
+    platform::CenterOnFirstShow(this);
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     buildFrame();
     buildMenu();
@@ -169,15 +170,6 @@ void Tmain_form::SetOuterHeight()
 {
     // The title bar is the window manager's; what the program sizes is the menu bar over the framed area.
     setFixedSize(ClientWidth, FramedHeight + menuBar()->sizeHint().height());
-}
-
-void Tmain_form::showEvent(QShowEvent *event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        platform::CenterOnScreen(this);
-    }
-    QMainWindow::showEvent(event);
 }
 
 void Tmain_form::ShowPage(QWidget *page)

@@ -64,9 +64,6 @@ public:
     QAction *HuemillWebpage1 = nullptr;
     QAction *About1 = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildFrame();
     void buildMenu();
@@ -74,6 +71,4 @@ private:
     // Creation steps of the shell itself.
     void SeedRandomGenerator();
     void SetOuterHeight();
-
-    bool m_placed = false;
 };

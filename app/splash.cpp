@@ -64,6 +64,10 @@ Tsplash_form::Tsplash_form(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     lbl_pro = makeBand(QStringLiteral("H U E"), 60, 91, 110, Panel1);
     lbl_co = makeBand(QStringLiteral("Velloran Labs"), 8, 182, 13, Panel1);
 
+    platform::CenterOnFirstShow(this);
+    // Ticking from the first show: a box shown while the windows are made cannot run the logo to its end
+    // before there is a main window to hand over to.
+    platform::OnFirstShow(this, [this]() { Timer1->setEnabled(true); });
     FormCreate(this);
 }
 
@@ -72,20 +76,6 @@ Tsplash_form::~Tsplash_form() = default;
 void Tsplash_form::FormCreate(QObject *)
 {
     m_ticks = 0;
-}
-
-void Tsplash_form::showEvent(QShowEvent *event)
-{
-    platform::Guard([&]() {
-        if (!m_placed) {
-            m_placed = true;
-            platform::CenterOnScreen(this);
-            // Ticking from the first show: a box shown while the windows are made cannot run the logo
-            // to its end before there is a main window to hand over to.
-            Timer1->setEnabled(true);
-        }
-        QWidget::showEvent(event);
-    });
 }
 
 void Tsplash_form::Timer1Timer(QObject *)

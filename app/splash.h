@@ -31,13 +31,9 @@ public:
     platform::Label *lbl_pro = nullptr;
     platform::Label *lbl_co = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void HandOver();
 
     QWidget *m_mainForm = nullptr;
     int m_ticks = 0;
-    bool m_placed = false;
 };

@@ -168,6 +168,42 @@ void ShowModal(QWidget *window)
     window->setWindowModality(before);
 }
 
+namespace {
+class FirstShowWatcher : public QObject
+{
+public:
+    FirstShowWatcher(QWidget *window, std::function<void()> action)
+        : QObject(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            Guard(m_action);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+} // namespace
+
+void OnFirstShow(QWidget *window, std::function<void()> action)
+{
+    new FirstShowWatcher(window, std::move(action));
+}
+
+void CenterOnFirstShow(QWidget *window)
+{
+    OnFirstShow(window, [window]() { CenterOnScreen(window); });
+}
+
 void CenterOnScreen(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -70,5 +70,9 @@ QMetaObject::Connection ConnectHandler(Sender *sender, Signal signal, Receiver *
 void ShowModal(QWidget *window);
 // Places a window in the middle of its screen.
 void CenterOnScreen(QWidget *window);
+// Runs action, under the application's error handling, when window is shown for the first time.
+void OnFirstShow(QWidget *window, std::function<void()> action);
+// Centres window on its screen when it is first shown; later shows keep where the user put it.
+void CenterOnFirstShow(QWidget *window);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void messageBoxesShowTheirCaptionExactly_data();
     void messageBoxesShowTheirCaptionExactly();
     void menuShortcutWinsOverATextBox();
+    void windowIsCentredOnItsFirstShowOnly();
     void randomIsRepeatableFromItsSeedAndStaysBelowTheBound();
 
 private:
@@ -260,6 +262,31 @@ void tst_Application::messageBoxesShowTheirCaptionExactly()
     window.setWindowTitle(QStringLiteral("Huemill"));
     window.show();
     QCOMPARE(ShownTitle::of(&window), QStringLiteral("Huemill"));
+}
+
+void tst_Application::windowIsCentredOnItsFirstShowOnly()
+{
+    QWidget window;
+    window.resize(120, 80);
+    window.move(0, 0);
+    int firstShows = 0;
+    platform::CenterOnFirstShow(&window);
+    platform::OnFirstShow(&window, [&]() { ++firstShows; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
+    QCOMPARE(firstShows, 1);
+
+    // Where the user puts it, it stays through hiding and showing.
+    window.move(screen.topLeft() + QPoint(10, 10));
+    const QPoint placed = window.pos();
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.pos(), placed);
+    QCOMPARE(firstShows, 1);
 }
 
 void tst_Application::menuShortcutWinsOverATextBox()
