@@ -39,10 +39,10 @@ public:
     const TNotifyEvent &OnChange() const;
     void setOnChange(TNotifyEvent handler);
 
-    // Brings the box up to date, then paints (also what a repaint() of the group runs).
+    // The published Paint keeps its name: it brings the hex box up to date and schedules a repaint.
     void Paint();
 
-    // The channels themselves, for focus and for the benchmark's counters.
+    // The channels themselves, for focus and for the benchmark's watches.
     TvlSlider *RedSlider() const { return m_red; }
     TvlSlider *GreenSlider() const { return m_green; }
     TvlSlider *BlueSlider() const { return m_blue; }

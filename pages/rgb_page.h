@@ -35,6 +35,7 @@ public:
     void InitRectangleColour();
     void InitEllipseColour();
     void InitTextColour();
+    // Creation step 5 keeps its name; here it makes the rectangle paint opaque (Qt buffers every widget).
     void MakeRectangleDoubleBuffered();
     void FillFontLists();
     void PlaceTextLines();
