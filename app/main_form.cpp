@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +35,10 @@ QIcon windowIcon16()
 
 Tmain_form::Tmain_form(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_html(ts_HTML, [this]() { return AddPage(new THtmlPage(SafePalette, ts_Control), 1); }),
+      m_help(ts_help, [this]() { return AddPage(new THelpPage(ts_Control), 2); }),
+      m_about(ts_about, [this]() { return AddPage(new TAboutPage(ts_Control), 3); })
 {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Huemill"));
@@ -73,14 +77,15 @@ void Tmain_form::buildFrame()
     ts_Control = new QStackedWidget(client);
     ts_Control->setObjectName(QStringLiteral("ts_Control"));
     ts_Control->setGeometry(6, 7, 510, 390);
-    ts_RGB = new TRgbPage(SafePalette, ts_Control);
-    ts_Control->addWidget(ts_RGB);
-    ts_HTML = new THtmlPage(SafePalette, ts_Control);
-    ts_Control->addWidget(ts_HTML);
-    ts_help = new THelpPage(ts_Control);
-    ts_Control->addWidget(ts_help);
-    ts_about = new TAboutPage(ts_Control);
-    ts_Control->addWidget(ts_about);
+    ts_RGB = AddPage(new TRgbPage(SafePalette, ts_Control), 0);
+}
+
+template<typename Page> Page *Tmain_form::AddPage(Page *page, int order)
+{
+    m_pages[order] = page;
+    const auto before = std::count_if(m_pages.begin(), m_pages.begin() + order, [](QWidget *p) { return p; });
+    ts_Control->insertWidget(int(before), page);
+    return page;
 }
 
 void Tmain_form::buildMenu()
@@ -141,21 +146,21 @@ void Tmain_form::FormCreate(QObject *)
 {
     // A failing step ends the sequence there; the window is still shown, with the earlier steps done.
     platform::Guard([this]() {
-        SeedRandomGenerator();                 // 1
-        ts_RGB->InitRectangleColour();         // 2
-        ts_RGB->InitEllipseColour();           // 3
-        ts_RGB->InitTextColour();              // 4
-        ts_RGB->MakeRectangleDoubleBuffered(); // 5
-        ShowPage(ts_RGB);                      // 6
-        ts_help->ShowFirstSheet();             // 6
-        colour::InitSafePalette(SafePalette);  // 7
-        ts_RGB->FillFontLists();               // 8
-        ts_RGB->PlaceTextLines();              // 9
-        ts_help->ExpandFirstNode();            // 10
-        ts_HTML->InitStyleBody();              // 11
-        ts_HTML->InitTagState();               // 12
-        SetOuterHeight();                      // 13
-        InitSplashMenuItem();                  // 14
+        SeedRandomGenerator();                   // 1
+        ts_RGB->InitRectangleColour();           // 2
+        ts_RGB->InitEllipseColour();             // 3
+        ts_RGB->InitTextColour();                // 4
+        ts_RGB->MakeRectangleDoubleBuffered();   // 5
+        ShowPage(ts_RGB);                        // 6
+        m_help.run(&THelpPage::ShowFirstSheet);  // 6
+        colour::InitSafePalette(SafePalette);    // 7
+        ts_RGB->FillFontLists();                 // 8
+        ts_RGB->PlaceTextLines();                // 9
+        m_help.run(&THelpPage::ExpandFirstNode); // 10
+        m_html.run(&THtmlPage::InitStyleBody);   // 11
+        m_html.run(&THtmlPage::InitTagState);    // 12
+        SetOuterHeight();                        // 13
+        InitSplashMenuItem();                    // 14
     });
 }
 
@@ -188,7 +193,7 @@ void Tmain_form::mm_RGBClick(QObject *)
 
 void Tmain_form::mm_HTMLClick(QObject *)
 {
-    ShowPage(ts_HTML);
+    ShowPage(m_html.get());
     mm_RGB->setEnabled(true);
     mm_HTML->setEnabled(false);
 }
@@ -197,14 +202,14 @@ void Tmain_form::Contents1Click(QObject *)
 {
     mm_RGB->setEnabled(true);
     mm_HTML->setEnabled(true);
-    ShowPage(ts_help);
+    ShowPage(m_help.get());
 }
 
 void Tmain_form::About1Click(QObject *)
 {
     mm_RGB->setEnabled(true);
     mm_HTML->setEnabled(true);
-    ShowPage(ts_about);
+    ShowPage(m_about.get());
 }
 
 void Tmain_form::Exit1Click(QObject *)

@@ -2,9 +2,11 @@
 // switches and starts the pages; each page owns its controls and handlers.
 #pragma once
 
+#include "app/deferred_page.h"
 #include "colour/safepalette.h"
 
 #include <QMainWindow>
+#include <array>
 
 class QAction;
 class QMenu;
@@ -47,6 +49,7 @@ public:
     QWidget *frame_right = nullptr;
     QStackedWidget *ts_Control = nullptr;
     TRgbPage *ts_RGB = nullptr;
+    // Built when first shown, null until then; the creation steps that reach them first wait for them.
     THtmlPage *ts_HTML = nullptr;
     THelpPage *ts_help = nullptr;
     TAboutPage *ts_about = nullptr;
@@ -68,7 +71,14 @@ private:
     void buildFrame();
     void buildMenu();
     void ShowPage(QWidget *page);
+    // Puts a page in its place among the pages, by its place in the menu's order.
+    template<typename Page> Page *AddPage(Page *page, int order);
     // Creation steps of the shell itself.
     void SeedRandomGenerator();
     void SetOuterHeight();
+
+    std::array<QWidget *, 4> m_pages{};
+    TDeferredPage<THtmlPage> m_html;
+    TDeferredPage<THelpPage> m_help;
+    TDeferredPage<TAboutPage> m_about;
 };

@@ -11,6 +11,7 @@
 #include "support/draws.h"
 #include "support/fake_services.h"
 #include "support/files.h"
+#include "support/widget_snapshot.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void creationSeedsOnceThenColoursTheGroupsInOrder();
     void creationGivesTheHtmlPageItsCssLines();
     void creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded();
+    void pageShownFirstLaterIsThePageBuiltWithTheWindow_data();
+    void pageShownFirstLaterIsThePageBuiltWithTheWindow();
     void webMenuItemsOpenTheirPagesAtOnce_data();
     void webMenuItemsOpenTheirPagesAtOnce();
     void windowIsFixedAndFramed();
@@ -127,6 +131,8 @@ void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()
 void tst_MainForm::creationGivesTheHtmlPageItsCssLines()
 {
     Tmain_form form;
+    form.mm_HTML->trigger();
+    QVERIFY(form.ts_HTML);
     auto *memo = form.ts_HTML->findChild<QPlainTextEdit *>(QStringLiteral("re_stylebody"));
     QVERIFY(memo);
     QCOMPARE(memo->toPlainText(), QStringLiteral("Body { background-color: #FFFFFF;  color: #000000; }\n"
@@ -144,6 +150,13 @@ void tst_MainForm::creationGivesTheHtmlPageItsCssLines()
 void tst_MainForm::creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded()
 {
     Tmain_form form;
+    // Opened in another order than the menu's, the pages still lie in the menu's order.
+    form.About1->trigger();
+    form.Contents1->trigger();
+    QVERIFY(form.ts_help && form.ts_about);
+    QCOMPARE(form.ts_Control->indexOf(form.ts_help), 1);
+    QCOMPARE(form.ts_Control->indexOf(form.ts_about), 2);
+    form.mm_HTML->trigger();
     QCOMPARE(form.ts_Control->indexOf(form.ts_help), 2);
     QCOMPARE(form.ts_Control->indexOf(form.ts_about), 3);
     auto *sheets = form.ts_help->findChild<QTabWidget *>(QStringLiteral("help_pagecontrol"));
@@ -165,6 +178,61 @@ void tst_MainForm::creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded()
     form.Contents1->trigger();
     QCOMPARE(form.ts_Control->currentWidget(), form.ts_help);
     QCOMPARE(sheets->currentWidget()->objectName(), QStringLiteral("hlp_license"));
+    QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_MainForm::pageShownFirstLaterIsThePageBuiltWithTheWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("HTML") << "mm_HTML";
+    QTest::newRow("Help") << "Contents1";
+    QTest::newRow("About") << "About1";
+}
+
+void tst_MainForm::pageShownFirstLaterIsThePageBuiltWithTheWindow()
+{
+    QFETCH(QString, item);
+    Tmain_form form;
+    // Nothing of the page is there before it is shown.
+    QVERIFY(!form.findChild<THtmlPage *>() && !form.findChild<THelpPage *>() &&
+            !form.findChild<TAboutPage *>());
+    // The same page made beside the window's, as the window is made, with the creation steps in their order.
+    QWidget *reference = nullptr;
+    if (item == QLatin1String("mm_HTML")) {
+        auto *page = new THtmlPage(form.SafePalette, form.ts_Control);
+        page->InitStyleBody();
+        page->InitTagState();
+        reference = page;
+    } else if (item == QLatin1String("Contents1")) {
+        auto *page = new THelpPage(form.ts_Control);
+        page->ShowFirstSheet();
+        page->ExpandFirstNode();
+        reference = page;
+    } else {
+        reference = new TAboutPage(form.ts_Control);
+    }
+    form.ts_Control->addWidget(reference);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The user works on the RGB page first, then rests the pointer on the frame.
+    QTest::mouseClick(form.ts_RGB->findChild<QPushButton *>(QStringLiteral("rgb_randomize1")),
+                      Qt::LeftButton);
+    QTest::mouseMove(&form, form.centralWidget()->mapTo(&form, QPoint(2, 402)));
+
+    // Each page recorded as the user first sees it: once the events its showing posted are handled.
+    form.ts_Control->setCurrentWidget(reference);
+    QCoreApplication::processEvents();
+    const QStringList expected = widgetSnapshot(reference);
+    const QImage expectedPicture = reference->grab().toImage();
+    form.findChild<QAction *>(item)->trigger();
+    QWidget *shown = form.ts_Control->currentWidget();
+    QVERIFY(shown != reference);
+    QCOMPARE(shown->objectName(), reference->objectName());
+    QCoreApplication::processEvents();
+    const QStringList actual = widgetSnapshot(shown);
+    QVERIFY2(actual == expected, qPrintable(firstDifference(actual, expected)));
+    QCOMPARE(shown->grab().toImage(), expectedPicture);
     QVERIFY(m_fake->messages.isEmpty());
 }
 

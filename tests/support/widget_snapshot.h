@@ -56,6 +56,13 @@ inline QString text(const QVariant &value)
     }
     if (value.metaType() == QMetaType::fromType<QPixmap>())
         return pictureText(value.value<QPixmap>().toImage());
+    // An object by what it is, not where it lies in memory.
+    if (value.metaType().flags() & QMetaType::PointerToQObject) {
+        const QObject *object = value.value<QObject *>();
+        return object ? QStringLiteral("%1:%2").arg(QLatin1String(object->metaObject()->className()),
+                                                    object->objectName())
+                      : QStringLiteral("null");
+    }
     QString out;
     QDebug(&out).nospace() << value;
     return out;
