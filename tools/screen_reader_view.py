@@ -58,6 +58,8 @@ def main():
         print("Huemill did not appear on the accessibility bus", file=sys.stderr)
         return 1
     time.sleep(1)
+    # States change as pages are switched; the bridge's cache would keep the first ones.
+    application.clear_cache()
     print("==== %s" % (sys.argv[1] if len(sys.argv) > 1 else "start"))
     show(application, 0)
     return 0
