@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/picture.h"
 #include "platform/rainbowbar.h"
 
 #include <QFrame>
@@ -66,8 +67,7 @@ platform::Label *makeLetter(platform::TPanel *logo, const QString &name, const Q
 QPixmap makerLogo()
 {
     constexpr int Size = 65;
-    QPixmap pixmap(Size, Size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = platform::BlankPicture(QSize(Size, Size));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/shape.h"
 
@@ -28,9 +29,7 @@ constexpr int PictureSize = 16;
 
 QPixmap blankPicture()
 {
-    QPixmap pixmap(PictureSize, PictureSize);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+    return platform::BlankPicture(QSize(PictureSize, PictureSize));
 }
 
 // Four browser-safe swatches; the disabled look is the same grid pressed into the button face.
