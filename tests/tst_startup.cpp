@@ -32,6 +32,41 @@ bool anyWindowVisible()
     }
     return false;
 }
+
+// Looks for the main window every 50 ms while the program runs; once it shows, notes whether the splash
+// is hidden and closes it by its close box. After 15 s without it, ends the loop so that a test can fail.
+class MainWindowCloser
+{
+public:
+    MainWindowCloser()
+    {
+        m_clock.start();
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            Tmain_form *form = findWindow<Tmain_form>();
+            if (form && form->isVisible()) {
+                m_timer.stop();
+                shown = true;
+                Tsplash_form *splash = findWindow<Tsplash_form>();
+                splashHidden = splash && !splash->isVisible();
+                form->close();
+            } else if (m_clock.elapsed() > 15000) {
+                m_timer.stop();
+                gaveUp = true;
+                platform::TApplication::instance()->quit();
+            }
+        });
+        m_timer.start();
+    }
+
+    bool shown = false;
+    bool splashHidden = false;
+    bool gaveUp = false;
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+};
 } // namespace
 
 class tst_Startup : public QObject
@@ -89,32 +124,21 @@ void tst_Startup::withoutTheSplashTheMainWindowComesAtOnceAndExitEndsWithZero()
 void tst_Startup::withTheSplashTheMainWindowComesAfterTheLogoAndClosingEndsWithZero()
 {
     // No settings file: the splash plays its whole sequence in real time, once.
-    bool splashFirst = false, mainHiddenMeanwhile = false, splashHiddenAfter = false;
+    bool splashFirst = false, mainHiddenMeanwhile = false;
     QTimer::singleShot(0, [&]() {
         Tsplash_form *splash = findWindow<Tsplash_form>();
         Tmain_form *form = findWindow<Tmain_form>();
         splashFirst = splash && splash->isVisible();
         mainHiddenMeanwhile = form && !form->isVisible();
     });
-    auto *closer = new QTimer;
-    closer->setInterval(50);
-    QObject::connect(closer, &QTimer::timeout, [&]() {
-        Tmain_form *form = findWindow<Tmain_form>();
-        if (form && form->isVisible()) {
-            closer->stop();
-            Tsplash_form *splash = findWindow<Tsplash_form>();
-            splashHiddenAfter = splash && !splash->isVisible();
-            form->close(); // the close box, not the menu
-        }
-    });
-    closer->start();
+    const MainWindowCloser closer; // the close box, not the menu
     const int code = RunHuemill(*platform::TApplication::instance());
-    delete closer;
 
+    QVERIFY(!closer.gaveUp);
     QCOMPARE(code, 0);
     QVERIFY(splashFirst);
     QVERIFY(mainHiddenMeanwhile);
-    QVERIFY(splashHiddenAfter);
+    QVERIFY(closer.splashHidden);
     QVERIFY(!anyWindowVisible());
 }
 
@@ -160,38 +184,18 @@ void tst_Startup::creationErrorInARealBoxStillHandsOverToTheMainWindow()
     };
     platform::installServices(std::move(owned));
 
-    bool mainShown = false, splashHiddenThen = false, gaveUp = false;
-    QElapsedTimer clock;
-    clock.start();
-    auto *closer = new QTimer;
-    closer->setInterval(50);
-    QObject::connect(closer, &QTimer::timeout, [&]() {
-        Tmain_form *form = findWindow<Tmain_form>();
-        if (form && form->isVisible()) {
-            closer->stop();
-            mainShown = true;
-            Tsplash_form *splash = findWindow<Tsplash_form>();
-            splashHiddenThen = splash && !splash->isVisible();
-            form->close();
-        } else if (clock.elapsed() > 15000) {
-            // Stuck with the splash and no main window: end the loop so that the test can fail.
-            closer->stop();
-            gaveUp = true;
-            platform::TApplication::instance()->quit();
-        }
-    });
-    closer->start();
+    // Stuck with the splash and no main window, the closer gives up and the test fails.
+    const MainWindowCloser closer;
     const int code = RunHuemill(*platform::TApplication::instance());
-    delete closer;
     QDir(m_dir.path()).rmdir(QStringLiteral("huemill.ini"));
 
-    QVERIFY(!gaveUp);
+    QVERIFY(!closer.gaveUp);
     QCOMPARE(code, 0);
     QCOMPARE(fake->messages.size(), 1);
     QCOMPARE(fake->messages.first().caption, QStringLiteral("Huemill"));
     QCOMPARE(fake->messages.first().text, QStringLiteral("Is a directory."));
-    QVERIFY(mainShown);
-    QVERIFY(splashHiddenThen);
+    QVERIFY(closer.shown);
+    QVERIFY(closer.splashHidden);
     QVERIFY(!anyWindowVisible());
 }
 

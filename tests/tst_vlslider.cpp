@@ -64,7 +64,22 @@ struct Form
         });
     }
     void clickReadout(const QString &which) { QTest::mouseClick(readout(which), Qt::LeftButton); }
+    // Opens the readout's box and types text into it.
+    QLineEdit *typeInto(const QString &which, const QString &text)
+    {
+        clickReadout(which);
+        QLineEdit *box = entry(which);
+        QTest::keyClicks(box, text);
+        return box;
+    }
 };
+
+// Puts text on the clipboard; false where the platform keeps none.
+bool clipboardHolds(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    return QApplication::clipboard()->text() == text;
+}
 
 } // namespace
 
@@ -553,11 +568,8 @@ private Q_SLOTS:
         QFETCH(QKeySequence, keys);
         Form form;
         QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
-        form.clickReadout(QStringLiteral("dec"));
-        QLineEdit *entry = form.entry(QStringLiteral("dec"));
-        QTest::keyClicks(entry, QStringLiteral("123"));
-        QApplication::clipboard()->setText(QStringLiteral("none"));
-        if (QApplication::clipboard()->text() != QStringLiteral("none"))
+        QLineEdit *entry = form.typeInto(QStringLiteral("dec"), QStringLiteral("123"));
+        if (!clipboardHolds(QStringLiteral("none")))
             QSKIP("no clipboard on this platform");
         entry->setSelection(1, 2);
         QTest::keySequence(entry, keys);
@@ -569,11 +581,8 @@ private Q_SLOTS:
     {
         Form form;
         QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
-        form.clickReadout(QStringLiteral("dec"));
-        QLineEdit *entry = form.entry(QStringLiteral("dec"));
-        QTest::keyClicks(entry, QStringLiteral("123"));
-        QApplication::clipboard()->setText(QStringLiteral("none"));
-        if (QApplication::clipboard()->text() != QStringLiteral("none"))
+        QLineEdit *entry = form.typeInto(QStringLiteral("dec"), QStringLiteral("123"));
+        if (!clipboardHolds(QStringLiteral("none")))
             QSKIP("no clipboard on this platform");
         entry->setSelection(0, 2);
         const QPoint at = entry->rect().center();
