@@ -33,15 +33,25 @@ QAction *pageAction(Tmain_form &form, const QString &page)
     return form.mm_RGB;
 }
 
-// A widget's place in the window by names and class, so both runs name the same widget alike.
+// A widget's place in the window by names, and by class and order where it has none: pages are built as
+// they are first shown, so an index among all siblings would depend on what was shown before.
 QString pathOf(const QWidget *widget, const QWidget *window)
 {
     QStringList parts;
     for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
-        const QWidget *parent = w->parentWidget();
-        const int index = parent ? int(parent->children().indexOf(const_cast<QWidget *>(w))) : 0;
-        parts.prepend(
-            QStringLiteral("%1:%2#%3").arg(w->metaObject()->className(), w->objectName()).arg(index));
+        const char *type = w->metaObject()->className();
+        if (!w->objectName().isEmpty()) {
+            parts.prepend(QStringLiteral("%1:%2").arg(QLatin1String(type), w->objectName()));
+            continue;
+        }
+        int index = 0;
+        for (const QObject *sibling : w->parentWidget()->children()) {
+            if (sibling == w)
+                break;
+            if (sibling->objectName().isEmpty() && qstrcmp(sibling->metaObject()->className(), type) == 0)
+                ++index;
+        }
+        parts.prepend(QStringLiteral("%1#%2").arg(QLatin1String(type)).arg(index));
     }
     return parts.join(QLatin1Char('/'));
 }
