@@ -6,6 +6,13 @@
 #include <QTime>
 #include <QUrl>
 
+#ifdef HUEMILL_HAVE_XCB
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -39,6 +46,31 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     }
     return QMessageBox::Information;
 }
+
+// The toolkit never leaves a window title empty: it falls back to the application's name. On X11 the
+// window manager shows the legacy title when the modern one is absent, and that one stays as set.
+void showUntitled(QWidget *window)
+{
+#ifdef HUEMILL_HAVE_XCB
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Other platforms may offer an X connection of their own, without managed windows on it.
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    xcb_connection_t *connection = x11->connection();
+    if (!connection)
+        return;
+    static constexpr char name[] = "_NET_WM_NAME";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return;
+    xcb_delete_property(connection, xcb_window_t(window->winId()), atom->atom);
+    std::free(atom);
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
+}
 } // namespace
 
 MessageResult DesktopServices::showMessage(const MessageRequest &request)
@@ -48,6 +80,8 @@ MessageResult DesktopServices::showMessage(const MessageRequest &request)
                                                                 : QMessageBox::Ok);
     // Messages quote what the user typed; never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (request.caption.isEmpty())
+        showUntitled(&box);
     return box.exec() == QMessageBox::Ok ? MessageResult::Ok : MessageResult::Cancel;
 }
 

@@ -10,6 +10,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${HUEMILL_BUILD_DIR:-$here/build}
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     fonts-liberation2 fonts-dejavu-core
+    # an untitled message box on X11
+    pkgconf libxcb1-dev
     librsvg2-bin
     # the checks of the installed program, its Debian package and its Wayland run
     desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston qt6-wayland)

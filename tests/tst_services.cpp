@@ -10,6 +10,12 @@
 #include <QTimer>
 #include <functional>
 
+#ifdef HUEMILL_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 
 // Stands in for the browser and the mail program: every address the opener hands on is kept.
@@ -51,6 +57,31 @@ void whenBoxIsUp(BoxSeen &seen, const std::function<void(QMessageBox *)> &act)
     });
 }
 
+#ifdef HUEMILL_HAVE_XCB
+// A window's title as the X server holds it for the window manager; "(none)" when it is not set.
+QString x11Title(QWidget *window, const char *property)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, uint16_t(qstrlen(property)), property), nullptr);
+    if (!atom)
+        return QStringLiteral("(none)");
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom->atom,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                               nullptr);
+    std::free(atom);
+    QString title = QStringLiteral("(none)");
+    if (reply && reply->type != XCB_NONE)
+        title = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                                  xcb_get_property_value_length(reply));
+    std::free(reply);
+    return title;
+}
+#endif
+
 } // namespace
 
 class tst_Services : public QObject
@@ -65,6 +96,8 @@ private Q_SLOTS:
     void shellOpenHandsOnWebAndMailAddressesOnly();
     void boxShowsWhatIsAskedAndReturnsTheButton_data();
     void boxShowsWhatIsAskedAndReturnsTheButton();
+    void windowManagerShowsTheBoxTitleAsAsked_data();
+    void windowManagerShowsTheBoxTitleAsAsked();
 
 private:
     Opener m_opener;
@@ -169,6 +202,47 @@ void tst_Services::boxShowsWhatIsAskedAndReturnsTheButton()
     QCOMPARE(int(seen.icon), iconShown);
     QCOMPARE(seen.buttons, buttonsShown);
     QVERIFY(seen.modal);
+}
+
+void tst_Services::windowManagerShowsTheBoxTitleAsAsked_data()
+{
+    QTest::addColumn<QString>("caption");
+    // What the window manager reads: the modern title, then the legacy one it falls back to.
+    QTest::addColumn<QString>("modern");
+    QTest::addColumn<QString>("legacy");
+    QTest::newRow("untitled") << ""
+                              << "(none)"
+                              << "";
+    QTest::newRow("titled") << "Information"
+                            << "Information"
+                            << "Information";
+    QTest::newRow("the application's title") << "Huemill"
+                                             << "Huemill"
+                                             << "Huemill";
+}
+
+void tst_Services::windowManagerShowsTheBoxTitleAsAsked()
+{
+#ifndef HUEMILL_HAVE_XCB
+    QSKIP("built without xcb");
+#else
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("only an X display has a window manager's title to read");
+    QFETCH(QString, caption);
+    QFETCH(QString, modern);
+    QFETCH(QString, legacy);
+    QString modernShown, legacyShown;
+    BoxSeen seen;
+    whenBoxIsUp(seen, [&](QMessageBox *box) {
+        modernShown = x11Title(box, "_NET_WM_NAME");
+        legacyShown = x11Title(box, "WM_NAME");
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    m_desktop.showMessage({caption, QStringLiteral("Connect to website?"), platform::MessageIcon::None,
+                           platform::MessageButtons::OkCancel});
+    QCOMPARE(modernShown, modern);
+    QCOMPARE(legacyShown, legacy);
+#endif
 }
 
 int main(int argc, char **argv)
