@@ -10,6 +10,7 @@
 #include "platform/clicktracker.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
+#include "platform/picture.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -123,10 +124,7 @@ QPixmap sliderGroupPicture()
     group.HexString();
     // The group's controls end 5 pixels in from its right edge and 5 above its bottom.
     const QSize size(210, 135);
-    const qreal ratio = group.devicePixelRatioF();
-    QPixmap picture(size * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    QPixmap picture = platform::BlankPicture(size);
     group.render(&picture, QPoint(), QRegion(QRect(QPoint(), size)), QWidget::DrawChildren);
     return picture;
 }

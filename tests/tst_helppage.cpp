@@ -396,7 +396,8 @@ void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
     QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(210, 135));
 
     // The same picture as a real slider group of the pages' look at that colour, and not as one at another.
-    const auto group = [](int red, int green, int blue) {
+    const qreal ratio = shown.devicePixelRatio();
+    const auto group = [ratio](int red, int green, int blue) {
         TRGBSlider slider;
         slider.setBevelOuter(platform::Bevel::None);
         slider.setBevelInner(platform::Bevel::None);
@@ -405,7 +406,8 @@ void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
         slider.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
         slider.resize(215, 140);
         slider.setRGB(TColor::fromRgb(red, green, blue));
-        QImage image(210, 135, QImage::Format_ARGB32_Premultiplied);
+        QImage image(QSize(210, 135) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         slider.render(&image, QPoint(), QRegion(0, 0, 210, 135), QWidget::DrawChildren);
         return image;
@@ -415,9 +417,9 @@ void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
     // The sheet shows through where the group has no control.
     QCOMPARE(shown.pixelColor(2, 2).alpha(), 0);
     // The three strips in their own colours.
-    QCOMPARE(shown.pixelColor(5 + 190, 30 + 25), QColor(204, 0, 0));
-    QCOMPARE(shown.pixelColor(5 + 190, 65 + 25), QColor(0, 102, 0));
-    QCOMPARE(shown.pixelColor(5 + 190, 100 + 25), QColor(0, 0, 153));
+    QCOMPARE(shown.pixelColor(QPoint(5 + 190, 30 + 25) * ratio), QColor(204, 0, 0));
+    QCOMPARE(shown.pixelColor(QPoint(5 + 190, 65 + 25) * ratio), QColor(0, 102, 0));
+    QCOMPARE(shown.pixelColor(QPoint(5 + 190, 100 + 25) * ratio), QColor(0, 0, 153));
 }
 
 void tst_HelpPage::mailBarsHandTheirMailToTheShell_data()
