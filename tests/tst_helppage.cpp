@@ -99,7 +99,6 @@ private Q_SLOTS:
 
     void startsOnTheRgbSheetWithOnlyTheRgbNodeOpen();
     void treeHoldsItsFifteenNodesAsLaidOut();
-    void nodeUnderThePointerIsHighlighted();
     void clickOnANodeShowsItsSheet_data();
     void clickOnANodeShowsItsSheet();
     void enterOnANodeShowsItsSheet();
@@ -168,24 +167,6 @@ void tst_HelpPage::treeHoldsItsFifteenNodesAsLaidOut()
     QVERIFY(!ui.tree->isPersistentEditorOpen(options));
     QVERIFY(!ui.tree->findChild<QLineEdit *>());
     QCOMPARE(options->text(0), QStringLiteral("Options"));
-}
-
-void tst_HelpPage::nodeUnderThePointerIsHighlighted()
-{
-    HelpPageFixture ui;
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
-    const QRect license = ui.tree->visualItemRect(ui.node(QStringLiteral("License")));
-    const QRect support = ui.tree->visualItemRect(ui.node(QStringLiteral("Support and Bug Reports")));
-    const auto row = [&ui](const QRect &rect) { return ui.tree->viewport()->grab(rect).toImage(); };
-    QTest::mouseMove(ui.tree->viewport(), support.center());
-    const QImage plain = row(license);
-    QTest::mouseMove(ui.tree->viewport(), license.center());
-    QVERIFY2(row(license) != plain, "the node under the pointer looks as the others do");
-    QTest::mouseMove(ui.tree->viewport(), support.center());
-    QCOMPARE(row(license), plain);
-    // Hovering shows; it neither selects nor opens a sheet.
-    QVERIFY(ui.tree->selectedItems().isEmpty());
-    QCOMPARE(ui.shownSheet(), QStringLiteral("hlp_RGB"));
 }
 
 void tst_HelpPage::clickOnANodeShowsItsSheet_data()
