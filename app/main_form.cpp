@@ -12,6 +12,7 @@
 #include "platform/random.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -58,12 +59,9 @@ void Tmain_form::buildFrame()
 {
     auto *client = new QWidget(this);
     client->setFixedSize(ClientWidth, FramedHeight);
-    // The window wears the button-face colour; keeping the Window role lets labels keep their text colours.
-    QPalette face = client->palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    client->setPalette(face);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
+    wearButtonFace();
 
     frame_top = new platform::RainbowBar(Qt::Horizontal, false, client);
     frame_top->setGeometry(1, 0, 520, 5);
@@ -86,6 +84,21 @@ template<typename Page> Page *Tmain_form::AddPage(Page *page, int order)
     const auto before = std::count_if(m_pages.begin(), m_pages.begin() + order, [](QWidget *p) { return p; });
     ts_Control->insertWidget(int(before), page);
     return page;
+}
+
+void Tmain_form::wearButtonFace()
+{
+    // Keeping the Window role, rather than painting the Button one, lets labels keep their text colours.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    centralWidget()->setPalette(face);
+}
+
+void Tmain_form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange && centralWidget())
+        wearButtonFace();
+    QMainWindow::changeEvent(event);
 }
 
 void Tmain_form::buildMenu()

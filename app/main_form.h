@@ -67,8 +67,13 @@ public:
     QAction *HuemillWebpage1 = nullptr;
     QAction *About1 = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildFrame();
+    // The client area wears the desktop's button-face colour, and follows it when the scheme changes.
+    void wearButtonFace();
     void buildMenu();
     void ShowPage(QWidget *page);
     // Puts a page in its place among the pages, by its place in the menu's order.

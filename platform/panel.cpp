@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -18,9 +19,24 @@ void drawBevel(QPainter &painter, QRect &rect, Bevel bevel, int width, const QPa
 }
 } // namespace
 
-TPanel::TPanel(QWidget *parent) : QFrame(parent), m_color(palette().color(QPalette::Button))
+TPanel::TPanel(QWidget *parent) : QFrame(parent), m_color(palette().color(QPalette::Button)), m_face(m_color)
 {
     setFrameShape(QFrame::NoFrame);
+}
+
+void TPanel::changeEvent(QEvent *event)
+{
+    // A panel in the button-face colour keeps wearing it when the desktop's scheme changes; others keep
+    // theirs.
+    if (event->type() == QEvent::PaletteChange) {
+        const QColor face = palette().color(QPalette::Button);
+        if (m_color == m_face && m_color != face) {
+            m_color = face;
+            update();
+        }
+        m_face = face;
+    }
+    QFrame::changeEvent(event);
 }
 
 void TPanel::setColor(const QColor &color)

@@ -43,11 +43,14 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QColor m_color;
+    // The desktop's button face when m_color was last compared with it.
+    QColor m_face;
     Bevel m_outer = Bevel::Raised;
     Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;

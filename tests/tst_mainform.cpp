@@ -1,6 +1,7 @@
 // The main window's shell: frame, pages, menu navigation and web items, Ctrl+X and the splash menu item.
 #include "app/main_form.h"
 #include "controls/rgbslider.h"
+#include "controls/vlslider.h"
 #include "help/about_page.h"
 #include "help/build_settings.h"
 #include "help/help_page.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void windowIsFixedAndFramed();
     void windowIconIsThePicturedIconAtEverySize();
     void labelsOnTheButtonFaceKeepTheirOwnTextColour();
+    void aSchemeChangeRepaintsTheButtonFaceAndKeepsTheFixedColours();
     void navigation_data();
     void navigation();
     void ctrlXClosesFromAnyPageWhileATextBoxHasFocus_data();
@@ -308,6 +311,28 @@ void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColour()
     QCOMPARE(readouts.size(), 3);
     for (QLabel *readout : readouts)
         QCOMPARE(readout->palette().color(readout->foregroundRole()), QColor(Qt::white));
+}
+
+void tst_MainForm::aSchemeChangeRepaintsTheButtonFaceAndKeepsTheFixedColours()
+{
+    Tmain_form form;
+    auto *group = form.findChild<TRGBSlider *>(QStringLiteral("rect_group"));
+    QVERIFY(group);
+    const QColor red = group->RedSlider()->Color();
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x38));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    const QPalette client = form.centralWidget()->palette();
+    const QColor face = client.color(QPalette::Window), text = client.color(QPalette::WindowText);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    QCOMPARE(face, QColor(0x30, 0x30, 0x38));
+    QCOMPARE(text, QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(group->Color(), QColor(0x30, 0x30, 0x38));
+    QCOMPARE(group->RedSlider()->Color(), red);
+    QVERIFY(red != face);
 }
 
 void tst_MainForm::navigation_data()
