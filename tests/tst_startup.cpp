@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "support/fake_services.h"
+#include "support/windows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,15 +16,6 @@
 #include <QTimer>
 
 namespace {
-template<typename Form> Form *findWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<Form *>(widget))
-            return form;
-    }
-    return nullptr;
-}
-
 bool anyWindowVisible()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "support/fake_services.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,15 +16,6 @@
 #include <QWindow>
 
 namespace {
-template<typename Form> Form *findWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<Form *>(widget))
-            return form;
-    }
-    return nullptr;
-}
-
 // How many distinct colours a picture holds: a page that was laid out and painted shows many.
 int colourCount(const QImage &image)
 {
