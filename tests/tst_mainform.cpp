@@ -15,8 +15,11 @@
 #include "support/widget_snapshot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void creationGivesTheHtmlPageItsCssLines();
     void creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded();
     void pageShownFirstLaterIsThePageBuiltWithTheWindow_data();
+    void textOptionsOpenedLateKeepTheirPlaceInTheTabOrder_data();
+    void textOptionsOpenedLateKeepTheirPlaceInTheTabOrder();
     void pageShownFirstLaterIsThePageBuiltWithTheWindow();
     void webMenuItemsOpenTheirPagesAtOnce_data();
     void webMenuItemsOpenTheirPagesAtOnce();
@@ -237,6 +242,47 @@ void tst_MainForm::pageShownFirstLaterIsThePageBuiltWithTheWindow()
     QVERIFY2(actual == expected, qPrintable(firstDifference(actual, expected)));
     QCOMPARE(shown->grab().toImage(), expectedPicture);
     QVERIFY(m_fake->messages.isEmpty());
+}
+
+void tst_MainForm::textOptionsOpenedLateKeepTheirPlaceInTheTabOrder_data()
+{
+    QTest::addColumn<QStringList>("visits");
+    QTest::newRow("first thing") << QStringList{};
+    QTest::newRow("after the other pages were built")
+        << QStringList{"mm_HTML", "Contents1", "About1", "mm_RGB"};
+}
+
+void tst_MainForm::textOptionsOpenedLateKeepTheirPlaceInTheTabOrder()
+{
+    QFETCH(QStringList, visits);
+    Tmain_form form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (const QString &name : visits)
+        form.findChild<QAction *>(name)->trigger();
+    QTest::mouseClick(form.ts_RGB->findChild<QPushButton *>(QStringLiteral("rgb_options1")), Qt::LeftButton);
+    auto *options = form.ts_RGB->findChild<QGroupBox *>(QStringLiteral("rgbopt_box"));
+    QVERIFY(options && options->isVisible());
+    // The panel is the page's last stop, as it was laid out last: Tab from its last control wraps to the
+    // page's first, and Shift+Tab from there comes back to it.
+    auto *hexType = form.ts_RGB->findChild<QComboBox *>(QStringLiteral("HexType_dropdown"));
+    auto *lastAlignment = options->findChild<QWidget *>(QStringLiteral("lwrtxt_align"));
+    auto *firstEdit = options->findChild<QLineEdit *>(QStringLiteral("uptxt_edit"));
+    QVERIFY(hexType && lastAlignment && firstEdit);
+    firstEdit->setFocus();
+    for (int stop = 0; stop < 7; ++stop)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(lastAlignment->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(hexType == QApplication::focusWidget() || hexType->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(lastAlignment->isAncestorOf(QApplication::focusWidget()));
+    // Backwards from the panel's first control lies the text slider group, which the panel does not cover.
+    firstEdit->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    auto *textGroup = form.ts_RGB->findChild<QWidget *>(QStringLiteral("text_group"));
+    QVERIFY(textGroup->isAncestorOf(QApplication::focusWidget()));
 }
 
 void tst_MainForm::webMenuItemsOpenTheirPagesAtOnce_data()
