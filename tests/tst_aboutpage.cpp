@@ -194,6 +194,7 @@ void tst_AboutPage::creditsAreCentredLinesThatTakeNoFocus()
     QCOMPARE(credits->palette().color(QPalette::Disabled, QPalette::Text),
              credits->palette().color(QPalette::Active, QPalette::Text));
     QTest::mouseDClick(credits->viewport(), Qt::LeftButton, {}, QPoint(100, 8));
+    QTest::mouseRelease(credits->viewport(), Qt::LeftButton, {}, QPoint(100, 8));
     QVERIFY(!credits->textCursor().hasSelection());
 }
 

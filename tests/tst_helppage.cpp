@@ -99,6 +99,7 @@ private Q_SLOTS:
 
     void startsOnTheRgbSheetWithOnlyTheRgbNodeOpen();
     void treeHoldsItsFifteenNodesAsLaidOut();
+    void nodeUnderThePointerIsHighlighted();
     void clickOnANodeShowsItsSheet_data();
     void clickOnANodeShowsItsSheet();
     void enterOnANodeShowsItsSheet();
@@ -163,10 +164,33 @@ void tst_HelpPage::treeHoldsItsFifteenNodesAsLaidOut()
     QTreeWidgetItem *options = ui.node(QStringLiteral("RGB/Options"));
     ui.click(QStringLiteral("RGB/Options"));
     QTest::keyClick(ui.tree, Qt::Key_F2);
-    QTest::mouseDClick(ui.tree->viewport(), Qt::LeftButton, {}, ui.tree->visualItemRect(options).center());
+    // The double click's second press, then its release: the test library leaves the button down otherwise.
+    const QPoint onOptions = ui.tree->visualItemRect(options).center();
+    QTest::mouseDClick(ui.tree->viewport(), Qt::LeftButton, {}, onOptions);
+    QTest::mouseRelease(ui.tree->viewport(), Qt::LeftButton, {}, onOptions);
     QVERIFY(!ui.tree->isPersistentEditorOpen(options));
     QVERIFY(!ui.tree->findChild<QLineEdit *>());
     QCOMPARE(options->text(0), QStringLiteral("Options"));
+}
+
+void tst_HelpPage::nodeUnderThePointerIsHighlighted()
+{
+    HelpPageFixture ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
+    const QRect license = ui.tree->visualItemRect(ui.node(QStringLiteral("License")));
+    const QRect support = ui.tree->visualItemRect(ui.node(QStringLiteral("Support and Bug Reports")));
+    const auto row = [&ui](const QRect &rect) { return ui.tree->viewport()->grab(rect).toImage(); };
+    // In from outside the tree, as a pointer comes.
+    QTest::mouseMove(&ui.page, QPoint(ui.page.width() - 5, ui.page.height() - 5));
+    QTest::mouseMove(ui.tree->viewport(), support.center());
+    const QImage plain = row(license);
+    QTest::mouseMove(ui.tree->viewport(), license.center());
+    QVERIFY2(row(license) != plain, "the node under the pointer looks as the others do");
+    QTest::mouseMove(ui.tree->viewport(), support.center());
+    QCOMPARE(row(license), plain);
+    // Hovering shows; it neither selects nor opens a sheet.
+    QVERIFY(ui.tree->selectedItems().isEmpty());
+    QCOMPARE(ui.shownSheet(), QStringLiteral("hlp_RGB"));
 }
 
 void tst_HelpPage::clickOnANodeShowsItsSheet_data()
