@@ -96,9 +96,11 @@ void Tmain_form::wearButtonFace()
 
 void Tmain_form::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange && centralWidget())
-        wearButtonFace();
-    QMainWindow::changeEvent(event);
+    platform::Guard([&]() {
+        if (event->type() == QEvent::PaletteChange && centralWidget())
+            wearButtonFace();
+        QMainWindow::changeEvent(event);
+    });
 }
 
 void Tmain_form::buildMenu()

@@ -1,5 +1,7 @@
 #include "help/clickables.h"
 
+#include "platform/application.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -37,18 +39,22 @@ TClickBar::TClickBar(QWidget *parent) : platform::TPanel(parent)
 
 void TClickBar::keyPressEvent(QKeyEvent *event)
 {
-    if (!isClickKey(event)) {
-        platform::TPanel::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    Q_EMIT clicked();
+    platform::Guard([&]() {
+        if (!isClickKey(event)) {
+            platform::TPanel::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        Q_EMIT clicked();
+    });
 }
 
 void TClickBar::paintEvent(QPaintEvent *event)
 {
-    platform::TPanel::paintEvent(event);
-    paintFocus(this);
+    platform::Guard([&]() {
+        platform::TPanel::paintEvent(event);
+        paintFocus(this);
+    });
 }
 
 TLinkLabel::TLinkLabel(QWidget *parent) : platform::Label(parent)
@@ -58,30 +64,38 @@ TLinkLabel::TLinkLabel(QWidget *parent) : platform::Label(parent)
 
 void TLinkLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (!isClickKey(event)) {
-        platform::Label::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    Q_EMIT clicked();
+    platform::Guard([&]() {
+        if (!isClickKey(event)) {
+            platform::Label::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        Q_EMIT clicked();
+    });
 }
 
 void TLinkLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_click.press(event))
-        platform::Label::mousePressEvent(event);
+    platform::Guard([&]() {
+        if (!m_click.press(event))
+            platform::Label::mousePressEvent(event);
+    });
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool clickedHere = m_click.release(event, rect());
-    platform::Label::mouseReleaseEvent(event);
-    if (clickedHere)
-        Q_EMIT clicked();
+    platform::Guard([&]() {
+        const bool clickedHere = m_click.release(event, rect());
+        platform::Label::mouseReleaseEvent(event);
+        if (clickedHere)
+            Q_EMIT clicked();
+    });
 }
 
 void TLinkLabel::paintEvent(QPaintEvent *event)
 {
-    platform::Label::paintEvent(event);
-    paintFocus(this);
+    platform::Guard([&]() {
+        platform::Label::paintEvent(event);
+        paintFocus(this);
+    });
 }

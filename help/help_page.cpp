@@ -58,15 +58,19 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        m_click.press(event);
-        QTreeWidget::mousePressEvent(event);
+        platform::Guard([&]() {
+            m_click.press(event);
+            QTreeWidget::mousePressEvent(event);
+        });
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        const bool clicked = m_click.release(event, viewport()->rect());
-        QTreeWidget::mouseReleaseEvent(event);
-        if (clicked && onClick)
-            onClick();
+        platform::Guard([&]() {
+            const bool clicked = m_click.release(event, viewport()->rect());
+            QTreeWidget::mouseReleaseEvent(event);
+            if (clicked && onClick)
+                onClick();
+        });
     }
 
 private:

@@ -58,15 +58,19 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (!m_click.press(event))
-            platform::Label::mousePressEvent(event);
+        platform::Guard([&]() {
+            if (!m_click.press(event))
+                platform::Label::mousePressEvent(event);
+        });
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        const bool clickedHere = m_click.release(event, rect());
-        platform::Label::mouseReleaseEvent(event);
-        if (clickedHere)
-            Q_EMIT clicked();
+        platform::Guard([&]() {
+            const bool clickedHere = m_click.release(event, rect());
+            platform::Label::mouseReleaseEvent(event);
+            if (clickedHere)
+                Q_EMIT clicked();
+        });
     }
 
 private:
@@ -121,17 +125,19 @@ public:
 protected:
     void focusOutEvent(QFocusEvent *event) override
     {
-        const int start = selectionStart();
-        const int length = selectionLength();
-        const int cursor = cursorPosition();
-        QLineEdit::focusOutEvent(event);
-        if (start >= 0 && !hasSelectedText()) {
-            // Anchor and cursor as they were, so Shift+arrows go on from the same end.
-            if (cursor == start)
-                setSelection(start + length, -length);
-            else
-                setSelection(start, length);
-        }
+        platform::Guard([&]() {
+            const int start = selectionStart();
+            const int length = selectionLength();
+            const int cursor = cursorPosition();
+            QLineEdit::focusOutEvent(event);
+            if (start >= 0 && !hasSelectedText()) {
+                // Anchor and cursor as they were, so Shift+arrows go on from the same end.
+                if (cursor == start)
+                    setSelection(start + length, -length);
+                else
+                    setSelection(start, length);
+            }
+        });
     }
 };
 

@@ -26,17 +26,19 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent), m_color(palette().color(QPalet
 
 void TPanel::changeEvent(QEvent *event)
 {
-    // A panel in the button-face colour keeps wearing it when the desktop's scheme changes; others keep
-    // theirs.
-    if (event->type() == QEvent::PaletteChange) {
-        const QColor face = palette().color(QPalette::Button);
-        if (m_color == m_face && m_color != face) {
-            m_color = face;
-            update();
+    Guard([&]() {
+        // A panel in the button-face colour keeps wearing it when the desktop's scheme changes; others keep
+        // theirs.
+        if (event->type() == QEvent::PaletteChange) {
+            const QColor face = palette().color(QPalette::Button);
+            if (m_color == m_face && m_color != face) {
+                m_color = face;
+                update();
+            }
+            m_face = face;
         }
-        m_face = face;
-    }
-    QFrame::changeEvent(event);
+        QFrame::changeEvent(event);
+    });
 }
 
 void TPanel::setColor(const QColor &color)
