@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -194,6 +195,9 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     HexType_dropdown->setGeometry(95, 7, 96, HexType_dropdown->sizeHint().height());
     HexType_dropdown->setToolTip(QStringLiteral("Change the output format"));
     HexType_dropdown->setAccessibleName(QStringLiteral("Hex Value Type"));
+    // The box's own text field is what a screen reader lands on while the user types a notation.
+    if (QLineEdit *field = HexType_dropdown->lineEdit())
+        field->setAccessibleName(QStringLiteral("Hex Value Type"));
     rgb_HVT_lbl->setBuddy(HexType_dropdown);
 
     QIcon safePicture(safeSwatches(true));

@@ -14,7 +14,9 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev li
     pkgconf libxcb1-dev
     librsvg2-bin
     # the checks of the installed program, its Debian package and its Wayland run
-    desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston qt6-wayland)
+    desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston qt6-wayland
+    # what a screen reader is given: the accessibility bus and its Python client
+    at-spi2-core python3-pyatspi dbus-daemon)
 
 missing=()
 for package in "${packages[@]}"; do

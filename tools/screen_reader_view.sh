@@ -19,8 +19,10 @@ xvfb-run --auto-servernum dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
+    program=
+    trap '"'"'kill $program $launcher 2>/dev/null || true'"'"' EXIT
     sleep 1
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/huemill" 2>/dev/null &
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/huemill" 2>/dev/null &
     program=$!
     # Each page in turn, reached by the menu keys: HTML Tags, Help > Contents, Help > About.
     /usr/bin/python3 "$2/tools/screen_reader_view.py" "R G B"
@@ -29,5 +31,4 @@ xvfb-run --auto-servernum dbus-run-session -- bash -c '
         for key in $keys; do xdotool key "$key"; sleep 0.3; done
         /usr/bin/python3 "$2/tools/screen_reader_view.py" "$keys"
     done
-    kill "$program" "$launcher"
 ' view "$settings" "$here"
