@@ -12,11 +12,14 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <limits>
 
@@ -122,6 +125,7 @@ private Q_SLOTS:
     void pastingSeveralLinesKeepsTheFirst();
     void openedAfterCreationAsIfBuiltBeforeIt_data();
     void openedAfterCreationAsIfBuiltBeforeIt();
+    void listsHoldTheFontsOfCreationNotOfTheOpening();
 
 private:
     FakeServices *m_fake = nullptr;
@@ -630,6 +634,44 @@ void tst_TextOptions::openedAfterCreationAsIfBuiltBeforeIt()
         page.hide();
     }
     QCOMPARE(pictures[1], pictures[0]);
+}
+
+void tst_TextOptions::listsHoldTheFontsOfCreationNotOfTheOpening()
+{
+    // A face installed between the start and the first opening: a copy of an installed one under a new name.
+    QFile file(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"));
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("needs fonts-liberation2");
+    QByteArray face = file.readAll();
+    const auto utf16 = [](const char *text) {
+        const QString name = QString::fromLatin1(text);
+        QByteArray bytes;
+        for (QChar c : name)
+            bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        return bytes;
+    };
+    face.replace(utf16("Liberation"), utf16("Latecomer!"));
+    face.replace(QByteArray("Liberation"), QByteArray("Latecomer!"));
+
+    colour::TSafePalette palette;
+    TRgbPage page(palette);
+    page.FillFontLists();
+    page.PlaceTextLines();
+    const QStringList atCreation = platform::ScreenFonts();
+    const int added = QFontDatabase::addApplicationFontFromData(face);
+    QVERIFY(added >= 0);
+    const auto removeFace = qScopeGuard([added]() { QFontDatabase::removeApplicationFont(added); });
+    QVERIFY(platform::ScreenFonts() != atCreation);
+
+    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("rgb_options1")), Qt::LeftButton);
+    for (const char *name : {"uptxt_font", "lwrtxt_font"}) {
+        const auto *list = page.findChild<QComboBox *>(QLatin1String(name));
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, atCreation);
+        QCOMPARE(list->currentText(), QStringLiteral("Times New Roman"));
+    }
 }
 
 int main(int argc, char **argv)
