@@ -464,8 +464,17 @@ private:
         auto *text2 = page->findChild<QLabel *>(QStringLiteral("text2"));
         if (!rect || !elli || !text || !rectangle || !ellipse || !text1 || !text2)
             return QStringLiteral("an RGB page control is missing");
-        if (rect->LangType() != elli->LangType() || rect->LangType() != text->LangType())
-            return QStringLiteral("the three groups write different notations");
+        // The notation is the one the box names, in any case; a text that names none is HTML.
+        auto *box = page->findChild<QComboBox *>(QStringLiteral("HexType_dropdown"));
+        const int named = box ? box->findText(box->currentText(), Qt::MatchFixedString) : -1;
+        const TLanguage chosen = colour::IsLanguage(named) ? TLanguage(named) : langHTML;
+        for (TRGBSlider *group : {rect, elli, text}) {
+            if (group->LangType() != chosen)
+                return QStringLiteral("%1 writes notation %2, the box names %3")
+                    .arg(group->objectName())
+                    .arg(int(group->LangType()))
+                    .arg(int(chosen));
+        }
         const auto colourName = [](const QColor &c) { return c.name(); };
         const QString rectColour = colourName(platform::ToQColor(rect->RGB()));
         const QString elliColour = colourName(platform::ToQColor(elli->RGB()));
