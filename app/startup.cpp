@@ -31,6 +31,8 @@ int RunHuemill(platform::TApplication &app)
     if (showSplash)
         splashForm = std::make_unique<Tsplash_form>();
     auto mainForm = std::make_unique<Tmain_form>();
+    // The splash and the message boxes wear the program's icon too, in task bars and title bars.
+    app.setWindowIcon(mainForm->windowIcon());
     if (splashForm) {
         splashForm->setMainForm(mainForm.get());
         app.setMainForm(splashForm.get());

@@ -116,18 +116,20 @@ void tst_Startup::withoutTheSplashTheMainWindowComesAtOnceAndExitEndsWithZero()
 void tst_Startup::withTheSplashTheMainWindowComesAfterTheLogoAndClosingEndsWithZero()
 {
     // No settings file: the splash plays its whole sequence in real time, once.
-    bool splashFirst = false, mainHiddenMeanwhile = false;
+    bool splashFirst = false, mainHiddenMeanwhile = false, splashHasTheIcon = false;
     QTimer::singleShot(0, [&]() {
         Tsplash_form *splash = findWindow<Tsplash_form>();
         Tmain_form *form = findWindow<Tmain_form>();
         splashFirst = splash && splash->isVisible();
         mainHiddenMeanwhile = form && !form->isVisible();
+        splashHasTheIcon = splash && splash->windowIcon().availableSizes().contains(QSize(16, 16));
     });
     const MainWindowCloser closer; // the close box, not the menu
     const int code = RunHuemill(*platform::TApplication::instance());
 
     QVERIFY(!closer.gaveUp);
     QCOMPARE(code, 0);
+    QVERIFY(splashHasTheIcon);
     QVERIFY(splashFirst);
     QVERIFY(mainHiddenMeanwhile);
     QVERIFY(closer.splashHidden);
