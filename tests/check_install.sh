@@ -91,34 +91,43 @@ first_window() {
     return 1
 }
 
+# Ctrl+X until the program ends (a key can be lost on a busy machine); then its exit code.
+close_with_ctrl_x() {
+    for _ in $(seq 10); do
+        xdotool windowfocus --sync "$1" key ctrl+x 2>/dev/null || true
+        for _ in $(seq 20); do
+            kill -0 "$pid" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
+    code=0
+    wait "$pid" || code=$?
+    pid=
+    return "$code"
+}
+
 "$prefix/bin/huemill" 2>/dev/null &
 pid=$!
 case "$(first_window)" in 525x*) echo "the splash did not come first" >&2; exit 1 ;; esac
 window=$(main_window)
-# File > Splash Screen, by the keyboard.
-xdotool windowfocus --sync "$window" key alt+f
-sleep 0.5
-xdotool key Return
-for _ in $(seq 50); do
-    head -c 13 "$settings" | grep -q '^Splash: false$' && break
-    sleep 0.1
+# File > Splash Screen, by the keyboard; tried again only while the file is unchanged.
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$window" key alt+f
+    sleep 1
+    xdotool key Return
+    for _ in $(seq 30); do
+        head -c 13 "$settings" | grep -q '^Splash: false$' && break 2
+        sleep 0.1
+    done
 done
-xdotool windowfocus --sync "$window" key ctrl+x
-code=0
-wait "$pid" || code=$?
-pid=
-[ "$code" -eq 0 ] || { echo "the first run ended with $code" >&2; exit 1; }
+close_with_ctrl_x "$window" || { echo "the first run ended with $?" >&2; exit 1; }
 
 # The next start reads the rewritten file: no splash, the main window at once.
 "$prefix/bin/huemill" 2>/dev/null &
 pid=$!
 size=$(first_window)
 window=$(main_window)
-xdotool windowfocus --sync "$window" key ctrl+x
-code=0
-wait "$pid" || code=$?
-pid=
-[ "$code" -eq 0 ] || { echo "the second run ended with $code" >&2; exit 1; }
+close_with_ctrl_x "$window" || { echo "the second run ended with $?" >&2; exit 1; }
 case "$size" in 525x*) ;; *) echo "with the splash off, the first window was $size" >&2; exit 1 ;; esac
 SESSION
     fail "the session on the X screen failed"
