@@ -10,6 +10,7 @@
 #include "platform/clicktracker.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/groupbox.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
@@ -319,6 +320,7 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     rg_html->setItemIndex(0);
 
     color_box = new QGroupBox(QLatin1String(Tags[0].caption), this);
+    platform::UseClassicFrame(color_box);
     color_box->setObjectName(QStringLiteral("color_box"));
     color_box->setAccessibleName(items.at(0));
     color_box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));

@@ -9,6 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/groupbox.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
@@ -108,6 +109,7 @@ QGroupBox *makeGroupBox(QWidget *page, const QString &name, const QString &capti
                         const QRect &place)
 {
     auto *box = new QGroupBox(caption, page);
+    platform::UseClassicFrame(box);
     box->setObjectName(name);
     box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
     // The spaced caption would be read out letter by letter.

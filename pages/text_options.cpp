@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/fontsize.h"
+#include "platform/groupbox.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
@@ -153,6 +154,7 @@ TTextOptions::TTextOptions(platform::Label *upperLine, platform::Label *lowerLin
       rectangle(rectangle)
 {
     setObjectName(QStringLiteral("rgbopt_box"));
+    platform::UseClassicFrame(this);
     setAccessibleName(QStringLiteral("Text options"));
     setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
     // Exactly over the rectangle's and the ellipse's group boxes.
