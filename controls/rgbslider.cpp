@@ -222,8 +222,9 @@ bool TRGBSlider::eventFilter(QObject *watched, QEvent *event)
 
 void TRGBSlider::placeHexBox()
 {
-    // The box's height follows its font.
-    m_hexBox->setGeometry(85, 12, 70, m_hexBox->sizeHint().height());
+    // The box's height follows its font. A borderless line edit's size hint still keeps room for a frame,
+    // which would centre the value below the captions beside it.
+    m_hexBox->setGeometry(85, 12, 70, m_hexBox->fontMetrics().height() + 2);
 }
 
 void TRGBSlider::RedChange(QObject *)

@@ -1,9 +1,11 @@
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "support/fake_services.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -47,7 +49,35 @@ class tst_RGBSlider : public QObject
     FakeServices *m_services = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() { m_services = installFakeServices(); }
+    void initTestCase()
+    {
+        m_services = installFakeServices();
+        platform::InstallFontSubstitutions();
+    }
+
+    void topRowStandsOnOneLine()
+    {
+        // In the pages' font the box is as laid out, and its value sits level with the captions beside it.
+        TRGBSlider group;
+        group.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        group.HexString();
+        auto *box = group.findChild<QLineEdit *>(QStringLiteral("hex_string"));
+        QCOMPARE(box->geometry().topLeft(), QPoint(85, 12));
+        QCOMPARE(box->width(), 70);
+        // Its height follows its font: the value fits, and the box is no taller than the 15 laid out.
+        QVERIFY2(box->height() >= box->fontMetrics().height() && box->height() <= 15,
+                 qPrintable(QString::number(box->height())));
+        QLabel *hex = nullptr;
+        for (QLabel *label : group.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->text() == QLatin1String("Hex"))
+                hex = label;
+        }
+        QVERIFY(hex);
+        QVERIFY2(qAbs(box->geometry().center().y() - hex->geometry().center().y()) <= 1,
+                 qPrintable(QStringLiteral("box %1, caption %2")
+                                .arg(box->geometry().center().y())
+                                .arg(hex->geometry().center().y())));
+    }
 
     void newGroup()
     {
