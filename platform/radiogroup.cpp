@@ -1,6 +1,9 @@
 #include "platform/radiogroup.h"
 
+#include "platform/application.h"
+
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <algorithm>
@@ -29,8 +32,11 @@ void TRadioGroup::setItems(const QStringList &items)
     for (QAbstractButton *button : old)
         m_group->removeButton(button);
     qDeleteAll(old);
-    for (int i = 0; i < m_items.size(); ++i)
-        m_group->addButton(new QRadioButton(m_items.at(i), this), i);
+    for (int i = 0; i < m_items.size(); ++i) {
+        auto *item = new QRadioButton(m_items.at(i), this);
+        item->installEventFilter(this);
+        m_group->addButton(item, i);
+    }
     arrange();
 }
 
@@ -62,6 +68,26 @@ void TRadioGroup::setItemIndex(int index)
     m_group->setExclusive(false);
     checked->setChecked(false);
     m_group->setExclusive(true);
+}
+
+bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    bool redirected = false;
+    Guard([&]() {
+        if (event->type() != QEvent::FocusIn)
+            return;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return;
+        // Tab enters the group at its first or last button; the selected item is where a key press belongs,
+        // or Space would select the other one.
+        QAbstractButton *checked = m_group->checkedButton();
+        if (checked && checked != watched) {
+            checked->setFocus(reason);
+            redirected = true;
+        }
+    });
+    return redirected || QGroupBox::eventFilter(watched, event);
 }
 
 QRadioButton *TRadioGroup::button(int index) const

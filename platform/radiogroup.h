@@ -34,6 +34,9 @@ Q_SIGNALS:
     // An item became selected, by the user or through setItemIndex().
     void clicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void arrange();
 

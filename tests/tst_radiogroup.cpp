@@ -1,9 +1,11 @@
 // The radio group: one selection or none, one notification per new selection, items laid out in columns.
 #include "platform/radiogroup.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 class tst_RadioGroup : public QObject
 {
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void columns_data();
     void columns();
     void newItemsStartUnselected();
+    void tabEntersAtTheSelectedItem_data();
+    void tabEntersAtTheSelectedItem();
 };
 
 namespace {
@@ -148,6 +152,48 @@ void tst_RadioGroup::newItemsStartUnselected()
     QCOMPARE(checkedStates(group), QList<bool>({false, false, false}));
     QCOMPARE(clicked.size(), 0);
     QCOMPARE(group.button(2)->text(), QStringLiteral("z"));
+}
+
+void tst_RadioGroup::tabEntersAtTheSelectedItem_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("Tab, last item selected") << 2 << false << 2;
+    QTest::newRow("Tab, middle item selected") << 1 << false << 1;
+    QTest::newRow("Shift+Tab, first item selected") << 0 << true << 0;
+    QTest::newRow("Tab, none selected: the first") << -1 << false << 0;
+}
+
+void tst_RadioGroup::tabEntersAtTheSelectedItem()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, backwards);
+    QFETCH(int, focused);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    // Made in tab order, the group's items before the box after it.
+    auto *before = new QLineEdit(&window);
+    auto *group = new platform::TRadioGroup(&window);
+    group->setColumns(3);
+    group->setItems({"Left", "Center", "Right"});
+    group->setItemIndex(selected);
+    auto *after = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(group);
+    layout->addWidget(after);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicks(group, &platform::TRadioGroup::clicked);
+
+    QLineEdit *start = backwards ? after : before;
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QCOMPARE(QApplication::focusWidget(), group->button(focused));
+    QCOMPARE(group->ItemIndex(), selected);
+    QCOMPARE(clicks.count(), 0);
 }
 
 QTEST_MAIN(tst_RadioGroup)

@@ -256,6 +256,11 @@ void tst_TextOptions::tabOrder()
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui.uptxt_align->button(0));
+    // Also where the checked item is not the group's first: Space must not move the line.
+    ui.lwrtxt_edit->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.lwrtxt_align->button(2));
     // After the last group the focus leaves the panel: the Close Options bar takes none.
     ui.lwrtxt_align->button(2)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
