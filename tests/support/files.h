@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 
@@ -84,6 +85,11 @@ class SmallFileSystem
 public:
     explicit SmallFileSystem(const QByteArray &options) : m_dir(std::make_unique<QTemporaryDir>())
     {
+        // In a mount namespace of the test's own where it can have one, so that a test that crashes or is
+        // stopped leaves no mount behind on the machine.
+        static const bool ownNamespace =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        Q_UNUSED(ownNamespace);
         m_mounted = m_dir->isValid() && ::mount("tmpfs", QFile::encodeName(m_dir->path()).constData(),
                                                 "tmpfs", 0, options.constData()) == 0;
     }
