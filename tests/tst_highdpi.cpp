@@ -99,7 +99,8 @@ struct Window
         fake->exePath = dir.filePath(QStringLiteral("huemill"));
         form = std::make_unique<Tmain_form>();
         form->show();
-        QTest::qWaitForWindowExposed(form.get());
+        // A window that never shows fails the test that made it, instead of comparing empty pictures.
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
     void show(const QString &page)
