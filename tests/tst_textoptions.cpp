@@ -7,6 +7,7 @@
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
 #include "support/fake_services.h"
+#include "support/placement.h"
 #include "support/rgb_page_fixture.h"
 #include "support/widget_snapshot.h"
 
@@ -165,15 +166,10 @@ void tst_TextOptions::panelAsLaidOut()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     RgbPageFixture ui;
-    auto *widget = ui.rgbopt_box->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-    QVERIFY2(widget, qPrintable(name));
-    const QRect actual = widget->geometry();
-    const int expected[] = {place.x(), place.y(), place.width(), place.height()};
-    const int got[] = {actual.x(), actual.y(), actual.width(), actual.height()};
-    for (int i = 0; i < 4; ++i) {
-        if (expected[i] != -1)
-            QCOMPARE(got[i], expected[i]);
-    }
+    VerifyPlace(ui.rgbopt_box, name, QStringLiteral("rgbopt_box"), place);
+    if (QTest::currentTestFailed())
+        return;
+    auto *widget = ui.rgbopt_box->findChild<QWidget *>(name);
     if (name != QLatin1String("rgbopt_separator") && name != QLatin1String("rgbopt_hide")) {
         QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(widget->font().pointSize(), 8);
