@@ -12,6 +12,7 @@
 #include "platform/label.h"
 #include "platform/picture.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -69,6 +70,17 @@ protected:
             const bool clicked = m_click.release(event, viewport()->rect());
             QTreeWidget::mouseReleaseEvent(event);
             if (clicked && onClick)
+                onClick();
+        });
+    }
+
+    // Enter on a topic does what a click does, for those who move through the tree by keys.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        platform::Guard([&]() {
+            QTreeWidget::keyPressEvent(event);
+            const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+            if (enter && onClick)
                 onClick();
         });
     }
@@ -202,9 +214,8 @@ void THelpPage::buildTree()
     topic(QStringLiteral("Support and Bug Reports"));
     topic(QStringLiteral("License"));
 
+    // The one way in: a desktop that activates items on a single click would otherwise run it twice.
     tree->onClick = [this]() { platform::Guard([this]() { Help_TreeClick(Help_Tree); }); };
-    // Enter on a topic does what a click does, for those who move through the tree by keys.
-    platform::ConnectHandler(Help_Tree, &QTreeWidget::activated, this, &THelpPage::Help_TreeClick);
 }
 
 void THelpPage::buildSheets()
