@@ -57,7 +57,7 @@ void TClickBar::paintEvent(QPaintEvent *event)
     });
 }
 
-TLinkLabel::TLinkLabel(QWidget *parent) : platform::Label(parent)
+TLinkLabel::TLinkLabel(QWidget *parent) : platform::ClickableLabel(parent)
 {
     prepareClickable(this);
 }
@@ -66,7 +66,7 @@ void TLinkLabel::keyPressEvent(QKeyEvent *event)
 {
     platform::Guard([&]() {
         if (!isClickKey(event)) {
-            platform::Label::keyPressEvent(event);
+            platform::ClickableLabel::keyPressEvent(event);
             return;
         }
         event->accept();
@@ -74,28 +74,10 @@ void TLinkLabel::keyPressEvent(QKeyEvent *event)
     });
 }
 
-void TLinkLabel::mousePressEvent(QMouseEvent *event)
-{
-    platform::Guard([&]() {
-        if (!m_click.press(event))
-            platform::Label::mousePressEvent(event);
-    });
-}
-
-void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    platform::Guard([&]() {
-        const bool clickedHere = m_click.release(event, rect());
-        platform::Label::mouseReleaseEvent(event);
-        if (clickedHere)
-            Q_EMIT clicked();
-    });
-}
-
 void TLinkLabel::paintEvent(QPaintEvent *event)
 {
     platform::Guard([&]() {
-        platform::Label::paintEvent(event);
+        platform::ClickableLabel::paintEvent(event);
         paintFocus(this);
     });
 }

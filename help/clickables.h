@@ -2,7 +2,6 @@
 // click them with Space or Enter as well as with the mouse.
 #pragma once
 
-#include "platform/clicktracker.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 
@@ -20,22 +19,14 @@ protected:
 };
 
 // A label whose text is an address; a click follows it.
-class TLinkLabel : public platform::Label
+class TLinkLabel : public platform::ClickableLabel
 {
     Q_OBJECT
 
 public:
     explicit TLinkLabel(QWidget *parent = nullptr);
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    platform::ClickTracker m_click;
 };

@@ -7,7 +7,6 @@
 #include "controls/rgbslider.h"
 #include "pages/randomrgb.h"
 #include "platform/application.h"
-#include "platform/clicktracker.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/groupbox.h"
@@ -32,13 +31,13 @@
 
 // A preview label: its font colour is one tag's colour, kept as the program's colour value so that a system
 // colour stays one; a click selects the tag and goes to no parent.
-class TPreviewLabel : public platform::Label
+class TPreviewLabel : public platform::ClickableLabel
 {
     Q_OBJECT
 
 public:
     TPreviewLabel(const QString &text, TColor colour, QWidget *parent)
-        : platform::Label(text, parent), m_colour(colour)
+        : platform::ClickableLabel(text, parent), m_colour(colour)
     {
         setForegroundRole(QPalette::WindowText);
         showColour();
@@ -51,27 +50,6 @@ public:
             return;
         m_colour = colour;
         showColour();
-    }
-
-Q_SIGNALS:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        platform::Guard([&]() {
-            if (!m_click.press(event))
-                platform::Label::mousePressEvent(event);
-        });
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        platform::Guard([&]() {
-            const bool clickedHere = m_click.release(event, rect());
-            platform::Label::mouseReleaseEvent(event);
-            if (clickedHere)
-                Q_EMIT clicked();
-        });
     }
 
 private:
@@ -88,7 +66,6 @@ private:
     }
 
     TColor m_colour;
-    platform::ClickTracker m_click;
 };
 
 namespace {
