@@ -23,7 +23,7 @@ namespace {
 constexpr int ClientWidth = 525;
 constexpr int FramedHeight = 405;
 
-QIcon windowIcon16()
+QIcon programIcon()
 {
     // Rendered from the program's scalable icon at build time; the larger sizes serve task switchers.
     QIcon icon;
@@ -44,7 +44,7 @@ Tmain_form::Tmain_form(QWidget *parent)
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Huemill"));
     setAccessibleName(QStringLiteral("Huemill"));
-    setWindowIcon(windowIcon16());
+    setWindowIcon(programIcon());
     platform::CenterOnFirstShow(this);
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     buildFrame();
