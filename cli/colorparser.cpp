@@ -1,6 +1,7 @@
 #include "cli/colorparser.h"
 
 #include "cli/colornames.h"
+#include "cli/inputtext.h"
 
 #include <algorithm>
 #include <array>
@@ -35,14 +36,9 @@ qint64 hexValue(QStringView digits)
     return value;
 }
 
-QString quoted(QStringView text)
-{
-    return QLatin1Char('\'') + text.toString() + QLatin1Char('\'');
-}
-
 ColorReading refused(QStringView text, const char *why)
 {
-    return {std::nullopt, quoted(text) + QLatin1String(why)};
+    return {std::nullopt, QuoteInput(text) + QLatin1String(why)};
 }
 
 ColorReading notAColor(QStringView text)

@@ -2,6 +2,8 @@
 
 #include "cli/colorparser.h"
 #include "cli/contrast.h"
+#include "cli/inputtext.h"
+#include "cli/linereader.h"
 #include "colour/hexformat.h"
 #include "colour/htmltexts.h"
 #include "colour/notation.h"
@@ -36,11 +38,13 @@ Commands:
 
 Colours: #RRGGBB, RRGGBB, #RGB, rgb(r, g, b), r,g,b or a colour name such as tomato; with
 --from LANG, that notation's literals instead (--from c reads 0x3264C8 as #C86432). With no
-colours, or for an argument -, each line of standard input is one colour.
+colours, or for an argument -, each line of standard input is one colour; a line longer than
+4096 bytes is a bad colour.
 
 Exit status: 0 on success; 1 when a contrast falls below --min; 2 for a bad colour, bad usage
 or output that could not be written. With --keep-going a bad colour is reported and skipped,
-and the status is 2 at the end.)";
+and the status is 2 at the end. When the reader of the output goes away, as head does in a
+pipe, the command ends quietly, with the status of what it did until then.)";
 
 struct Options
 {
@@ -103,6 +107,22 @@ QLatin1String jsonBool(bool value)
     return value ? QLatin1String("true") : QLatin1String("false");
 }
 
+// The toolkit's own text echoes an unknown option as typed; ours quotes it.
+QString parseError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return QLatin1String("Unknown option ") + QuoteInput(unknown.first());
+    if (!unknown.isEmpty()) {
+        QStringList quoted;
+        for (const QString &name : unknown)
+            quoted.append(QuoteInput(name));
+        return QLatin1String("Unknown options: ") + quoted.join(QLatin1String(", "));
+    }
+    const QString text = parser.errorText();
+    return text.endsWith(QLatin1Char('.')) ? text.chopped(1) : text;
+}
+
 class UsageError
 {
 public:
@@ -147,6 +167,8 @@ private:
     }
     void flush();
     void error(const QString &message);
+    // A bad colour or line: reported, and the end of the call unless --keep-going.
+    void badInput(const QString &message);
 
     InputSource &m_input;
     OutputSink &m_output;
@@ -160,6 +182,7 @@ private:
     bool m_badInput = false;
     bool m_belowMinimum = false;
     bool m_writeFailed = false;
+    bool m_outputGone = false; // failed or closed: what is left to write is dropped
     bool m_stop = false;
     bool m_inputUsed = false;
 };
@@ -223,14 +246,24 @@ void ColorTool::endLine()
 
 void ColorTool::flush()
 {
-    if (m_writeFailed)
+    if (m_outputGone)
         m_pending.clear();
     if (m_pending.isEmpty())
         return;
-    if (!m_output.write(m_pending.constData(), m_pending.size())) {
+    switch (m_output.write(m_pending.constData(), m_pending.size())) {
+    case WriteResult::Written:
+        break;
+    case WriteResult::Closed:
+        // Nobody reads on, as when a pipe's next command has what it wanted: no fault, and no more work.
+        m_outputGone = true;
+        m_stop = true;
+        break;
+    case WriteResult::Failed:
+        m_outputGone = true;
         m_writeFailed = true;
         m_stop = true;
         error(QStringLiteral("cannot write the output"));
+        break;
     }
     m_pending.clear();
 }
@@ -246,12 +279,17 @@ std::optional<TColor> ColorTool::read(const QString &text, const std::function<Q
     const ColorReading reading = ReadColor(text, m_from);
     if (reading.color)
         return reading.color;
+    badInput(where ? where() + QLatin1String(": ") + reading.problem : reading.problem);
+    return std::nullopt;
+}
+
+void ColorTool::badInput(const QString &message)
+{
     m_badInput = true;
     flush();
-    error(where ? where() + QLatin1String(": ") + reading.problem : reading.problem);
+    error(message);
     if (!m_keepGoing)
         m_stop = true;
-    return std::nullopt;
 }
 
 void ColorTool::forEachInputLine(const std::function<void(const QString &line, qint64 number)> &handler)
@@ -260,38 +298,38 @@ void ColorTool::forEachInputLine(const std::function<void(const QString &line, q
     if (m_inputUsed)
         return;
     m_inputUsed = true;
-    QByteArray buffer;
-    qint64 number = 0;
-    char chunk[1 << 16];
-    auto handleLine = [&](QByteArrayView bytes) {
-        ++number;
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        const QString text = QString::fromUtf8(bytes);
-        // Blank lines separate groups of colours in hand-written lists; they are no colour.
-        if (!QStringView(text).trimmed().isEmpty())
-            handler(text, number);
-    };
+    // Whoever types or pipes one colour at a time sees its answer before the next.
+    LineReader reader(m_input, [this] {
+        flush();
+        return !m_stop;
+    });
     while (!m_stop) {
-        const qint64 got = m_input.read(chunk, sizeof chunk);
-        if (got < 0) {
-            m_badInput = true;
-            error(QStringLiteral("cannot read the standard input"));
-            m_stop = true;
+        const LineReader::Next next = reader.next();
+        switch (next.kind) {
+        case LineReader::Kind::Line: {
+            const QString text = DecodeInput(next.bytes);
+            // Blank lines separate groups of colours in hand-written lists; they are no colour.
+            if (!QStringView(text).trimmed().isEmpty())
+                handler(text, next.number);
             break;
         }
-        if (got == 0)
+        case LineReader::Kind::TooLong:
+            // The quote shows 60 characters; 4 bytes each are the most they take.
+            badInput(QStringLiteral("line %1: ").arg(next.number) +
+                     QuoteInput(DecodeInput(next.bytes.first(std::min(next.bytes.size(), qsizetype(256))))) +
+                     QStringLiteral(" is too long for a colour; expected a line of at most %1 bytes")
+                         .arg(LineReader::MaxLineBytes));
             break;
-        buffer.append(chunk, got);
-        qsizetype start = 0;
-        for (qsizetype end; !m_stop && (end = buffer.indexOf('\n', start)) >= 0; start = end + 1)
-            handleLine(QByteArrayView(buffer).sliced(start, end - start));
-        buffer.remove(0, start);
-        // Whoever types or pipes one colour at a time sees its answer before the next.
-        flush();
+        case LineReader::Kind::ReadFailed:
+            m_badInput = true;
+            flush();
+            error(QStringLiteral("cannot read the standard input"));
+            m_stop = true;
+            return;
+        case LineReader::Kind::End:
+            return;
+        }
     }
-    if (!m_stop && !buffer.isEmpty())
-        handleLine(buffer);
 }
 
 void ColorTool::forEachColor(const QStringList &arguments, const ColorHandler &handler)
@@ -323,8 +361,8 @@ void ColorTool::format(const QStringList &arguments)
     const bool all = name.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
     const std::optional<TLanguage> language = ParseLanguage(name);
     if (!all && !language) {
-        throw UsageError(QLatin1Char('\'') + name +
-                         QLatin1String("' is not a notation; expected html, java, c, vb, pascal or all"));
+        throw UsageError(QuoteInput(name) +
+                         QLatin1String(" is not a notation; expected html, java, c, vb, pascal or all"));
     }
     std::array<QString, colour::Notations.size()> labels;
     for (const colour::Notation &n : colour::Notations)
@@ -486,9 +524,9 @@ void ColorTool::contrast(const QStringList &arguments)
 void ColorTool::html(const QStringList &arguments, const QCommandLineParser &parser, const Options &options)
 {
     if (!arguments.isEmpty()) {
-        throw UsageError(QStringLiteral("html takes its colours as options, such as --background C; "
-                                        "'%1' is not one")
-                             .arg(arguments.first()));
+        throw UsageError(
+            QStringLiteral("html takes its colours as options, such as --background C; %1 is not one")
+                .arg(QuoteInput(arguments.first())));
     }
     std::array<TColor, 6> colours{};
     bool good = true;
@@ -540,8 +578,7 @@ int ColorTool::run(const QStringList &arguments)
     describe(parser, options);
     try {
         if (!parser.parse(arguments))
-            throw UsageError(
-                parser.errorText().chopped(parser.errorText().endsWith(QLatin1Char('.')) ? 1 : 0));
+            throw UsageError(parseError(parser));
         if (parser.isSet(options.help)) {
             line(ColorToolHelp());
             flush();
@@ -558,8 +595,8 @@ int ColorTool::run(const QStringList &arguments)
             const QString name = parser.value(options.from);
             m_from = ParseLanguage(name);
             if (!m_from) {
-                throw UsageError(QLatin1String("--from '") + name +
-                                 QLatin1String("' is not a notation; expected html, java, c, vb or pascal"));
+                throw UsageError(QLatin1String("--from ") + QuoteInput(name) +
+                                 QLatin1String(" is not a notation; expected html, java, c, vb or pascal"));
             }
         }
         QStringList positional = parser.positionalArguments();
@@ -573,8 +610,8 @@ int ColorTool::run(const QStringList &arguments)
             bool ok = false;
             const double minimum = m_minimumText.toDouble(&ok);
             if (!ok || !(minimum >= 1 && minimum <= 21)) {
-                throw UsageError(QLatin1String("--min '") + m_minimumText +
-                                 QLatin1String("' is not a contrast ratio; expected a number from 1 to 21"));
+                throw UsageError(QLatin1String("--min ") + QuoteInput(m_minimumText) +
+                                 QLatin1String(" is not a contrast ratio; expected a number from 1 to 21"));
             }
             m_minimum = minimum;
         }
@@ -598,8 +635,8 @@ int ColorTool::run(const QStringList &arguments)
             html(positional, parser, options);
         else
             throw UsageError(
-                QLatin1Char('\'') + command +
-                QLatin1String("' is not a command; expected format, safe, palette, contrast or html"));
+                QuoteInput(command) +
+                QLatin1String(" is not a command; expected format, safe, palette, contrast or html"));
     } catch (const UsageError &e) {
         flush();
         error(e.text);

@@ -13,12 +13,18 @@ public:
     virtual qint64 read(char *data, qint64 size) = 0;
 };
 
+enum class WriteResult
+{
+    Written,
+    Closed, // the reader has gone, as a pipe's when the next command has read what it wanted
+    Failed
+};
+
 class OutputSink
 {
 public:
     virtual ~OutputSink() = default;
-    // False when the bytes could not all be written.
-    virtual bool write(const char *data, qint64 size) = 0;
+    virtual WriteResult write(const char *data, qint64 size) = 0;
 };
 
 enum ExitStatus
