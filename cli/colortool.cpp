@@ -8,6 +8,7 @@
 #include "colour/htmltexts.h"
 #include "colour/notation.h"
 #include "colour/safepalette.h"
+#include "product.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace cli {
 namespace {
 
 const QString ProgramName = QStringLiteral("huemill-color");
+// format's name for the five notations at once.
+const QLatin1String AllNotations("all");
 
 const char *const Description =
     R"(Huemill's colour logic for scripts and build checks: the five notations of a hex
@@ -26,8 +29,8 @@ colour, the browser-safe palette and its nearest colour, WCAG 2 contrast, and th
 CSS colour texts.
 
 Commands:
-  format LANG COLOUR...  the colour as Huemill's hex box shows it in LANG: html, java, c, vb
-                         or pascal; all prints the five, one on each line
+  format LANG COLOUR...  the colour as Huemill's hex box shows it in LANG: %1; all prints)"
+    R"( the five, one on each line
   safe COLOUR...         the nearest browser-safe colour, as Huemill's Browser Safe button snaps
   palette                the 224 entries of the browser-safe palette, in order
   contrast FG BG         the contrast ratio of text FG on background BG, cut (never rounded up)
@@ -54,7 +57,8 @@ struct Options
     QCommandLineOption keepGoing{QStringLiteral("keep-going"),
                                  QStringLiteral("Report a bad colour and go on with the next.")};
     QCommandLineOption from{QStringLiteral("from"),
-                            QStringLiteral("Read colours as literals of LANG: html, java, c, vb or pascal."),
+                            QLatin1String("Read colours as literals of LANG: ") + LanguageNames() +
+                                QLatin1Char('.'),
                             QStringLiteral("LANG")};
     QCommandLineOption minimum{QStringLiteral("min"),
                                QStringLiteral("contrast: exit with status 1 when a ratio is below RATIO."),
@@ -64,23 +68,22 @@ struct Options
     struct HtmlColour
     {
         QCommandLineOption option;
-        TColor start;
+        TColor colour::HtmlColours::*field;
     };
     std::array<HtmlColour, 6> html{{
         {{QStringLiteral("background"), QStringLiteral("html: the background (white)."), QStringLiteral("C")},
-         TColor::fromRgb(255, 255, 255)},
+         &colour::HtmlColours::background},
         {{QStringLiteral("text"), QStringLiteral("html: the body text (black)."), QStringLiteral("C")},
-         TColor::fromRgb(0, 0, 0)},
+         &colour::HtmlColours::bodyText},
         {{QStringLiteral("link"), QStringLiteral("html: links (blue)."), QStringLiteral("C")},
-         TColor::fromRgb(0, 0, 255)},
+         &colour::HtmlColours::link},
         {{QStringLiteral("active"), QStringLiteral("html: active links (#008000)."), QStringLiteral("C")},
-         TColor::fromRgb(0, 128, 0)},
+         &colour::HtmlColours::activeLink},
         {{QStringLiteral("visited"), QStringLiteral("html: visited links (fuchsia)."), QStringLiteral("C")},
-         TColor::fromRgb(255, 0, 255)},
-        // The page starts with the window text's system colour, which snaps to black.
+         &colour::HtmlColours::visitedLink},
         {{QStringLiteral("font"), QStringLiteral("html: the font tag and paragraph rule (black)."),
           QStringLiteral("C")},
-         TColor::fromRgb(0, 0, 0)},
+         &colour::HtmlColours::fontTag},
     }};
 
     void addTo(QCommandLineParser &parser) const
@@ -98,7 +101,10 @@ struct Options
 
 void describe(QCommandLineParser &parser, const Options &options)
 {
-    parser.setApplicationDescription(QString::fromUtf8(Description));
+    // The names wrap before their last, into the column of the commands' descriptions.
+    QString names = LanguageNames();
+    names.replace(QLatin1String(" or "), QLatin1String("\n                         or "));
+    parser.setApplicationDescription(QString::fromUtf8(Description).arg(names));
     options.addTo(parser);
 }
 
@@ -356,13 +362,13 @@ void ColorTool::forEachColor(const QStringList &arguments, const ColorHandler &h
 void ColorTool::format(const QStringList &arguments)
 {
     if (arguments.isEmpty())
-        throw UsageError(QStringLiteral("format needs a notation: html, java, c, vb, pascal or all"));
+        throw UsageError(QLatin1String("format needs a notation: ") + LanguageNames(AllNotations));
     const QString &name = arguments.first();
-    const bool all = name.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
+    const bool all = name.compare(AllNotations, Qt::CaseInsensitive) == 0;
     const std::optional<TLanguage> language = ParseLanguage(name);
     if (!all && !language) {
-        throw UsageError(QuoteInput(name) +
-                         QLatin1String(" is not a notation; expected html, java, c, vb, pascal or all"));
+        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") +
+                         LanguageNames(AllNotations));
     }
     std::array<QString, colour::Notations.size()> labels;
     for (const colour::Notation &n : colour::Notations)
@@ -528,11 +534,14 @@ void ColorTool::html(const QStringList &arguments, const QCommandLineParser &par
             QStringLiteral("html takes its colours as options, such as --background C; %1 is not one")
                 .arg(QuoteInput(arguments.first())));
     }
-    std::array<TColor, 6> colours{};
+    colour::HtmlColours page = colour::HtmlPageStartColours;
+    // The window text's system colour, which the font tag starts with, is black in the classic scheme.
+    for (const Options::HtmlColour &c : options.html) {
+        if ((page.*c.field).isSystemColor())
+            page.*c.field = TColor::fromRgb(0, 0, 0);
+    }
     bool good = true;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const Options::HtmlColour &c = options.html.at(i);
-        colours.at(i) = c.start;
+    for (const Options::HtmlColour &c : options.html) {
         if (!parser.isSet(c.option))
             continue;
         const std::optional<TColor> color =
@@ -541,12 +550,11 @@ void ColorTool::html(const QStringList &arguments, const QCommandLineParser &par
         if (!color && m_stop)
             return;
         if (color)
-            colours.at(i) = *color;
+            page.*c.field = *color;
     }
     // The texts go together: one bad colour and none is written.
     if (!good)
         return;
-    const colour::HtmlColours page{colours[0], colours[1], colours[2], colours[3], colours[4], colours[5]};
     const std::array<std::pair<const char *, QString>, 7> texts{{
         {"body", colour::BodyTag(page)},
         {"cssBody", colour::CssBodyRule(page.background, page.bodyText)},
@@ -585,7 +593,7 @@ int ColorTool::run(const QStringList &arguments)
             return m_writeFailed ? ExitBadInput : ExitOk;
         }
         if (parser.isSet(options.version)) {
-            line(ProgramName + QLatin1Char(' ') + QStringLiteral(HUEMILL_VERSION));
+            line(ProgramName + QLatin1Char(' ') + QLatin1String(product::Version));
             flush();
             return m_writeFailed ? ExitBadInput : ExitOk;
         }
@@ -596,7 +604,7 @@ int ColorTool::run(const QStringList &arguments)
             m_from = ParseLanguage(name);
             if (!m_from) {
                 throw UsageError(QLatin1String("--from ") + QuoteInput(name) +
-                                 QLatin1String(" is not a notation; expected html, java, c, vb or pascal"));
+                                 QLatin1String(" is not a notation; expected ") + LanguageNames());
             }
         }
         QStringList positional = parser.positionalArguments();

@@ -1,6 +1,7 @@
 // huemill-color: Huemill's colour logic on the command line. No window, no display.
 #include "cli/colortool.h"
 #include "cli/inputtext.h"
+#include "product.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("huemill-color"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HUEMILL_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(product::Version));
     // A closed pipe is told by the write's EPIPE, not by a signal that ends the process.
     std::signal(SIGPIPE, SIG_IGN);
     // The arguments byte for byte, so that a message shows a bad one as it came.

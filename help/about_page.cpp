@@ -11,6 +11,7 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/rainbowbar.h"
+#include "product.h"
 
 #include <QFrame>
 #include <QLinearGradient>
@@ -113,7 +114,8 @@ TAboutPage::TAboutPage(QWidget *parent) : QWidget(parent)
     buildLogo();
 
     const QFont normal = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
-    about_version = makeLabel(this, QStringLiteral("about_version"), QStringLiteral("Version 1.0.1"),
+    about_version = makeLabel(this, QStringLiteral("about_version"),
+                              QStringLiteral("Version ") + QLatin1String(product::Version),
                               platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
     about_version->move(40, 175);
     about_version->resize(about_version->sizeHint());
