@@ -16,6 +16,7 @@
 #include "platform/shape.h"
 #include "support/fake_services.h"
 #include "support/files.h"
+#include "support/seeds.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -549,12 +550,6 @@ private:
     QString m_kind;
 };
 
-quint32 seedFromEnvironment()
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable("HUEMILL_MONKEY_SEED").toUInt(&ok);
-    return ok ? seed : QRandomGenerator::system()->generate();
-}
 
 } // namespace
 
@@ -563,12 +558,19 @@ class tst_Monkey : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void randomUserActionsKeepEveryPagesPromises_data();
     void randomUserActionsKeepEveryPagesPromises();
 };
 
+void tst_Monkey::randomUserActionsKeepEveryPagesPromises_data()
+{
+    // A seed that ever finds a fault joins these.
+    addSeedRows("HUEMILL_MONKEY_SEED", {1, 20261224, 3735928559u});
+}
+
 void tst_Monkey::randomUserActionsKeepEveryPagesPromises()
 {
-    const quint32 seed = seedFromEnvironment();
+    QFETCH(quint32, seed);
     bool sized = false;
     const int requested = qEnvironmentVariableIntValue("HUEMILL_MONKEY_ACTIONS", &sized);
     const int actions = sized ? requested : DefaultActions;

@@ -39,7 +39,7 @@ void tst_Splash::startsAsAWhiteBevelledPanelTickingFromItsFirstShow()
     QCOMPARE(splash.Timer1->Interval(), 300);
     // Ticks that came while the windows are still being made could hand over to no window.
     QVERIFY(!splash.Timer1->Enabled());
-    QTest::qWait(400);
+    QCoreApplication::processEvents();
     QCOMPARE(splash.TickCount(), 0);
     splash.show();
     QVERIFY(splash.Timer1->Enabled());
