@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 inline void addSeedRows(const char *variable, std::initializer_list<quint32> fixed)
@@ -18,7 +20,9 @@ inline void addSeedRows(const char *variable, std::initializer_list<quint32> fix
     }
     bool ok = asked == QLatin1String("random");
     const quint32 seed = ok ? QRandomGenerator::system()->generate() : asked.toUInt(&ok);
-    if (!ok)
-        qFatal("%s is neither a number nor \"random\"", variable);
+    if (!ok) {
+        std::fprintf(stderr, "%s is neither a number nor \"random\"\n", variable);
+        std::exit(2);
+    }
     QTest::addRow("seed %u", seed) << seed;
 }
