@@ -9,10 +9,10 @@
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/groupbox.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radiogroup.h"
+#include "widgets/groupbox.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -31,13 +31,13 @@
 
 // A preview label: its font colour is one tag's colour, kept as the program's colour value so that a system
 // colour stays one; a click selects the tag and goes to no parent.
-class TPreviewLabel : public platform::ClickableLabel
+class TPreviewLabel : public widgets::ClickableLabel
 {
     Q_OBJECT
 
 public:
     TPreviewLabel(const QString &text, TColor colour, QWidget *parent)
-        : platform::ClickableLabel(text, parent), m_colour(colour)
+        : widgets::ClickableLabel(text, parent), m_colour(colour)
     {
         setForegroundRole(QPalette::WindowText);
         showColour();
@@ -156,10 +156,10 @@ QLineEdit *makeTextBox(QWidget *page, const QString &name, const QString &spoken
     return box;
 }
 
-platform::Label *makeCaption(QWidget *page, const QString &name, const QString &text, const QPoint &place,
-                             QWidget *buddy)
+widgets::Label *makeCaption(QWidget *page, const QString &name, const QString &text, const QPoint &place,
+                            QWidget *buddy)
 {
-    auto *label = new platform::Label(text, page);
+    auto *label = new widgets::Label(text, page);
     label->setObjectName(name);
     label->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
     label->setForegroundRole(QPalette::WindowText);
@@ -172,7 +172,7 @@ platform::Label *makeCaption(QWidget *page, const QString &name, const QString &
     return label;
 }
 
-TPreviewLabel *makePreviewLabel(platform::TPanel *panel, const QString &name, const QString &text,
+TPreviewLabel *makePreviewLabel(widgets::TPanel *panel, const QString &name, const QString &text,
                                 const QString &spoken, TColor colour, const QPoint &place, bool underlined)
 {
     auto *label = new TPreviewLabel(text, colour, panel);
@@ -226,10 +226,10 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     // The window's font, so the page measures the same on its own.
     setFont(controlFont);
 
-    HTML_ControlBar = new platform::TPanel(this);
+    HTML_ControlBar = new widgets::TPanel(this);
     HTML_ControlBar->setObjectName(QStringLiteral("HTML_ControlBar"));
     HTML_ControlBar->setGeometry(10, 6, 245, 31);
-    HTML_ControlBar->setBevelOuter(platform::Bevel::None);
+    HTML_ControlBar->setBevelOuter(widgets::Bevel::None);
     html_toolbar = new QWidget(HTML_ControlBar);
     html_toolbar->setObjectName(QStringLiteral("html_toolbar"));
     html_toolbar->setAccessibleName(QStringLiteral("HTML tools"));
@@ -254,12 +254,12 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
                        QStringLiteral("Randomize current HTML Tag"));
     html_randomize->setGeometry(separator->geometry().right() + 1, 2, ButtonWidth, ButtonHeight);
 
-    pnl_bkgrnd = new platform::TPanel(this);
+    pnl_bkgrnd = new widgets::TPanel(this);
     pnl_bkgrnd->setObjectName(QStringLiteral("pnl_bkgrnd"));
     pnl_bkgrnd->setAccessibleName(QStringLiteral("Background preview"));
     pnl_bkgrnd->setGeometry(9, 40, 245, 60);
-    pnl_bkgrnd->setBevelOuter(platform::Bevel::None);
-    pnl_bkgrnd->setBevelInner(platform::Bevel::None);
+    pnl_bkgrnd->setBevelOuter(widgets::Bevel::None);
+    pnl_bkgrnd->setBevelInner(widgets::Bevel::None);
     pnl_bkgrnd->setSingleBorder(true);
     pnl_bkgrnd->setColor(Qt::white);
     lbl_bodytext =
@@ -278,7 +278,7 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
                                  QStringLiteral("Visited Link preview"), TColor::fromRgb(255, 0, 255),
                                  QPoint(149, 30), true);
 
-    rg_html = new platform::TRadioGroup(this);
+    rg_html = new widgets::TRadioGroup(this);
     rg_html->setObjectName(QStringLiteral("rg_html"));
     rg_html->setAccessibleName(QStringLiteral("HTML tag"));
     rg_html->setGeometry(10, 97, 245, 63);
@@ -297,7 +297,7 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     rg_html->setItemIndex(0);
 
     color_box = new QGroupBox(QLatin1String(Tags[0].caption), this);
-    platform::UseClassicFrame(color_box);
+    widgets::UseClassicFrame(color_box);
     color_box->setObjectName(QStringLiteral("color_box"));
     color_box->setAccessibleName(items.at(0));
     color_box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
@@ -306,8 +306,8 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     html_group->setObjectName(QStringLiteral("html_group"));
     html_group->setAccessibleName(items.at(0) + QStringLiteral(" colour"));
     html_group->setGeometry(5, 12, 215, 140);
-    html_group->setBevelOuter(platform::Bevel::None);
-    html_group->setBevelInner(platform::Bevel::None);
+    html_group->setBevelOuter(widgets::Bevel::None);
+    html_group->setBevelInner(widgets::Bevel::None);
     html_group->setCaption(QStringLiteral(" "));
     html_group->setColor(face);
     html_group->setFont(controlFont);
@@ -351,10 +351,10 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
 
     // Only now: the layout's colours and index above must reach no handler.
     html_group->setOnChange([this](QObject *sender) { html_groupChange(sender); });
-    platform::ConnectHandler(rg_html, &platform::TRadioGroup::clicked, this, &THtmlPage::rg_htmlClick);
+    platform::ConnectHandler(rg_html, &widgets::TRadioGroup::clicked, this, &THtmlPage::rg_htmlClick);
     platform::ConnectHandler(html_browsafe, &QToolButton::clicked, this, &THtmlPage::netscape_htmlClick);
     platform::ConnectHandler(html_randomize, &QToolButton::clicked, this, &THtmlPage::rand_htmlClick);
-    platform::ConnectHandler(pnl_bkgrnd, &platform::TPanel::clicked, this, &THtmlPage::pnl_bkgrndClick);
+    platform::ConnectHandler(pnl_bkgrnd, &widgets::TPanel::clicked, this, &THtmlPage::pnl_bkgrndClick);
     platform::ConnectHandler(lbl_link, &TPreviewLabel::clicked, this, &THtmlPage::lbl_linkClick);
     platform::ConnectHandler(lbl_bodytext, &TPreviewLabel::clicked, this, &THtmlPage::lbl_bodytextClick);
     platform::ConnectHandler(lbl_alink, &TPreviewLabel::clicked, this, &THtmlPage::lbl_alinkClick);

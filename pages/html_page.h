@@ -17,11 +17,11 @@ class TRGBSlider;
 namespace colour {
 class TSafePalette;
 }
-namespace platform {
+namespace widgets {
 class Label;
 class TPanel;
 class TRadioGroup;
-} // namespace platform
+} // namespace widgets
 
 class TPreviewLabel;
 
@@ -62,25 +62,25 @@ private:
     int SelectedHtmlTag = 0;
     std::array<TCheckBoxState, 6> HtmlTagGrouped{};
 
-    platform::TPanel *HTML_ControlBar = nullptr;
+    widgets::TPanel *HTML_ControlBar = nullptr;
     QWidget *html_toolbar = nullptr;
     QToolButton *html_browsafe = nullptr;
     QToolButton *html_randomize = nullptr;
-    platform::TPanel *pnl_bkgrnd = nullptr;
+    widgets::TPanel *pnl_bkgrnd = nullptr;
     TPreviewLabel *lbl_bodytext = nullptr;
     TPreviewLabel *lbl_fonttag = nullptr;
     TPreviewLabel *lbl_link = nullptr;
     TPreviewLabel *lbl_alink = nullptr;
     TPreviewLabel *lbl_vlink = nullptr;
-    platform::TRadioGroup *rg_html = nullptr;
+    widgets::TRadioGroup *rg_html = nullptr;
     QGroupBox *color_box = nullptr;
     TRGBSlider *html_group = nullptr;
-    platform::Label *lbl_bodytag = nullptr;
+    widgets::Label *lbl_bodytag = nullptr;
     QLineEdit *re_body1 = nullptr;
-    platform::Label *lbl_bodySS = nullptr;
+    widgets::Label *lbl_bodySS = nullptr;
     QPlainTextEdit *re_stylebody = nullptr;
-    platform::Label *lbl_font = nullptr;
+    widgets::Label *lbl_font = nullptr;
     QLineEdit *re_fonttag = nullptr;
-    platform::Label *lbl_fontSS = nullptr;
+    widgets::Label *lbl_fontSS = nullptr;
     QLineEdit *re_stylefont = nullptr;
 };
