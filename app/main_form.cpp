@@ -46,7 +46,7 @@ Tmain_form::Tmain_form(QWidget *parent)
     setAccessibleName(QStringLiteral("Huemill"));
     setWindowIcon(programIcon());
     platform::CenterOnFirstShow(this);
-    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(platform::ControlFont());
     buildFrame();
     buildMenu();
 

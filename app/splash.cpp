@@ -44,7 +44,7 @@ Tsplash_form::Tsplash_form(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     setObjectName(QStringLiteral("splash_form"));
     setWindowTitle(QStringLiteral("Huemill"));
     setAccessibleName(QStringLiteral("Huemill"));
-    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(platform::ControlFont());
     setFixedSize(320, 200);
 
     // Precise: the logo keeps its 300 ms steps, not a coarse timer's 5 % either way.

@@ -79,7 +79,7 @@ public:
         m_group->setGeometry(10, 10, 215, 140);
         m_group->setBevelOuter(widgets::Bevel::None);
         m_group->setCaption(QStringLiteral(" "));
-        m_group->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        m_group->setFont(platform::ControlFont());
         m_preview = new widgets::TPanel(m_window.get());
         m_preview->setGeometry(240, 10, 200, 140);
         // What the RGB page's handler does with a change.

@@ -195,7 +195,7 @@ TMaskEntry *TvlSlider::entryBox(TMaskEntry *&box)
     box->hide();
     box->setObjectName(hex ? QStringLiteral("hex_entry") : QStringLiteral("dec_entry"));
     placeEntry(box, size());
-    box->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    box->setFont(platform::ControlFont());
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);

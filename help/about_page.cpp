@@ -112,9 +112,9 @@ TAboutPage::TAboutPage(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("About"));
     buildLogo();
 
-    const QFont normal = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    const QFont normal = platform::ControlFont();
     about_version = makeLabel(this, QStringLiteral("about_version"), QStringLiteral("Version 1.0.1"),
-                              platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
+                              platform::ControlFont(true));
     about_version->move(40, 175);
     about_version->resize(about_version->sizeHint());
     about_date = makeLabel(this, QStringLiteral("about_date"),
@@ -203,7 +203,7 @@ void TAboutPage::buildLogo()
 
     // On the band's black, over its lower edge.
     lbl_co = makeLabel(Panel4, QStringLiteral("lbl_co"), QStringLiteral("A Velloran Labs Production"),
-                       platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+                       platform::ControlFont());
     setColours(lbl_co, Qt::white, Qt::black);
     lbl_co->setAlignment(Qt::AlignCenter);
     lbl_co->setGeometry(28, 109, lbl_co->sizeHint().width(), 13);

@@ -107,7 +107,7 @@ QPlainTextEdit *makeTextBox(QWidget *sheet, const help::SheetText &text, const Q
     auto *box = new QPlainTextEdit(sheet);
     box->setObjectName(sheet->objectName() + QStringLiteral("_text"));
     box->setAccessibleName(text.title);
-    box->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    box->setFont(platform::ControlFont());
     box->setReadOnly(true);
     // Read-only, yet the reader can still move through it and copy from it by keys.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -132,7 +132,7 @@ QPixmap sliderGroupPicture()
     group.setBevelInner(widgets::Bevel::None);
     group.setCaption(QStringLiteral(" "));
     group.setColor(Qt::transparent);
-    group.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    group.setFont(platform::ControlFont());
     group.resize(215, 140);
     group.setRed(116);
     group.setGreen(190);

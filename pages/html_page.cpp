@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/style.h"
 #include "widgets/groupbox.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -119,20 +119,6 @@ protected:
     }
 };
 
-// The style's radio indicator stands further from its caption than the classic one did; this near,
-// "Background" keeps its last letter within its third of the box.
-class TNearCaptionStyle : public QProxyStyle
-{
-public:
-    TNearCaptionStyle() : QProxyStyle(QApplication::style()->name()) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        const int value = QProxyStyle::pixelMetric(metric, option, widget);
-        return metric == PM_RadioButtonLabelSpacing ? std::min(value, 2) : value;
-    }
-};
-
 // The boxes lie on the page: no frame, the page's face, and a selection that looks the same unfocused.
 void readOnlyLook(QWidget *box, const QColor &face)
 {
@@ -161,7 +147,7 @@ widgets::Label *makeCaption(QWidget *page, const QString &name, const QString &t
 {
     auto *label = new widgets::Label(text, page);
     label->setObjectName(name);
-    label->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    label->setFont(platform::CaptionFont());
     label->setForegroundRole(QPalette::WindowText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -222,7 +208,7 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     setAccessibleName(QStringLiteral("HTML"));
     setWindowTitle(QStringLiteral("HTML"));
     const QColor face = palette().color(QPalette::Button);
-    const QFont controlFont = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    const QFont controlFont = platform::ControlFont();
     // The window's font, so the page measures the same on its own.
     setFont(controlFont);
 
@@ -287,11 +273,9 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     for (const TagInfo &tag : Tags)
         items << QLatin1String(tag.item);
     rg_html->setItems(items);
-    // Made after the items, so the group frees them before their style.
-    auto *itemStyle = new TNearCaptionStyle;
-    itemStyle->setParent(rg_html);
+    // This near, "Background" keeps its last letter within its third of the box.
     for (int i = 0; i < TagCount; ++i) {
-        rg_html->button(i)->setStyle(itemStyle);
+        platform::KeepCaptionNear(rg_html->button(i));
         rg_html->button(i)->setAccessibleName(items.at(i));
     }
     rg_html->setItemIndex(0);
@@ -300,7 +284,7 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     widgets::UseClassicFrame(color_box);
     color_box->setObjectName(QStringLiteral("color_box"));
     color_box->setAccessibleName(items.at(0));
-    color_box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    color_box->setFont(platform::CaptionFont());
     color_box->setGeometry(270, 0, 230, 160);
     html_group = new TRGBSlider(color_box);
     html_group->setObjectName(QStringLiteral("html_group"));

@@ -111,7 +111,7 @@ QGroupBox *makeGroupBox(QWidget *page, const QString &name, const QString &capti
     auto *box = new QGroupBox(caption, page);
     widgets::UseClassicFrame(box);
     box->setObjectName(name);
-    box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    box->setFont(platform::CaptionFont());
     // The spaced caption would be read out letter by letter.
     box->setAccessibleName(spoken);
     box->setGeometry(place);
@@ -128,7 +128,7 @@ TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken
     group->setBevelInner(widgets::Bevel::None);
     group->setCaption(QStringLiteral(" "));
     group->setColor(face);
-    group->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    group->setFont(platform::ControlFont());
     group->setRed(40);
     group->setGreen(40);
     group->setBlue(40);

@@ -27,7 +27,7 @@ constexpr int LowerStart = 2;
 
 QFont controlFont()
 {
-    return platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    return platform::ControlFont();
 }
 
 qsizetype lineEnd(const QString &text, qsizetype from = 0)
@@ -156,7 +156,7 @@ TTextOptions::TTextOptions(widgets::Label *upperLine, widgets::Label *lowerLine,
     setObjectName(QStringLiteral("rgbopt_box"));
     widgets::UseClassicFrame(this);
     setAccessibleName(QStringLiteral("Text options"));
-    setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    setFont(platform::CaptionFont());
     // Exactly over the rectangle's and the ellipse's group boxes.
     setGeometry(270, 35, 230, 335);
     // Opaque, so that the slider groups beneath do not show through.

@@ -427,7 +427,7 @@ void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
         slider.setBevelInner(widgets::Bevel::None);
         slider.setCaption(QStringLiteral(" "));
         slider.setColor(Qt::transparent);
-        slider.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        slider.setFont(platform::ControlFont());
         slider.resize(215, 140);
         slider.setRGB(TColor::fromRgb(red, green, blue));
         QImage image(QSize(210, 135) * ratio, QImage::Format_ARGB32_Premultiplied);
