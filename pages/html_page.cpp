@@ -86,6 +86,15 @@ constexpr TagInfo Tags[] = {
     {"Visited Link", " V I S I T E D   L I N K "},
 };
 constexpr int TagCount = int(std::size(Tags));
+static_assert(TagCount == colour::HtmlTagCount);
+
+using colour::HtmlTag;
+using colour::HtmlText;
+
+constexpr HtmlTag tagAt(int index)
+{
+    return HtmlTag(index);
+}
 
 const TagInfo &tagInfo(int tag)
 {
@@ -263,6 +272,7 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     lbl_vlink = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_vlink"), QStringLiteral("Visited Link"),
                                  QStringLiteral("Visited Link preview"), TColor::fromRgb(255, 0, 255),
                                  QPoint(149, 30), true);
+    TagLabels = {nullptr, lbl_link, lbl_bodytext, lbl_alink, lbl_fonttag, lbl_vlink};
 
     rg_html = new widgets::TRadioGroup(this);
     rg_html->setObjectName(QStringLiteral("rg_html"));
@@ -370,60 +380,47 @@ void THtmlPage::InitTagState()
 // ---- The preview as the store of the six colours
 // ----------------------------------------------------------
 
-TColor THtmlPage::TagColour(int tag) const
+TColor THtmlPage::TagColour(HtmlTag tag) const
 {
-    switch (tag) {
-    case 0:
+    if (tag == HtmlTag::Background)
         return plainColour(pnl_bkgrnd->Color());
-    case 1:
-        return lbl_link->FontColor();
-    case 2:
-        return lbl_bodytext->FontColor();
-    case 3:
-        return lbl_alink->FontColor();
-    case 4:
-        return lbl_fonttag->FontColor();
-    case 5:
-        return lbl_vlink->FontColor();
-    default:
-        throw std::out_of_range("HTML tag index out of range");
-    }
+    return TagLabels.at(std::size_t(tag))->FontColor();
 }
 
-void THtmlPage::SetTagColour(int tag, TColor colour)
+void THtmlPage::SetTagColour(HtmlTag tag, TColor colour)
 {
-    switch (tag) {
-    case 0:
+    if (tag == HtmlTag::Background)
         pnl_bkgrnd->setColor(platform::ToQColor(colour));
+    else
+        TagLabels.at(std::size_t(tag))->setFontColor(colour);
+}
+
+void THtmlPage::Rebuild(HtmlText text)
+{
+    switch (text) {
+    case HtmlText::BodyTag:
+        RebuildBodyTag();
         break;
-    case 1:
-        lbl_link->setFontColor(colour);
+    case HtmlText::CssBodyRule:
+    case HtmlText::CssLinkRule:
+    case HtmlText::CssActiveRule:
+    case HtmlText::CssVisitedRule:
+        RebuildStyleLine(int(text) - int(HtmlText::CssBodyRule));
         break;
-    case 2:
-        lbl_bodytext->setFontColor(colour);
+    case HtmlText::FontTexts:
+        RebuildFontTexts();
         break;
-    case 3:
-        lbl_alink->setFontColor(colour);
-        break;
-    case 4:
-        lbl_fonttag->setFontColor(colour);
-        break;
-    case 5:
-        lbl_vlink->setFontColor(colour);
-        break;
-    default:
-        throw std::out_of_range("HTML tag index out of range");
     }
 }
 
 void THtmlPage::RebuildBodyTag()
 {
     colour::HtmlColours colours;
-    colours.background = TagColour(0);
-    colours.link = TagColour(1);
-    colours.bodyText = TagColour(2);
-    colours.activeLink = TagColour(3);
-    colours.visitedLink = TagColour(5);
+    colours.background = TagColour(HtmlTag::Background);
+    colours.link = TagColour(HtmlTag::Link);
+    colours.bodyText = TagColour(HtmlTag::BodyText);
+    colours.activeLink = TagColour(HtmlTag::ActiveLink);
+    colours.visitedLink = TagColour(HtmlTag::VisitedLink);
     setBoxText(re_body1, colour::BodyTag(colours));
 }
 
@@ -432,16 +429,16 @@ void THtmlPage::RebuildStyleLine(int line)
     QString text;
     switch (line) {
     case 0:
-        text = colour::CssBodyRule(TagColour(0), TagColour(2));
+        text = colour::CssBodyRule(TagColour(HtmlTag::Background), TagColour(HtmlTag::BodyText));
         break;
     case 1:
-        text = colour::CssLinkRule(TagColour(1));
+        text = colour::CssLinkRule(TagColour(HtmlTag::Link));
         break;
     case 2:
-        text = colour::CssActiveRule(TagColour(3));
+        text = colour::CssActiveRule(TagColour(HtmlTag::ActiveLink));
         break;
     case 3:
-        text = colour::CssVisitedRule(TagColour(5));
+        text = colour::CssVisitedRule(TagColour(HtmlTag::VisitedLink));
         break;
     default:
         throw std::out_of_range("CSS line out of range");
@@ -459,8 +456,8 @@ void THtmlPage::RebuildStyleLine(int line)
 
 void THtmlPage::RebuildFontTexts()
 {
-    setBoxText(re_fonttag, colour::FontTag(TagColour(4)));
-    setBoxText(re_stylefont, colour::CssFontRule(TagColour(4)));
+    setBoxText(re_fonttag, colour::FontTag(TagColour(HtmlTag::FontTag)));
+    setBoxText(re_stylefont, colour::CssFontRule(TagColour(HtmlTag::FontTag)));
 }
 
 // ---- Handlers
@@ -469,25 +466,15 @@ void THtmlPage::RebuildFontTexts()
 void THtmlPage::html_groupChange(QObject *)
 {
     const TColor colour = html_group->RGB();
-    const int tag = rg_html->ItemIndex();
-    if (tag >= 0 && tag < TagCount)
-        SetTagColour(tag, colour);
-    switch (tag) {
-    case 1:
-        RebuildStyleLine(1);
-        break;
-    case 3:
-        RebuildStyleLine(2);
-        break;
-    case 4:
-        RebuildFontTexts();
-        break;
-    case 5:
-        RebuildStyleLine(3);
-        break;
-    default:
-        break;
+    const int index = rg_html->ItemIndex();
+    if (index >= 0 && index < TagCount) {
+        SetTagColour(tagAt(index), colour);
+        for (const HtmlText text : colour::TextsOfTag(tagAt(index))) {
+            if (text != HtmlText::BodyTag && text != HtmlText::CssBodyRule)
+                Rebuild(text);
+        }
     }
+    // Whatever the tag: the body tag's and its rule's start texts give way to built ones at the first change.
     RebuildBodyTag();
     RebuildStyleLine(0);
 }
@@ -502,7 +489,7 @@ void THtmlPage::rg_htmlClick(QObject *)
         html_group->setGrouped(HtmlTagGrouped.at(std::size_t(tag)));
     }
     SelectedHtmlTag = tag;
-    html_group->setRGB(TagColour(tag));
+    html_group->setRGB(TagColour(tagAt(tag)));
     color_box->setTitle(QLatin1String(info.caption));
     color_box->setAccessibleName(QLatin1String(info.item));
     html_group->setAccessibleName(QLatin1String(info.item) + QStringLiteral(" colour"));
@@ -510,7 +497,8 @@ void THtmlPage::rg_htmlClick(QObject *)
 
 void THtmlPage::netscape_htmlClick(QObject *)
 {
-    for (const int tag : {0, 2, 1, 3, 5, 4})
+    for (const HtmlTag tag : {HtmlTag::Background, HtmlTag::BodyText, HtmlTag::Link, HtmlTag::ActiveLink,
+                              HtmlTag::VisitedLink, HtmlTag::FontTag})
         SetTagColour(tag, colour::NearestSafeColor(SafePalette, TagColour(tag)));
     html_group->setRGB(colour::NearestSafeColor(SafePalette, html_group->RGB()));
     RebuildBodyTag();
@@ -526,32 +514,32 @@ void THtmlPage::rand_htmlClick(QObject *)
 
 void THtmlPage::pnl_bkgrndClick(QObject *)
 {
-    rg_html->setItemIndex(0);
+    rg_html->setItemIndex(int(HtmlTag::Background));
 }
 
 void THtmlPage::lbl_linkClick(QObject *)
 {
-    rg_html->setItemIndex(1);
+    rg_html->setItemIndex(int(HtmlTag::Link));
 }
 
 void THtmlPage::lbl_bodytextClick(QObject *)
 {
-    rg_html->setItemIndex(2);
+    rg_html->setItemIndex(int(HtmlTag::BodyText));
 }
 
 void THtmlPage::lbl_alinkClick(QObject *)
 {
-    rg_html->setItemIndex(3);
+    rg_html->setItemIndex(int(HtmlTag::ActiveLink));
 }
 
 void THtmlPage::lbl_fonttagClick(QObject *)
 {
-    rg_html->setItemIndex(4);
+    rg_html->setItemIndex(int(HtmlTag::FontTag));
 }
 
 void THtmlPage::lbl_vlinkClick(QObject *)
 {
-    rg_html->setItemIndex(5);
+    rg_html->setItemIndex(int(HtmlTag::VisitedLink));
 }
 
 #include "html_page.moc"

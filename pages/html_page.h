@@ -2,6 +2,7 @@
 // tag and the matching CSS rules.
 #pragma once
 
+#include "colour/htmltexts.h"
 #include "colour/tcolor.h"
 #include "controls/notify.h"
 
@@ -51,8 +52,9 @@ private:
     void lbl_fonttagClick(QObject *Sender);
     void lbl_vlinkClick(QObject *Sender);
 
-    TColor TagColour(int tag) const;
-    void SetTagColour(int tag, TColor colour);
+    TColor TagColour(colour::HtmlTag tag) const;
+    void SetTagColour(colour::HtmlTag tag, TColor colour);
+    void Rebuild(colour::HtmlText text);
     void RebuildBodyTag();
     void RebuildStyleLine(int line);
     void RebuildFontTexts();
@@ -60,7 +62,7 @@ private:
     const colour::TSafePalette &SafePalette;
     // The tag whose Grouped state html_group shows, and each tag's state as the user last left it.
     int SelectedHtmlTag = 0;
-    std::array<TCheckBoxState, 6> HtmlTagGrouped{};
+    std::array<TCheckBoxState, colour::HtmlTagCount> HtmlTagGrouped{};
 
     widgets::TPanel *HTML_ControlBar = nullptr;
     QWidget *html_toolbar = nullptr;
@@ -72,6 +74,8 @@ private:
     TPreviewLabel *lbl_link = nullptr;
     TPreviewLabel *lbl_alink = nullptr;
     TPreviewLabel *lbl_vlink = nullptr;
+    // The labels by tag; the background's slot stays empty, its colour is the panel's behind them.
+    std::array<TPreviewLabel *, colour::HtmlTagCount> TagLabels{};
     widgets::TRadioGroup *rg_html = nullptr;
     QGroupBox *color_box = nullptr;
     TRGBSlider *html_group = nullptr;
