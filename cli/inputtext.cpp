@@ -78,7 +78,7 @@ QString DecodeInput(QByteArrayView bytes)
     text.reserve(size);
     for (qsizetype i = ascii; i < size;) {
         if (data[i] < 0x80) {
-            text += QChar(data[i++]);
+            text += QChar(char16_t(data[i++]));
             continue;
         }
         const qsizetype length = sequenceLength(data + i, size - i);

@@ -3,6 +3,7 @@
 
 #include "colour/tcolor.h"
 
+#include <QList>
 #include <QString>
 
 namespace colour {
@@ -32,5 +33,31 @@ QString CssActiveRule(TColor activeLink);
 QString CssVisitedRule(TColor visitedLink);
 QString FontTag(TColor fontTag);
 QString CssFontRule(TColor fontTag);
+
+// The six tags the HTML page colours, in the order of its tag choice.
+enum class HtmlTag
+{
+    Background,
+    Link,
+    BodyText,
+    ActiveLink,
+    FontTag,
+    VisitedLink
+};
+inline constexpr int HtmlTagCount = 6;
+
+// The page's texts, the four CSS rules in their lines' order.
+enum class HtmlText
+{
+    BodyTag,
+    CssBodyRule,
+    CssLinkRule,
+    CssActiveRule,
+    CssVisitedRule,
+    FontTexts
+};
+
+// The texts that show the tag's colour.
+QList<HtmlText> TextsOfTag(HtmlTag tag);
 
 } // namespace colour

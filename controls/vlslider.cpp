@@ -30,10 +30,10 @@ std::optional<int> parseHex(QStringView text)
 
 } // namespace
 
-TvlSlider::TvlSlider(QWidget *owner) : platform::TPanel(owner)
+TvlSlider::TvlSlider(QWidget *owner) : widgets::TPanel(owner)
 {
     setGeometry(QRect(QPoint(20, 20), StripSize));
-    setBevelOuter(platform::Bevel::Raised);
+    setBevelOuter(widgets::Bevel::Raised);
     setCaption(QStringLiteral(" "));
 
     m_trackBar = new TTrackBar(this);
@@ -160,7 +160,7 @@ void TvlSlider::setChannelName(const QString &name)
 void TvlSlider::resizeEvent(QResizeEvent *event)
 {
     platform::Guard([&]() {
-        platform::TPanel::resizeEvent(event);
+        widgets::TPanel::resizeEvent(event);
         // The track bar keeps its distance to both side edges, the entry boxes to all four.
         const QSize grow = event->size() - StripSize;
         m_trackBar->setGeometry(TrackBarPlace.adjusted(0, 0, grow.width(), 0));
@@ -181,7 +181,7 @@ TMaskEntry *TvlSlider::entryBox(TMaskEntry *&box)
     box->hide();
     box->setObjectName(hex ? QStringLiteral("hex_entry") : QStringLiteral("dec_entry"));
     placeEntry(box, size());
-    box->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    box->setFont(platform::ControlFont());
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);

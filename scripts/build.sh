@@ -30,7 +30,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHUEMILL_WERROR="$([ "$mode" = test ] && echo ON || echo OFF)"
 cmake --build "$build" -j"$(nproc)"
 
 case "$mode" in
@@ -41,7 +42,7 @@ test)
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
     # The same suite with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer: a report fails it.
     sanitized=${HUEMILL_SANITIZE_BUILD_DIR:-$here/build-sanitize}
-    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DHUEMILL_SANITIZE=ON
+    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DHUEMILL_SANITIZE=ON -DHUEMILL_WERROR=ON
     cmake --build "$sanitized" -j"$(nproc)"
     cd "$sanitized"
     ctest --output-on-failure -j"$(nproc)"

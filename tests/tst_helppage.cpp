@@ -5,9 +5,9 @@
 #include "help/help_page.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/panel.h"
 #include "support/fake_services.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -309,7 +309,7 @@ void tst_HelpPage::sheetsAreHeldInOrderWithTheirTitlesAndBoxes()
 
     QWidget *sheet = ui.pages->widget(index);
     QCOMPARE(sheet->objectName(), QString::fromLatin1(QTest::currentDataTag()));
-    const QList<platform::Label *> labels = sheet->findChildren<platform::Label *>();
+    const QList<widgets::Label *> labels = sheet->findChildren<widgets::Label *>();
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first()->text(), title);
     QCOMPARE(labels.first()->pos(), QPoint(11, 7));
@@ -434,11 +434,11 @@ void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
     const qreal ratio = shown.devicePixelRatio();
     const auto group = [ratio](int red, int green, int blue) {
         TRGBSlider slider;
-        slider.setBevelOuter(platform::Bevel::None);
-        slider.setBevelInner(platform::Bevel::None);
+        slider.setBevelOuter(widgets::Bevel::None);
+        slider.setBevelInner(widgets::Bevel::None);
         slider.setCaption(QStringLiteral(" "));
         slider.setColor(Qt::transparent);
-        slider.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        slider.setFont(platform::ControlFont());
         slider.resize(215, 140);
         slider.setRGB(TColor::fromRgb(red, green, blue));
         QImage image(QSize(210, 135) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -484,7 +484,7 @@ void tst_HelpPage::mailBarsHandTheirMailToTheShell()
     HelpPageFixture ui;
     ui.click(QStringLiteral("Support and Bug Reports"));
     const QString name = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
-    auto *bar = ui.find<platform::TPanel>(name);
+    auto *bar = ui.find<widgets::TPanel>(name);
     QCOMPARE(bar->parentWidget()->objectName(), QStringLiteral("hlp_support"));
     QCOMPARE(bar->Caption(), caption);
     QCOMPARE(bar->Color(), colour);

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "support/fake_services.h"
 #include "support/files.h"
+#include "support/seeds.h"
 #include "support/syscallfaults.h"
 
 #include <QAction>
@@ -152,12 +153,6 @@ private:
     QRandomGenerator m_random;
 };
 
-quint32 seedFromEnvironment(const char *name)
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? seed : QRandomGenerator::system()->generate();
-}
 
 } // namespace
 
@@ -175,6 +170,7 @@ private Q_SLOTS:
     void failedRewriteLeavesTheFileWhole();
     void settingsPathThatIsNoRegularFile_data();
     void settingsPathThatIsNoRegularFile();
+    void fuzzedFilesKeepTheRules_data();
     void fuzzedFilesKeepTheRules();
     void toggleUnderInjectedFaults_data();
     void toggleUnderInjectedFaults();
@@ -362,10 +358,16 @@ void tst_Settings::settingsPathThatIsNoRegularFile()
     QVERIFY(QFileInfo(settingsPath()).isSymLink());
 }
 
+void tst_Settings::fuzzedFilesKeepTheRules_data()
+{
+    // A seed that ever finds a fault joins these.
+    addSeedRows("HUEMILL_FUZZ_SEED", {1, 20261224, 3735928559u});
+}
+
 void tst_Settings::fuzzedFilesKeepTheRules()
 {
     // HUEMILL_FUZZ_FILES=100000 for the long run by hand; HUEMILL_FUZZ_SEED replays a run.
-    const quint32 seed = seedFromEnvironment("HUEMILL_FUZZ_SEED");
+    QFETCH(quint32, seed);
     bool sized = false;
     const int files = qEnvironmentVariableIntValue("HUEMILL_FUZZ_FILES", &sized);
     const int count = sized ? files : 3000;

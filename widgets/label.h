@@ -1,11 +1,11 @@
 // A label that shows its text as written: markup-like text ("<font tag></font>") stays visible.
 #pragma once
 
-#include "platform/clicktracker.h"
+#include "widgets/clicktracker.h"
 
 #include <QLabel>
 
-namespace platform {
+namespace widgets {
 
 class Label : public QLabel
 {
@@ -35,4 +35,4 @@ private:
     ClickTracker m_click;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -1,8 +1,8 @@
-#include "platform/label.h"
+#include "widgets/label.h"
 
 #include "platform/application.h"
 
-namespace platform {
+namespace widgets {
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -18,7 +18,7 @@ Label::Label(const QString &text, QWidget *parent) : QLabel(parent)
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         if (!m_click.press(event))
             Label::mousePressEvent(event);
     });
@@ -26,7 +26,7 @@ void ClickableLabel::mousePressEvent(QMouseEvent *event)
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         if (m_click.release(event, rect())) {
             event->accept();
             Q_EMIT clicked();
@@ -36,4 +36,4 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     });
 }
 
-} // namespace platform
+} // namespace widgets
