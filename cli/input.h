@@ -1,4 +1,5 @@
-// The lines of the command's input, read in chunks and split without holding more than one line's cap.
+// What the command reads: its standard input, in chunks, split into lines without holding more than one
+// line's cap.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +8,13 @@
 
 namespace cli {
 
-class InputSource;
+class InputSource
+{
+public:
+    virtual ~InputSource() = default;
+    // Up to size bytes, as soon as some are there; 0 at the end, -1 on an error.
+    virtual qint64 read(char *data, qint64 size) = 0;
+};
 
 class LineReader
 {

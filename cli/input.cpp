@@ -1,6 +1,4 @@
-#include "cli/linereader.h"
-
-#include "cli/colortool.h"
+#include "cli/input.h"
 
 #include <cstring>
 
