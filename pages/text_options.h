@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
@@ -13,6 +14,52 @@ class Label;
 class TPanel;
 class TRadioGroup;
 } // namespace widgets
+
+// One line's part of the panel: its four controls and the preview line they act on.
+class TLineOptions
+{
+public:
+    // Where the part's controls stand in the panel, and what their names and spoken names begin with.
+    struct Layout
+    {
+        const char *prefix;
+        const char *caption;
+        const char *spoken;
+        const char *text;
+        int startAlignment;
+        int captionTop;
+        int editTop;
+        int fontTop;
+        int alignTop;
+    };
+
+    TLineOptions(widgets::Label *line, QWidget *rectangle, const Layout &layout);
+
+    void build(QWidget *box);
+    // The controls in their tab order.
+    QList<QWidget *> tabOrder() const;
+
+    void editChange();
+    void fontChange();
+    void sizeChange();
+    // Places the line by the selected alignment.
+    void align();
+
+    QLineEdit *edit() const { return m_edit; }
+    QComboBox *fontList() const { return m_font; }
+    QComboBox *sizeList() const { return m_size; }
+    widgets::TRadioGroup *alignment() const { return m_align; }
+
+private:
+    widgets::Label *m_line;
+    QWidget *m_rectangle;
+    Layout m_layout;
+    widgets::Label *m_caption = nullptr;
+    QLineEdit *m_edit = nullptr;
+    QComboBox *m_font = nullptr;
+    QComboBox *m_size = nullptr;
+    widgets::TRadioGroup *m_align = nullptr;
+};
 
 class TTextOptions : public QGroupBox
 {
@@ -44,21 +91,11 @@ private:
     void uptxt_alignClick(QObject *Sender);
     void lwrtxt_alignClick(QObject *Sender);
 
-    widgets::Label *text1;
-    widgets::Label *text2;
-    QWidget *rectangle;
+    bool built() const { return rgbopt_hide != nullptr; }
 
-    widgets::Label *uptxt_lbl = nullptr;
-    QLineEdit *uptxt_edit = nullptr;
-    QComboBox *uptxt_font = nullptr;
-    QComboBox *uptxt_size = nullptr;
-    widgets::TRadioGroup *uptxt_align = nullptr;
+    TLineOptions upper;
+    TLineOptions lower;
     QWidget *rgbopt_separator = nullptr;
-    widgets::Label *lwrtxt_lbl = nullptr;
-    QLineEdit *lwrtxt_edit = nullptr;
-    QComboBox *lwrtxt_font = nullptr;
-    QComboBox *lwrtxt_size = nullptr;
-    widgets::TRadioGroup *lwrtxt_align = nullptr;
     widgets::TPanel *rgbopt_hide = nullptr;
 
     // What creation filled the font lists with, kept for a panel not built yet.
