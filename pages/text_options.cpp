@@ -118,6 +118,10 @@ constexpr TLineOptions::Layout UpperLayout{
 constexpr TLineOptions::Layout LowerLayout{"lwrtxt", "Lower Text:", "Lower text", "Labs", pages::AlignRight,
                                            180,      202,           233,          260};
 
+const QString StartFace = QStringLiteral("Times New Roman");
+// The row of "20" in a size list from 4 to 40.
+constexpr int StartSizeRow = 20 - 4;
+
 QString named(const char *prefix, const char *role)
 {
     return QLatin1String(prefix) + QLatin1Char('_') + QLatin1String(role);
@@ -171,8 +175,59 @@ void TLineOptions::sizeChange()
 {
     // A text that is no whole number stops here, with the line as it was.
     const int points = platform::StrToInt(m_size->currentText());
+    m_points = points;
     QFont font = m_line->font();
     platform::SetPointSize(font, points);
+    m_line->setFont(font);
+    fitToText(m_line);
+    align();
+}
+
+pages::TextLineState TLineOptions::state() const
+{
+    if (!m_edit)
+        return {QLatin1String(m_layout.text), StartFace, -1, StartSizeRow, QStringLiteral("20"), 20,
+                m_layout.startAlignment};
+    return {m_edit->text(),         m_font->currentText(), m_font->currentIndex(),
+            m_size->currentIndex(), m_size->currentText(), m_points,
+            m_align->ItemIndex()};
+}
+
+namespace {
+
+// Shows the row and the text as the user left them.
+void showInList(QComboBox *list, int index, const QString &text)
+{
+    if (list->currentIndex() != index)
+        list->setCurrentIndex(index);
+    if (list->currentText() != text)
+        list->setEditText(text);
+}
+
+} // namespace
+
+void TLineOptions::setState(const pages::TextLineState &state)
+{
+    if (!m_edit || state == this->state())
+        return;
+    {
+        // The controls quietly, then the line at once: a size text that is no number would raise the size
+        // box's error, and the line keeps the size it took last.
+        const QSignalBlocker edit(m_edit);
+        const QSignalBlocker font(m_font);
+        const QSignalBlocker size(m_size);
+        const QSignalBlocker alignment(m_align);
+        if (m_edit->text() != state.text)
+            m_edit->setText(state.text);
+        showInList(m_font, state.fontIndex, state.font);
+        showInList(m_size, state.sizeIndex, state.sizeText);
+        m_align->setItemIndex(state.alignment);
+    }
+    m_points = state.points;
+    m_line->setText(state.text);
+    QFont font = m_line->font();
+    font.setFamily(state.font);
+    platform::SetPointSize(font, state.points);
     m_line->setFont(font);
     fitToText(m_line);
     align();
@@ -286,45 +341,73 @@ void TTextOptions::rgbopt_hideClick(QObject *)
     hide();
 }
 
+pages::TextLineState TTextOptions::LineState(int line) const
+{
+    pages::TextLineState state = (line == 0 ? upper : lower).state();
+    // Not built yet: the row its font list will select once filled.
+    if (!built() && m_screenFonts)
+        state.fontIndex = int(m_screenFonts->indexOf(StartFace));
+    return state;
+}
+
+void TTextOptions::setLineState(int line, const pages::TextLineState &state)
+{
+    (line == 0 ? upper : lower).setState(state);
+}
+
+void TTextOptions::work(const char *what) const
+{
+    if (m_onWork)
+        m_onWork(QLatin1String(what));
+}
+
 // The handlers keep their names; each line's part does the work.
 
 void TTextOptions::uptxt_editChange(QObject *)
 {
+    work("Upper Text");
     upper.editChange();
 }
 
 void TTextOptions::lwrtxt_editChange(QObject *)
 {
+    work("Lower Text");
     lower.editChange();
 }
 
 void TTextOptions::uptxt_fontChange(QObject *)
 {
+    work("Upper Text Font");
     upper.fontChange();
 }
 
 void TTextOptions::lwrtxt_fontChange(QObject *)
 {
+    work("Lower Text Font");
     lower.fontChange();
 }
 
 void TTextOptions::uptxt_sizeChange(QObject *)
 {
+    work("Upper Text Size");
     upper.sizeChange();
 }
 
 void TTextOptions::lwrtxt_sizeChange(QObject *)
 {
+    work("Lower Text Size");
     lower.sizeChange();
 }
 
 void TTextOptions::uptxt_alignClick(QObject *)
 {
+    work("Upper Text Alignment");
     upper.align();
 }
 
 void TTextOptions::lwrtxt_alignClick(QObject *)
 {
+    work("Lower Text Alignment");
     lower.align();
 }
 

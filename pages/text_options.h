@@ -1,9 +1,12 @@
 // The Text Options panel of the RGB page: wording, face, size and alignment of the preview's two lines.
 #pragma once
 
+#include "pages/page_state.h"
+
 #include <QGroupBox>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -35,6 +38,11 @@ public:
 
     TLineOptions(widgets::Label *line, QWidget *rectangle, const Layout &layout);
 
+    // What the line and its controls show; the state of the start while the panel is not built.
+    pages::TextLineState state() const;
+    // Puts a state back through the controls, as the user would set them.
+    void setState(const pages::TextLineState &state);
+
     void build(QWidget *box);
     // The controls in their tab order.
     QList<QWidget *> tabOrder() const;
@@ -59,6 +67,8 @@ private:
     QComboBox *m_font = nullptr;
     QComboBox *m_size = nullptr;
     widgets::TRadioGroup *m_align = nullptr;
+    // The size the line took last, which a size text that is no number leaves as it was.
+    int m_points = 20;
 };
 
 class TTextOptions : public QGroupBox
@@ -77,6 +87,12 @@ public:
 
     // The panel's controls are built when it is first shown; until then it is an empty hidden box.
     void setVisible(bool visible) override;
+
+    // Line 0 is the upper line, 1 the lower.
+    pages::TextLineState LineState(int line) const;
+    void setLineState(int line, const pages::TextLineState &state);
+    // Told of every change the user makes to a line, with the name of what was changed.
+    void setOnWork(std::function<void(const QString &what)> handler) { m_onWork = std::move(handler); }
 
 private:
     void build();
@@ -98,6 +114,9 @@ private:
     QWidget *rgbopt_separator = nullptr;
     widgets::TPanel *rgbopt_hide = nullptr;
 
+    void work(const char *what) const;
+
+    std::function<void(const QString &)> m_onWork;
     // What creation filled the font lists with, kept for a panel not built yet.
     std::optional<QStringList> m_screenFonts;
 };
