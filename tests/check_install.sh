@@ -31,6 +31,9 @@ appstreamcli validate --no-net --strict "$prefix/share/metainfo/$id.metainfo.xml
     fail "appstreamcli rejects the metainfo"
 appstreamcli validate-tree --no-net --strict "$prefix" >/dev/null || fail "appstreamcli rejects the tree"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+# A scratch prefix is on no PATH: the desktop finds the launcher only by its full path.
+grep -qx "Exec=$prefix/bin/huemill" "$prefix/share/applications/$id.desktop" ||
+    fail "the desktop entry starts $(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")"
 
 echo "-- the icon in the hicolor theme"
 [ -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"

@@ -35,6 +35,8 @@ for file in usr/bin/huemill usr/libexec/huemill/huemill usr/libexec/huemill/huem
 done
 [ "$(stat -c %a "$work/root/usr/libexec/huemill/huemill.ini")" = 644 ] || fail "huemill.ini is not 644"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "packaged desktop entry"
+# /usr/bin is on every PATH: the packaged entry starts the launcher by its name.
+grep -qx "Exec=huemill" "$work/root/usr/share/applications/$id.desktop" || fail "the packaged entry names no plain huemill"
 appstreamcli validate-tree --no-net --strict "$work/root/usr" >/dev/null || fail "packaged metainfo"
 grep -q '"$here/../libexec/huemill/huemill"' "$work/root/usr/bin/huemill" || fail "the launcher points elsewhere"
 echo "the package passed: $(basename "$deb")"

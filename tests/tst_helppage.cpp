@@ -9,6 +9,7 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,7 +109,9 @@ private Q_SLOTS:
     void sheetsAreHeldInOrderWithTheirTitlesAndBoxes();
     void sheetTextIsTheGivenLinesExactly_data();
     void sheetTextIsTheGivenLinesExactly();
+    void licenceNamesTheVersion();
     void textsFitTheirBoxesAndOnlyTheLicenceScrolls();
+    void licenceSheetHoldsTheShippedLicence();
     void slidersPictureIsARealGroupShowingItsColour();
     void mailBarsHandTheirMailToTheShell_data();
     void mailBarsHandTheirMailToTheShell();
@@ -387,6 +390,16 @@ void tst_HelpPage::sheetTextIsTheGivenLinesExactly()
     QCOMPARE(linesOf(box), lines);
 }
 
+// The version comes from the build; the licence still names the one the program is.
+void tst_HelpPage::licenceNamesTheVersion()
+{
+    HelpPageFixture ui;
+    auto *box = ui.find<QWidget>(QStringLiteral("hlp_license"))->findChild<QPlainTextEdit *>();
+    QVERIFY(box);
+    QCOMPARE(linesOf(box).mid(0, 3),
+             (QStringList{"", "  Huemill 1.0.1", "  Copyright (c) 2026 Velloran Labs"}));
+}
+
 void tst_HelpPage::textsFitTheirBoxesAndOnlyTheLicenceScrolls()
 {
     HelpPageFixture ui;
@@ -407,6 +420,19 @@ void tst_HelpPage::textsFitTheirBoxesAndOnlyTheLicenceScrolls()
         const int needed = int(box->document()->size().height()) * box->fontMetrics().lineSpacing();
         QVERIFY2(needed <= box->viewport()->height(), qPrintable(sheet->objectName()));
     }
+}
+
+void tst_HelpPage::licenceSheetHoldsTheShippedLicence()
+{
+    // The README and the AppStream metadata name the licence of the LICENSE file; the sheet must be that one.
+    QFile file(QStringLiteral(HUEMILL_LICENSE_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList paragraphs = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QCOMPARE(paragraphs.takeFirst(), QStringLiteral("MIT License"));
+    HelpPageFixture ui;
+    const QStringList sheet = linesOf(ui.find<QWidget>(QStringLiteral("hlp_license"))->findChild<QPlainTextEdit *>());
+    for (const QString &paragraph : std::as_const(paragraphs))
+        QVERIFY2(sheet.contains(QStringLiteral("  ") + paragraph.trimmed()), qPrintable(paragraph));
 }
 
 void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
