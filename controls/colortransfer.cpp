@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QScopeGuard>
 
 namespace controls {
 
@@ -41,11 +40,8 @@ QMimeData *ColorMimeData(TRGBSlider &group)
 
 void ApplyColor(TRGBSlider &group, TColor color)
 {
-    const TCheckBoxState grouped = group.Grouped();
     // Coupling would move the other channels by each step and leave a colour nobody pasted.
-    const auto restore = qScopeGuard([&] { group.setGrouped(grouped); });
-    group.setGrouped(cbUnchecked);
-    group.setRGB(color);
+    group.setRGBUncoupled(color);
 }
 
 void PasteColor(TRGBSlider &group)

@@ -244,6 +244,14 @@ void tst_RgbPage::pasteDropAndCopyOnEachGroup()
     QCOMPARE(target->RGB(), rgb < 0 ? before : TColor::fromRgb(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
     verifyPreviewMirrorsGroups(ui);
     QCOMPARE(m_fake->messages.size(), rgb < 0 ? 1 : 0);
+    if (rgb >= 0) {
+        // The paste is one step: one undo brings back the colour before it, and redo the pasted one.
+        const TColor pasted = target->RGB();
+        QTest::keyClick(track, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->RGB(), before);
+        QTest::keyClick(track, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(target->RGB(), pasted);
+    }
     if (rgb < 0) {
         QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Information"));
         QVERIFY2(m_fake->messages.first().text.startsWith(
