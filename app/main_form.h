@@ -37,7 +37,7 @@ public:
     // ---- Settings file (over app/settings.h) ------------------------------------------------------------
     void InitSplashMenuItem();
     void SplashScreen1Click(QObject *Sender);
-    QString SettingsPath;
+    QByteArray SettingsPath;
 
     // The browser-safe reference palette the pages snap to; creation step 7 fills it.
     colour::TSafePalette SafePalette;

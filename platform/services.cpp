@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMessageBox>
 #include <QTime>
 #include <QUrl>
+
+#include <climits>
+#include <unistd.h>
 
 #ifdef HUEMILL_HAVE_XCB
 #include <QGuiApplication>
@@ -97,9 +101,16 @@ void DesktopServices::shellOpen(const QString &target)
     QDesktopServices::openUrl(url);
 }
 
-QString DesktopServices::executablePath()
+QByteArray DesktopServices::executablePath()
 {
-    return QCoreApplication::applicationFilePath();
+    // Qt's own answer is text: a name that is not valid UTF-8 would come back empty or changed.
+    QByteArray path(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+    if (length > 0 && length < path.size()) {
+        path.resize(length);
+        return path;
+    }
+    return QFile::encodeName(QCoreApplication::applicationFilePath());
 }
 
 std::uint32_t DesktopServices::timeOfDaySeed()

@@ -75,7 +75,7 @@ void tst_MainForm::init()
 {
     QVERIFY(m_dir.isValid());
     m_fake = installFakeServices();
-    m_fake->exePath = m_dir.filePath(QStringLiteral("huemill"));
+    m_fake->exePath = QFile::encodeName(m_dir.filePath(QStringLiteral("huemill")));
     m_ini = m_dir.filePath(QStringLiteral("huemill.ini"));
     QFile::remove(m_ini);
     platform::TApplication::instance()->setTitle(QStringLiteral("Huemill"));

@@ -32,8 +32,12 @@ namespace {
 const QByteArray SplashOff("Splash: false");
 const QByteArray SplashOn("Splash: true");
 
+// Where the reader cuts a line, so that a huge file costs no more than the lines asked for.
+constexpr qsizetype LineLimit = 1024 * 1024;
+
 // The file's first lines as the format defines them, written apart from the program's reader: Ctrl+Z ends
-// the text, a CR ends a line and takes one LF after it, and past the end come empty lines.
+// the text, a CR ends a line and takes one LF after it, a line is cut at 1 MiB and its rest is the next
+// one, and past the end come empty lines.
 QByteArrayList modelLines(const QByteArray &bytes, int count)
 {
     const qsizetype end = bytes.indexOf('\x1A');
@@ -44,6 +48,11 @@ QByteArrayList modelLines(const QByteArray &bytes, int count)
         qsizetype cr = text.indexOf('\r', start);
         if (cr < 0)
             cr = text.size();
+        if (cr - start >= LineLimit) {
+            lines.append(text.mid(start, LineLimit));
+            start += LineLimit;
+            continue;
+        }
         lines.append(text.mid(start, cr - start));
         start = cr + 1;
         if (start < text.size() && text.at(start) == '\n')
@@ -181,6 +190,7 @@ private Q_SLOTS:
 
 private:
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("huemill.ini")); }
+    QByteArray settingsFile() const { return QFile::encodeName(settingsPath()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -189,7 +199,7 @@ void tst_Settings::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    installFakeServices()->exePath = m_dir->filePath(QStringLiteral("huemill"));
+    installFakeServices()->exePath = QFile::encodeName(m_dir->filePath(QStringLiteral("huemill")));
 }
 
 void tst_Settings::splashSettingAndToggle_data()
@@ -257,14 +267,14 @@ void tst_Settings::splashSettingAndToggle()
     QFETCH(bool, splash);
     QFETCH(QByteArray, toggled);
     QFETCH(QByteArray, toggledBack);
-    QCOMPARE(SettingsFilePath(), settingsPath());
+    QCOMPARE(SettingsFilePath(), settingsFile());
     if (exists)
         writeBytes(settingsPath(), file);
 
     QCOMPARE(ReadSplashSetting(), splash);
-    QCOMPARE(SplashTurnedOff(settingsPath()), !splash);
+    QCOMPARE(SplashTurnedOff(settingsFile()), !splash);
 
-    QCOMPARE(RewriteSplashSetting(settingsPath(), !splash), exists);
+    QCOMPARE(RewriteSplashSetting(settingsFile(), !splash), exists);
     if (!exists) {
         QCOMPARE(entries(m_dir->path()), QStringList());
         return;
@@ -272,7 +282,7 @@ void tst_Settings::splashSettingAndToggle()
     QCOMPARE(readBytes(settingsPath()), toggled);
     QCOMPARE(ReadSplashSetting(), !splash);
 
-    QVERIFY(RewriteSplashSetting(settingsPath(), splash));
+    QVERIFY(RewriteSplashSetting(settingsFile(), splash));
     QCOMPARE(readBytes(settingsPath()), toggledBack);
     QCOMPARE(ReadSplashSetting(), splash);
     QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
@@ -284,8 +294,8 @@ void tst_Settings::settingsPathThatIsADirectoryFailsEveryUse()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("huemill.ini")));
 
     QCOMPARE(ioErrorOf([]() { ReadSplashSetting(); }), systemText(EISDIR));
-    QCOMPARE(ioErrorOf([this]() { SplashTurnedOff(settingsPath()); }), systemText(EISDIR));
-    QCOMPARE(ioErrorOf([this]() { RewriteSplashSetting(settingsPath(), false); }), systemText(EISDIR));
+    QCOMPARE(ioErrorOf([this]() { SplashTurnedOff(settingsFile()); }), systemText(EISDIR));
+    QCOMPARE(ioErrorOf([this]() { RewriteSplashSetting(settingsFile(), false); }), systemText(EISDIR));
     QVERIFY(QFileInfo(settingsPath()).isDir());
     QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
 }
@@ -298,12 +308,12 @@ void tst_Settings::failedRewriteLeavesTheFileWhole()
     QString message;
     {
         const FileSizeLimit limit(8);
-        message = ioErrorOf([this]() { RewriteSplashSetting(settingsPath(), false); });
+        message = ioErrorOf([this]() { RewriteSplashSetting(settingsFile(), false); });
     }
     QCOMPARE(message, systemText(EFBIG));
     QCOMPARE(readBytes(settingsPath()), old);
     QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
-    QVERIFY(!SplashTurnedOff(settingsPath()));
+    QVERIFY(!SplashTurnedOff(settingsFile()));
 }
 
 void tst_Settings::settingsPathThatIsNoRegularFile_data()
@@ -334,7 +344,7 @@ void tst_Settings::settingsPathThatIsNoRegularFile()
     QString decisionError, error;
     std::thread work([&]() {
         decisionError = ioErrorOf([&]() { splash = ReadSplashSetting(); });
-        error = ioErrorOf([&]() { rewritten = RewriteSplashSetting(settingsPath(), false); });
+        error = ioErrorOf([&]() { rewritten = RewriteSplashSetting(settingsFile(), false); });
         done = true;
     });
     for (int i = 0; i < 500 && !done; ++i)
@@ -376,7 +386,7 @@ void tst_Settings::fuzzedFilesKeepTheRules()
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
         m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/huemill-fuzz-XXXXXX"));
         QVERIFY(m_dir->isValid());
-        installFakeServices()->exePath = m_dir->filePath(QStringLiteral("huemill"));
+        installFakeServices()->exePath = QFile::encodeName(m_dir->filePath(QStringLiteral("huemill")));
     }
     SettingsFileMaker maker(seed);
     int fourLineFiles = 0;
@@ -395,11 +405,11 @@ void tst_Settings::fuzzedFilesKeepTheRules()
 
         const QByteArray expected = (off ? SplashOn : SplashOff) + "\r\n" + lines.at(1) + "\r\n" +
                                     lines.at(2) + "\r\n" + lines.at(3) + "\r\n";
-        if (!RewriteSplashSetting(settingsPath(), off) || readBytes(settingsPath()) != expected)
+        if (!RewriteSplashSetting(settingsFile(), off) || readBytes(settingsPath()) != expected)
             QFAIL(qPrintable(QStringLiteral("toggle differs: ") + where));
         if (maker.fourLines) {
             ++fourLineFiles;
-            if (!RewriteSplashSetting(settingsPath(), !off) || readBytes(settingsPath()) != bytes)
+            if (!RewriteSplashSetting(settingsFile(), !off) || readBytes(settingsPath()) != bytes)
                 QFAIL(qPrintable(QStringLiteral("two toggles differ: ") + where));
         }
     }
@@ -448,7 +458,7 @@ void tst_Settings::toggleUnderInjectedFaults()
         QCOMPARE(
             ::link(QFile::encodeName(settings).constData(), QFile::encodeName(dir + "/link").constData()), 0);
     FakeServices *fake = installFakeServices();
-    fake->exePath = dir + QStringLiteral("/huemill");
+    fake->exePath = QFile::encodeName(dir + QStringLiteral("/huemill"));
     Tmain_form form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
