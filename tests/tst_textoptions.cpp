@@ -540,6 +540,12 @@ void tst_TextOptions::pastingSeveralLinesKeepsTheFirst_data()
                                                               << "14";
     QTest::newRow("into the middle of the text, the rest stays") << int(Upper) << "text" << 3 << "X\nY"
                                                                  << "VelXloran";
+    // Once cut silently at 32767 characters.
+    const QString longLine(40000, QLatin1Char('w'));
+    QTest::newRow("upper text longer than 32767 characters")
+        << int(Upper) << "text" << -1 << longLine + "\n2" << longLine;
+    QTest::newRow("lower text longer than 32767 characters")
+        << int(Lower) << "text" << -1 << longLine << longLine;
 }
 
 void tst_TextOptions::pastingSeveralLinesKeepsTheFirst()
