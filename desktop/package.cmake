@@ -17,4 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HUEMILL_WEB_SITE_ADDRESS}/huemill/huemill.ht
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the fixed layout is measured for, and the platform plugin of Wayland sessions.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-wayland")
+# What Debian asks of a package beyond the installed tree: its changelog and compressed manual pages.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d ${HUEMILL_RELEASE_DATE}
+    OUTPUT_VARIABLE HUEMILL_PACKAGE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_HUEMILL_CHANGELOG ${PROJECT_BINARY_DIR}/package/changelog)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CPACK_HUEMILL_CHANGELOG} @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_docs.cmake)
 include(CPack)

@@ -104,12 +104,10 @@ void DesktopServices::shellOpen(const QString &target)
 QByteArray DesktopServices::executablePath()
 {
     // Qt's own answer is text: a name that is not valid UTF-8 would come back empty or changed.
-    QByteArray path(PATH_MAX, Qt::Uninitialized);
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
-    if (length > 0 && length < path.size()) {
-        path.resize(length);
-        return path;
-    }
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length > 0 && size_t(length) < sizeof path)
+        return QByteArray(path, length);
     return QFile::encodeName(QCoreApplication::applicationFilePath());
 }
 

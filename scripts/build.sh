@@ -15,6 +15,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev li
     librsvg2-bin
     # the checks of the installed program, its Debian package and its Wayland run
     desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston qt6-wayland
+    # Debian's own checks of the package and of its programs' hardening (hardening-check)
+    lintian devscripts
     # what a screen reader is given: the accessibility bus and its Python client
     at-spi2-core python3-pyatspi dbus-daemon)
 
