@@ -141,7 +141,7 @@ TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken
 platform::Label *makeTextLine(QWidget *rectangle, const QString &name, const QString &text,
                               const QPoint &place)
 {
-    auto *line = new platform::Label(text, rectangle);
+    auto *line = new platform::TextLine(text, rectangle);
     line->setObjectName(name);
     // Inside the button-face client area a label would otherwise draw in the button-text colour.
     line->setForegroundRole(QPalette::WindowText);
