@@ -8,8 +8,8 @@
 #include "pages/rgb_page.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/rainbowbar.h"
 #include "platform/random.h"
+#include "widgets/rainbowbar.h"
 
 #include <QAction>
 #include <QEvent>
@@ -46,7 +46,7 @@ Tmain_form::Tmain_form(QWidget *parent)
     setAccessibleName(QStringLiteral("Huemill"));
     setWindowIcon(programIcon());
     platform::CenterOnFirstShow(this);
-    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(platform::ControlFont());
     buildFrame();
     buildMenu();
 
@@ -63,13 +63,17 @@ void Tmain_form::buildFrame()
     setCentralWidget(client);
     wearButtonFace();
 
-    frame_top = new platform::RainbowBar(Qt::Horizontal, false, client);
+    frame_top = new widgets::RainbowBar(Qt::Horizontal, false, client);
+    frame_top->setObjectName(QStringLiteral("frame_top"));
     frame_top->setGeometry(1, 0, 520, 5);
-    frame_bottom = new platform::RainbowBar(Qt::Horizontal, true, client);
+    frame_bottom = new widgets::RainbowBar(Qt::Horizontal, true, client);
+    frame_bottom->setObjectName(QStringLiteral("frame_bottom"));
     frame_bottom->setGeometry(1, 400, 520, 5);
-    frame_left = new platform::RainbowBar(Qt::Vertical, false, client);
+    frame_left = new widgets::RainbowBar(Qt::Vertical, false, client);
+    frame_left->setObjectName(QStringLiteral("frame_left"));
     frame_left->setGeometry(1, 0, 5, 405);
-    frame_right = new platform::RainbowBar(Qt::Vertical, false, client);
+    frame_right = new widgets::RainbowBar(Qt::Vertical, false, client);
+    frame_right->setObjectName(QStringLiteral("frame_right"));
     frame_right->setGeometry(520, 0, 5, 405);
 
     ts_Control = new QStackedWidget(client);

@@ -37,6 +37,15 @@ public:
     // ---- Settings file (over app/settings.h) ------------------------------------------------------------
     void InitSplashMenuItem();
     void SplashScreen1Click(QObject *Sender);
+
+    // Where the settings file was looked for, and the palette the pages snap to.
+    const QByteArray &settingsPath() const { return SettingsPath; }
+    const colour::TSafePalette &safePalette() const { return SafePalette; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
     QByteArray SettingsPath;
 
     // The browser-safe reference palette the pages snap to; creation step 7 fills it.
@@ -67,10 +76,6 @@ public:
     QAction *HuemillWebpage1 = nullptr;
     QAction *About1 = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
     void buildFrame();
     // The client area wears the desktop's button-face colour, and follows it when the scheme changes.
     void wearButtonFace();

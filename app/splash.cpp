@@ -2,15 +2,16 @@
 
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/timer.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+
+#include <QTimer>
 
 namespace {
 
-platform::Label *makeLetter(const QString &letter, const QColor &colour, int left, int width, QWidget *parent)
+widgets::Label *makeLetter(const QString &letter, const QColor &colour, int left, int width, QWidget *parent)
 {
-    auto *label = new platform::Label(letter, parent);
+    auto *label = new widgets::Label(letter, parent);
     label->setFont(platform::MakeFont(QStringLiteral("Arial"), 60));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -20,9 +21,9 @@ platform::Label *makeLetter(const QString &letter, const QColor &colour, int lef
     return label;
 }
 
-platform::Label *makeBand(const QString &text, int points, int top, int height, QWidget *parent)
+widgets::Label *makeBand(const QString &text, int points, int top, int height, QWidget *parent)
 {
-    auto *label = new platform::Label(text, parent);
+    auto *label = new widgets::Label(text, parent);
     label->setFont(
         platform::MakeFont(points > 8 ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"), points));
     label->setAlignment(Qt::AlignCenter);
@@ -43,31 +44,40 @@ Tsplash_form::Tsplash_form(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     setObjectName(QStringLiteral("splash_form"));
     setWindowTitle(QStringLiteral("Huemill"));
     setAccessibleName(QStringLiteral("Huemill"));
-    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(platform::ControlFont());
     setFixedSize(320, 200);
 
-    Timer1 = new platform::Timer(this);
+    // Precise: the logo keeps its 300 ms steps, not a coarse timer's 5 % either way.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(300);
-    Timer1->setOnTimer([this]() { Timer1Timer(Timer1); });
+    platform::ConnectHandler(Timer1, &QTimer::timeout, this, &Tsplash_form::Timer1Timer);
 
-    Panel1 = new platform::TPanel(this);
+    Panel1 = new widgets::TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 320, 200);
     Panel1->setColor(Qt::white);
-    Panel1->setBevelOuter(platform::Bevel::Raised);
-    Panel1->setBevelInner(platform::Bevel::Raised);
+    Panel1->setBevelOuter(widgets::Bevel::Raised);
+    Panel1->setBevelInner(widgets::Bevel::Raised);
     Panel1->setBevelWidth(2);
     Panel1->setSingleBorder(true);
 
     lbl_r = makeLetter(QStringLiteral("R"), QColor(255, 0, 0), 50, 58, Panel1);
+    lbl_r->setObjectName(QStringLiteral("lbl_r"));
     lbl_g = makeLetter(QStringLiteral("G"), QColor(0, 128, 0), 126, 62, Panel1);
+    lbl_g->setObjectName(QStringLiteral("lbl_g"));
     lbl_b = makeLetter(QStringLiteral("B"), QColor(0, 0, 255), 210, 53, Panel1);
+    lbl_b->setObjectName(QStringLiteral("lbl_b"));
     lbl_pro = makeBand(QStringLiteral("H U E"), 60, 91, 110, Panel1);
+    lbl_pro->setObjectName(QStringLiteral("lbl_pro"));
     lbl_co = makeBand(QStringLiteral("Velloran Labs"), 8, 182, 13, Panel1);
+    lbl_co->setObjectName(QStringLiteral("lbl_co"));
 
     platform::CenterOnFirstShow(this);
     // Ticking from the first show: a box shown while the windows are made cannot run the logo to its end
     // before there is a main window to hand over to.
-    platform::OnFirstShow(this, [this]() { Timer1->setEnabled(true); });
+    platform::OnFirstShow(this, [this]() { Timer1->start(); });
     FormCreate(this);
 }
 
@@ -92,7 +102,7 @@ void Tsplash_form::Timer1Timer(QObject *)
         lbl_b->setVisible(true);
         break;
     case 6:
-        for (platform::Label *letter : {lbl_r, lbl_g, lbl_b})
+        for (widgets::Label *letter : {lbl_r, lbl_g, lbl_b})
             letter->move(letter->x(), 5);
         lbl_pro->setVisible(true);
         lbl_co->setVisible(true);
@@ -112,7 +122,7 @@ void Tsplash_form::Timer1Timer(QObject *)
 
 void Tsplash_form::HandOver()
 {
-    Timer1->setEnabled(false);
+    Timer1->stop();
     hide();
     platform::ShowModal(m_mainForm);
     close();

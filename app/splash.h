@@ -3,11 +3,11 @@
 
 #include <QWidget>
 
-namespace platform {
+class QTimer;
+namespace widgets {
 class Label;
 class TPanel;
-class Timer;
-} // namespace platform
+} // namespace widgets
 
 class Tsplash_form : public QWidget
 {
@@ -23,16 +23,16 @@ public:
     // The window shown modally at the hand-over; the start-up makes it after the splash.
     void setMainForm(QWidget *mainForm) { m_mainForm = mainForm; }
 
-    platform::Timer *Timer1 = nullptr;
-    platform::TPanel *Panel1 = nullptr;
-    platform::Label *lbl_r = nullptr;
-    platform::Label *lbl_g = nullptr;
-    platform::Label *lbl_b = nullptr;
-    platform::Label *lbl_pro = nullptr;
-    platform::Label *lbl_co = nullptr;
-
 private:
     void HandOver();
+
+    QTimer *Timer1 = nullptr;
+    widgets::TPanel *Panel1 = nullptr;
+    widgets::Label *lbl_r = nullptr;
+    widgets::Label *lbl_g = nullptr;
+    widgets::Label *lbl_b = nullptr;
+    widgets::Label *lbl_pro = nullptr;
+    widgets::Label *lbl_co = nullptr;
 
     QWidget *m_mainForm = nullptr;
     int m_ticks = 0;

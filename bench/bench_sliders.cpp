@@ -8,8 +8,8 @@
 #include "controls/vlslider.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/panel.h"
-#include "tests/support/labelwatch.h"
+#include "support/labelwatch.h"
+#include "widgets/panel.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -77,10 +77,10 @@ public:
         m_window->resize(460, 180);
         m_group = new TRGBSlider(m_window.get());
         m_group->setGeometry(10, 10, 215, 140);
-        m_group->setBevelOuter(platform::Bevel::None);
+        m_group->setBevelOuter(widgets::Bevel::None);
         m_group->setCaption(QStringLiteral(" "));
-        m_group->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
-        m_preview = new platform::TPanel(m_window.get());
+        m_group->setFont(platform::ControlFont());
+        m_preview = new widgets::TPanel(m_window.get());
         m_preview->setGeometry(240, 10, 200, 140);
         // What the RGB page's handler does with a change.
         m_group->setOnChange([this](QObject *) {
@@ -205,7 +205,7 @@ private:
     Options m_options;
     std::unique_ptr<QWidget> m_window;
     TRGBSlider *m_group = nullptr;
-    platform::TPanel *m_preview = nullptr;
+    widgets::TPanel *m_preview = nullptr;
     std::unique_ptr<QColorDialog> m_dialog;
     std::unique_ptr<LabelWatch> m_hexWatch[3];
     std::unique_ptr<LabelWatch> m_decWatch[3];

@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Floor"));
     window.setWindowIcon(swatch(Qt::red));
-    window.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    window.setFont(platform::ControlFont());
     buildMenu(window.menuBar());
 
     auto *client = new QWidget(&window);
@@ -80,14 +80,14 @@ int main(int argc, char **argv)
     auto *button = new QPushButton(swatch(Qt::blue), QStringLiteral("Randomize"), client);
     button->setGeometry(210, 14, 95, 24);
     auto *box = new QGroupBox(QStringLiteral(" R E C T A N G L E "), client);
-    box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    box->setFont(platform::CaptionFont());
     box->setGeometry(280, 45, 230, 160);
     auto *check = new QCheckBox(QStringLiteral("Group"), box);
-    check->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    check->setFont(platform::ControlFont());
     check->move(10, 20);
     auto *hex = new QLineEdit(QStringLiteral("#808080"), box);
     hex->setReadOnly(true);
-    hex->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    hex->setFont(platform::ControlFont());
     hex->setGeometry(100, 18, 100, 21);
     auto *slider = new QSlider(Qt::Vertical, box);
     slider->setRange(0, 255);

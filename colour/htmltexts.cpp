@@ -43,4 +43,22 @@ QString CssFontRule(TColor fontTag)
     return QLatin1String("P {color: ") + RGBToHexSS(fontTag) + QLatin1String("}");
 }
 
+QList<HtmlText> TextsOfTag(HtmlTag tag)
+{
+    switch (tag) {
+    case HtmlTag::Background:
+    case HtmlTag::BodyText:
+        return {HtmlText::BodyTag, HtmlText::CssBodyRule};
+    case HtmlTag::Link:
+        return {HtmlText::BodyTag, HtmlText::CssLinkRule};
+    case HtmlTag::ActiveLink:
+        return {HtmlText::BodyTag, HtmlText::CssActiveRule};
+    case HtmlTag::VisitedLink:
+        return {HtmlText::BodyTag, HtmlText::CssVisitedRule};
+    case HtmlTag::FontTag:
+        return {HtmlText::FontTexts};
+    }
+    return {};
+}
+
 } // namespace colour

@@ -3,6 +3,7 @@
 
 #include "colour/tcolor.h"
 
+#include <QList>
 #include <QString>
 
 namespace colour {
@@ -17,6 +18,13 @@ struct HtmlColours
     TColor fontTag;
 };
 
+// The HTML page's colours when it starts, which the command line's html command takes for those left out.
+// The font tag starts with the window text's system colour.
+inline constexpr HtmlColours HtmlPageStartColours{
+    TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0),     TColor::fromRgb(0, 0, 255),
+    TColor::fromRgb(0, 128, 0),     TColor::fromRgb(255, 0, 255), clWindowText,
+};
+
 // Every colour is written with its hex formatting's trailing blank, so the attributes stand two blanks apart.
 QString BodyTag(const HtmlColours &colours);
 QString CssBodyRule(TColor background, TColor bodyText);
@@ -25,5 +33,31 @@ QString CssActiveRule(TColor activeLink);
 QString CssVisitedRule(TColor visitedLink);
 QString FontTag(TColor fontTag);
 QString CssFontRule(TColor fontTag);
+
+// The six tags the HTML page colours, in the order of its tag choice.
+enum class HtmlTag
+{
+    Background,
+    Link,
+    BodyText,
+    ActiveLink,
+    FontTag,
+    VisitedLink
+};
+inline constexpr int HtmlTagCount = 6;
+
+// The page's texts, the four CSS rules in their lines' order.
+enum class HtmlText
+{
+    BodyTag,
+    CssBodyRule,
+    CssLinkRule,
+    CssActiveRule,
+    CssVisitedRule,
+    FontTexts
+};
+
+// The texts that show the tag's colour.
+QList<HtmlText> TextsOfTag(HtmlTag tag);
 
 } // namespace colour

@@ -1,6 +1,6 @@
 #include "controls/readout.h"
 
-TReadout::TReadout(QWidget *parent) : platform::ClickableLabel(parent) {}
+TReadout::TReadout(QWidget *parent) : widgets::ClickableLabel(parent) {}
 
 void TReadout::setCaption(const QString &text)
 {

@@ -1,9 +1,9 @@
 // A channel slider's readout: plain text that reports clicks.
 #pragma once
 
-#include "platform/label.h"
+#include "widgets/label.h"
 
-class TReadout : public platform::ClickableLabel
+class TReadout : public widgets::ClickableLabel
 {
     Q_OBJECT
 

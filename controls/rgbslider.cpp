@@ -2,7 +2,7 @@
 
 #include "controls/vlslider.h"
 #include "platform/application.h"
-#include "platform/label.h"
+#include "widgets/label.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-TRGBSlider::TRGBSlider(QWidget *owner) : platform::TPanel(owner)
+TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
 {
     resize(220, 140);
 
@@ -48,9 +48,9 @@ TRGBSlider::TRGBSlider(QWidget *owner) : platform::TPanel(owner)
     m_hexBox->installEventFilter(this);
     placeHexBox();
 
-    m_hexCaption = new platform::Label(QStringLiteral("Hex"), this);
+    m_hexCaption = new widgets::Label(QStringLiteral("Hex"), this);
     m_hexCaption->setGeometry(155, 12, 20, m_hexCaption->sizeHint().height());
-    m_decCaption = new platform::Label(QStringLiteral("Dec"), this);
+    m_decCaption = new widgets::Label(QStringLiteral("Dec"), this);
     m_decCaption->setGeometry(182, 12, 20, m_decCaption->sizeHint().height());
 
     const auto makeChannel = [this](int top, const QColor &color, const QString &name) {
@@ -207,7 +207,7 @@ void TRGBSlider::paintEvent(QPaintEvent *event)
 {
     platform::Guard([&]() {
         UpdateHexString();
-        platform::TPanel::paintEvent(event);
+        widgets::TPanel::paintEvent(event);
     });
 }
 
@@ -217,7 +217,7 @@ bool TRGBSlider::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_hexBox && event->type() == QEvent::FontChange)
             placeHexBox();
     });
-    return platform::TPanel::eventFilter(watched, event);
+    return widgets::TPanel::eventFilter(watched, event);
 }
 
 void TRGBSlider::placeHexBox()

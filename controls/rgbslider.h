@@ -4,16 +4,16 @@
 #include "colour/notation.h"
 #include "colour/tcolor.h"
 #include "controls/notify.h"
-#include "platform/panel.h"
+#include "widgets/panel.h"
 
 class QCheckBox;
 class QLineEdit;
 class TvlSlider;
-namespace platform {
+namespace widgets {
 class Label;
 }
 
-class TRGBSlider : public platform::TPanel
+class TRGBSlider : public widgets::TPanel
 {
     Q_OBJECT
 
@@ -62,8 +62,8 @@ private:
 
     QCheckBox *m_groupedBox = nullptr;
     QLineEdit *m_hexBox = nullptr;
-    platform::Label *m_hexCaption = nullptr;
-    platform::Label *m_decCaption = nullptr;
+    widgets::Label *m_hexCaption = nullptr;
+    widgets::Label *m_decCaption = nullptr;
     TvlSlider *m_red = nullptr;
     TvlSlider *m_green = nullptr;
     TvlSlider *m_blue = nullptr;

@@ -1,12 +1,10 @@
 #include "controls/trackbar.h"
 
 #include "platform/application.h"
+#include "platform/style.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStyleOptionSlider>
 #include <QTimerEvent>
@@ -18,38 +16,11 @@ constexpr int PageRepeatDelay = 500;
 constexpr int PageRepeatInterval = 50;
 constexpr int WheelNotch = 120;
 
-// The thumb never jumps to the mouse, whatever the desktop style prefers.
-class TrackBarStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_Slider_AbsoluteSetButtons)
-            return Qt::NoButton;
-        // The left button's hit test finds the thumb; presses beside it never get this far.
-        if (hint == SH_Slider_PageSetButtons)
-            return Qt::LeftButton;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// One for all track bars: each proxy without a base style builds a desktop style of its own.
-QStyle *sharedStyle()
-{
-    static QPointer<TrackBarStyle> style;
-    if (!style) {
-        style = new TrackBarStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 } // namespace
 
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
-    setStyle(sharedStyle());
+    setStyle(platform::ApplicationStyle());
     connect(this, &QAbstractSlider::valueChanged, this, [this]() {
         if (!m_quiet)
             Q_EMIT changed();

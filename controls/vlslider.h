@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/notify.h"
-#include "platform/panel.h"
+#include "widgets/panel.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ class TMaskEntry;
 class TReadout;
 class TTrackBar;
 
-class TvlSlider : public platform::TPanel
+class TvlSlider : public widgets::TPanel
 {
     Q_OBJECT
 

@@ -7,10 +7,11 @@
 #include "help/links.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/panel.h"
 #include "platform/picture.h"
-#include "platform/rainbowbar.h"
+#include "product.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/rainbowbar.h"
 
 #include <QFrame>
 #include <QLinearGradient>
@@ -45,18 +46,18 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background = 
     widget->setPalette(palette);
 }
 
-platform::Label *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font)
+widgets::Label *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font)
 {
-    auto *label = new platform::Label(text, parent);
+    auto *label = new widgets::Label(text, parent);
     label->setObjectName(name);
     label->setFont(font);
     return label;
 }
 
-platform::Label *makeLetter(platform::TPanel *logo, const QString &name, const QString &letter,
-                            const QColor &colour, const QRect &place)
+widgets::Label *makeLetter(widgets::TPanel *logo, const QString &name, const QString &letter,
+                           const QColor &colour, const QRect &place)
 {
-    platform::Label *label =
+    widgets::Label *label =
         makeLabel(logo, name, letter, platform::MakeFont(QStringLiteral("Arial"), 36, true));
     setColours(label, colour);
     label->setGeometry(place);
@@ -112,9 +113,10 @@ TAboutPage::TAboutPage(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("About"));
     buildLogo();
 
-    const QFont normal = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
-    about_version = makeLabel(this, QStringLiteral("about_version"), QStringLiteral("Version 1.0.1"),
-                              platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
+    const QFont normal = platform::ControlFont();
+    about_version =
+        makeLabel(this, QStringLiteral("about_version"),
+                  QStringLiteral("Version ") + QLatin1String(product::Version), platform::ControlFont(true));
     about_version->move(40, 175);
     about_version->resize(about_version->sizeHint());
     about_date = makeLabel(this, QStringLiteral("about_date"),
@@ -178,13 +180,13 @@ TAboutPage::~TAboutPage() = default;
 
 void TAboutPage::buildLogo()
 {
-    Panel4 = new platform::TPanel(this);
+    Panel4 = new widgets::TPanel(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setAccessibleName(QStringLiteral("Huemill logo"));
     Panel4->setGeometry(40, 40, 200, 130);
     Panel4->setColor(Qt::white);
-    Panel4->setBevelOuter(platform::Bevel::Raised);
-    Panel4->setBevelInner(platform::Bevel::Raised);
+    Panel4->setBevelOuter(widgets::Bevel::Raised);
+    Panel4->setBevelInner(widgets::Bevel::Raised);
     Panel4->setBevelWidth(2);
     Panel4->setSingleBorder(true);
 
@@ -203,7 +205,7 @@ void TAboutPage::buildLogo()
 
     // On the band's black, over its lower edge.
     lbl_co = makeLabel(Panel4, QStringLiteral("lbl_co"), QStringLiteral("A Velloran Labs Production"),
-                       platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+                       platform::ControlFont());
     setColours(lbl_co, Qt::white, Qt::black);
     lbl_co->setAlignment(Qt::AlignCenter);
     lbl_co->setGeometry(28, 109, lbl_co->sizeHint().width(), 13);
@@ -211,16 +213,16 @@ void TAboutPage::buildLogo()
 
 void TAboutPage::buildFrame()
 {
-    about_strip_top = new platform::RainbowBar(Qt::Horizontal, false, this);
+    about_strip_top = new widgets::RainbowBar(Qt::Horizontal, false, this);
     about_strip_top->setObjectName(QStringLiteral("about_strip_top"));
     about_strip_top->setGeometry(20, 15, 462, 5);
-    about_strip_left = new platform::RainbowBar(Qt::Vertical, false, this);
+    about_strip_left = new widgets::RainbowBar(Qt::Vertical, false, this);
     about_strip_left->setObjectName(QStringLiteral("about_strip_left"));
     about_strip_left->setGeometry(20, 15, 5, 330);
-    about_strip_bottom = new platform::RainbowBar(Qt::Horizontal, true, this);
+    about_strip_bottom = new widgets::RainbowBar(Qt::Horizontal, true, this);
     about_strip_bottom->setObjectName(QStringLiteral("about_strip_bottom"));
     about_strip_bottom->setGeometry(20, 345, 462, 5);
-    about_strip_right = new platform::RainbowBar(Qt::Vertical, true, this);
+    about_strip_right = new widgets::RainbowBar(Qt::Vertical, true, this);
     about_strip_right->setObjectName(QStringLiteral("about_strip_right"));
     about_strip_right->setGeometry(477, 15, 5, 330);
 }

@@ -8,11 +8,11 @@ class QFrame;
 class QLabel;
 class QTextEdit;
 class TLinkLabel;
-namespace platform {
+namespace widgets {
 class Label;
 class RainbowBar;
 class TPanel;
-} // namespace platform
+} // namespace widgets
 
 class TAboutPage : public QWidget
 {
@@ -27,20 +27,20 @@ private:
     void buildFrame();
     void about_wwwClick(QObject *Sender);
 
-    platform::TPanel *Panel4 = nullptr;
-    platform::Label *lbl_r = nullptr;
-    platform::Label *lbl_g = nullptr;
-    platform::Label *lbl_b = nullptr;
-    platform::Label *lbl_pro = nullptr;
-    platform::Label *lbl_co = nullptr;
-    platform::Label *about_version = nullptr;
-    platform::Label *about_date = nullptr;
+    widgets::TPanel *Panel4 = nullptr;
+    widgets::Label *lbl_r = nullptr;
+    widgets::Label *lbl_g = nullptr;
+    widgets::Label *lbl_b = nullptr;
+    widgets::Label *lbl_pro = nullptr;
+    widgets::Label *lbl_co = nullptr;
+    widgets::Label *about_version = nullptr;
+    widgets::Label *about_date = nullptr;
     QTextEdit *about_thanks = nullptr;
     QFrame *about_logo_frame = nullptr;
     QLabel *about_logo = nullptr;
     TLinkLabel *about_www = nullptr;
-    platform::RainbowBar *about_strip_top = nullptr;
-    platform::RainbowBar *about_strip_left = nullptr;
-    platform::RainbowBar *about_strip_bottom = nullptr;
-    platform::RainbowBar *about_strip_right = nullptr;
+    widgets::RainbowBar *about_strip_top = nullptr;
+    widgets::RainbowBar *about_strip_left = nullptr;
+    widgets::RainbowBar *about_strip_bottom = nullptr;
+    widgets::RainbowBar *about_strip_right = nullptr;
 };

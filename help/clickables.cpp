@@ -32,7 +32,7 @@ void paintFocus(QWidget *widget)
 
 } // namespace
 
-TClickBar::TClickBar(QWidget *parent) : platform::TPanel(parent)
+TClickBar::TClickBar(QWidget *parent) : widgets::TPanel(parent)
 {
     prepareClickable(this);
 }
@@ -41,7 +41,7 @@ void TClickBar::keyPressEvent(QKeyEvent *event)
 {
     platform::Guard([&]() {
         if (!isClickKey(event)) {
-            platform::TPanel::keyPressEvent(event);
+            widgets::TPanel::keyPressEvent(event);
             return;
         }
         event->accept();
@@ -52,12 +52,12 @@ void TClickBar::keyPressEvent(QKeyEvent *event)
 void TClickBar::paintEvent(QPaintEvent *event)
 {
     platform::Guard([&]() {
-        platform::TPanel::paintEvent(event);
+        widgets::TPanel::paintEvent(event);
         paintFocus(this);
     });
 }
 
-TLinkLabel::TLinkLabel(QWidget *parent) : platform::ClickableLabel(parent)
+TLinkLabel::TLinkLabel(QWidget *parent) : widgets::ClickableLabel(parent)
 {
     prepareClickable(this);
 }
@@ -66,7 +66,7 @@ void TLinkLabel::keyPressEvent(QKeyEvent *event)
 {
     platform::Guard([&]() {
         if (!isClickKey(event)) {
-            platform::ClickableLabel::keyPressEvent(event);
+            widgets::ClickableLabel::keyPressEvent(event);
             return;
         }
         event->accept();
@@ -77,7 +77,7 @@ void TLinkLabel::keyPressEvent(QKeyEvent *event)
 void TLinkLabel::paintEvent(QPaintEvent *event)
 {
     platform::Guard([&]() {
-        platform::ClickableLabel::paintEvent(event);
+        widgets::ClickableLabel::paintEvent(event);
         paintFocus(this);
     });
 }

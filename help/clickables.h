@@ -2,11 +2,11 @@
 // click them with Space or Enter as well as with the mouse.
 #pragma once
 
-#include "platform/label.h"
-#include "platform/panel.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
 
 // A coloured bar with a caption that acts when clicked.
-class TClickBar : public platform::TPanel
+class TClickBar : public widgets::TPanel
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ protected:
 };
 
 // A label whose text is an address; a click follows it.
-class TLinkLabel : public platform::ClickableLabel
+class TLinkLabel : public widgets::ClickableLabel
 {
     Q_OBJECT
 

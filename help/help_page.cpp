@@ -7,10 +7,10 @@
 #include "help/help_texts.h"
 #include "help/links.h"
 #include "platform/application.h"
-#include "platform/clicktracker.h"
 #include "platform/fonts.h"
-#include "platform/label.h"
 #include "platform/picture.h"
+#include "widgets/clicktracker.h"
+#include "widgets/label.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,12 +86,12 @@ protected:
     }
 
 private:
-    platform::ClickTracker m_click;
+    widgets::ClickTracker m_click;
 };
 
-platform::Label *makeTitle(QWidget *sheet, const QString &title)
+widgets::Label *makeTitle(QWidget *sheet, const QString &title)
 {
-    auto *label = new platform::Label(title, sheet);
+    auto *label = new widgets::Label(title, sheet);
     label->setObjectName(sheet->objectName() + QStringLiteral("_title"));
     label->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 16));
     QPalette blue = label->palette();
@@ -107,7 +107,7 @@ QPlainTextEdit *makeTextBox(QWidget *sheet, const help::SheetText &text, const Q
     auto *box = new QPlainTextEdit(sheet);
     box->setObjectName(sheet->objectName() + QStringLiteral("_text"));
     box->setAccessibleName(text.title);
-    box->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    box->setFont(platform::ControlFont());
     box->setReadOnly(true);
     // Read-only, yet the reader can still move through it and copy from it by keys.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -128,11 +128,11 @@ QPlainTextEdit *makeTextBox(QWidget *sheet, const help::SheetText &text, const Q
 QPixmap sliderGroupPicture()
 {
     TRGBSlider group;
-    group.setBevelOuter(platform::Bevel::None);
-    group.setBevelInner(platform::Bevel::None);
+    group.setBevelOuter(widgets::Bevel::None);
+    group.setBevelInner(widgets::Bevel::None);
     group.setCaption(QStringLiteral(" "));
     group.setColor(Qt::transparent);
-    group.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    group.setFont(platform::ControlFont());
     group.resize(215, 140);
     group.setRed(116);
     group.setGreen(190);
@@ -153,7 +153,7 @@ TClickBar *makeMailBar(QWidget *sheet, const QString &name, const QString &capti
     bar->setCaption(caption);
     bar->setAccessibleName(caption);
     bar->setColor(colour);
-    bar->setBevelOuter(platform::Bevel::None);
+    bar->setBevelOuter(widgets::Bevel::None);
     bar->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
     QPalette white = bar->palette();
     white.setColor(QPalette::WindowText, Qt::white);

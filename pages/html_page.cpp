@@ -9,10 +9,11 @@
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/groupbox.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radiogroup.h"
+#include "platform/style.h"
+#include "widgets/groupbox.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -31,13 +31,13 @@
 
 // A preview label: its font colour is one tag's colour, kept as the program's colour value so that a system
 // colour stays one; a click selects the tag and goes to no parent.
-class TPreviewLabel : public platform::ClickableLabel
+class TPreviewLabel : public widgets::ClickableLabel
 {
     Q_OBJECT
 
 public:
     TPreviewLabel(const QString &text, TColor colour, QWidget *parent)
-        : platform::ClickableLabel(text, parent), m_colour(colour)
+        : widgets::ClickableLabel(text, parent), m_colour(colour)
     {
         setForegroundRole(QPalette::WindowText);
         showColour();
@@ -86,6 +86,15 @@ constexpr TagInfo Tags[] = {
     {"Visited Link", " V I S I T E D   L I N K "},
 };
 constexpr int TagCount = int(std::size(Tags));
+static_assert(TagCount == colour::HtmlTagCount);
+
+using colour::HtmlTag;
+using colour::HtmlText;
+
+constexpr HtmlTag tagAt(int index)
+{
+    return HtmlTag(index);
+}
 
 const TagInfo &tagInfo(int tag)
 {
@@ -119,20 +128,6 @@ protected:
     }
 };
 
-// The style's radio indicator stands further from its caption than the classic one did; this near,
-// "Background" keeps its last letter within its third of the box.
-class TNearCaptionStyle : public QProxyStyle
-{
-public:
-    TNearCaptionStyle() : QProxyStyle(QApplication::style()->name()) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        const int value = QProxyStyle::pixelMetric(metric, option, widget);
-        return metric == PM_RadioButtonLabelSpacing ? std::min(value, 2) : value;
-    }
-};
-
 // The boxes lie on the page: no frame, the page's face, and a selection that looks the same unfocused.
 void readOnlyLook(QWidget *box, const QColor &face)
 {
@@ -156,12 +151,12 @@ QLineEdit *makeTextBox(QWidget *page, const QString &name, const QString &spoken
     return box;
 }
 
-platform::Label *makeCaption(QWidget *page, const QString &name, const QString &text, const QPoint &place,
-                             QWidget *buddy)
+widgets::Label *makeCaption(QWidget *page, const QString &name, const QString &text, const QPoint &place,
+                            QWidget *buddy)
 {
-    auto *label = new platform::Label(text, page);
+    auto *label = new widgets::Label(text, page);
     label->setObjectName(name);
-    label->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    label->setFont(platform::CaptionFont());
     label->setForegroundRole(QPalette::WindowText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -172,7 +167,7 @@ platform::Label *makeCaption(QWidget *page, const QString &name, const QString &
     return label;
 }
 
-TPreviewLabel *makePreviewLabel(platform::TPanel *panel, const QString &name, const QString &text,
+TPreviewLabel *makePreviewLabel(widgets::TPanel *panel, const QString &name, const QString &text,
                                 const QString &spoken, TColor colour, const QPoint &place, bool underlined)
 {
     auto *label = new TPreviewLabel(text, colour, panel);
@@ -222,14 +217,14 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     setAccessibleName(QStringLiteral("HTML"));
     setWindowTitle(QStringLiteral("HTML"));
     const QColor face = palette().color(QPalette::Button);
-    const QFont controlFont = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    const QFont controlFont = platform::ControlFont();
     // The window's font, so the page measures the same on its own.
     setFont(controlFont);
 
-    HTML_ControlBar = new platform::TPanel(this);
+    HTML_ControlBar = new widgets::TPanel(this);
     HTML_ControlBar->setObjectName(QStringLiteral("HTML_ControlBar"));
     HTML_ControlBar->setGeometry(10, 6, 245, 31);
-    HTML_ControlBar->setBevelOuter(platform::Bevel::None);
+    HTML_ControlBar->setBevelOuter(widgets::Bevel::None);
     html_toolbar = new QWidget(HTML_ControlBar);
     html_toolbar->setObjectName(QStringLiteral("html_toolbar"));
     html_toolbar->setAccessibleName(QStringLiteral("HTML tools"));
@@ -254,31 +249,32 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
                        QStringLiteral("Randomize current HTML Tag"));
     html_randomize->setGeometry(separator->geometry().right() + 1, 2, ButtonWidth, ButtonHeight);
 
-    pnl_bkgrnd = new platform::TPanel(this);
+    const colour::HtmlColours &start = colour::HtmlPageStartColours;
+    pnl_bkgrnd = new widgets::TPanel(this);
     pnl_bkgrnd->setObjectName(QStringLiteral("pnl_bkgrnd"));
     pnl_bkgrnd->setAccessibleName(QStringLiteral("Background preview"));
     pnl_bkgrnd->setGeometry(9, 40, 245, 60);
-    pnl_bkgrnd->setBevelOuter(platform::Bevel::None);
-    pnl_bkgrnd->setBevelInner(platform::Bevel::None);
+    pnl_bkgrnd->setBevelOuter(widgets::Bevel::None);
+    pnl_bkgrnd->setBevelInner(widgets::Bevel::None);
     pnl_bkgrnd->setSingleBorder(true);
-    pnl_bkgrnd->setColor(Qt::white);
+    pnl_bkgrnd->setColor(platform::ToQColor(start.background));
     lbl_bodytext =
         makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_bodytext"), QStringLiteral("Body Text"),
-                         QStringLiteral("Body Text preview"), TColor::fromRgb(0, 0, 0), QPoint(14, 5), false);
+                         QStringLiteral("Body Text preview"), start.bodyText, QPoint(14, 5), false);
     lbl_fonttag =
         makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_fonttag"), QStringLiteral("<font tag></font>"),
-                         QStringLiteral("Font Tag preview"), clWindowText, QPoint(112, 5), false);
-    lbl_link =
-        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_link"), QStringLiteral("Link"),
-                         QStringLiteral("Link preview"), TColor::fromRgb(0, 0, 255), QPoint(10, 30), true);
-    lbl_alink = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_alink"), QStringLiteral("Active Link"),
-                                 QStringLiteral("Active Link preview"), TColor::fromRgb(0, 128, 0),
-                                 QPoint(60, 30), true);
-    lbl_vlink = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_vlink"), QStringLiteral("Visited Link"),
-                                 QStringLiteral("Visited Link preview"), TColor::fromRgb(255, 0, 255),
-                                 QPoint(149, 30), true);
+                         QStringLiteral("Font Tag preview"), start.fontTag, QPoint(112, 5), false);
+    lbl_link = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_link"), QStringLiteral("Link"),
+                                QStringLiteral("Link preview"), start.link, QPoint(10, 30), true);
+    lbl_alink =
+        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_alink"), QStringLiteral("Active Link"),
+                         QStringLiteral("Active Link preview"), start.activeLink, QPoint(60, 30), true);
+    lbl_vlink =
+        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_vlink"), QStringLiteral("Visited Link"),
+                         QStringLiteral("Visited Link preview"), start.visitedLink, QPoint(149, 30), true);
+    TagLabels = {nullptr, lbl_link, lbl_bodytext, lbl_alink, lbl_fonttag, lbl_vlink};
 
-    rg_html = new platform::TRadioGroup(this);
+    rg_html = new widgets::TRadioGroup(this);
     rg_html->setObjectName(QStringLiteral("rg_html"));
     rg_html->setAccessibleName(QStringLiteral("HTML tag"));
     rg_html->setGeometry(10, 97, 245, 63);
@@ -287,34 +283,32 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     for (const TagInfo &tag : Tags)
         items << QLatin1String(tag.item);
     rg_html->setItems(items);
-    // Made after the items, so the group frees them before their style.
-    auto *itemStyle = new TNearCaptionStyle;
-    itemStyle->setParent(rg_html);
+    // This near, "Background" keeps its last letter within its third of the box.
     for (int i = 0; i < TagCount; ++i) {
-        rg_html->button(i)->setStyle(itemStyle);
+        platform::KeepCaptionNear(rg_html->button(i));
         rg_html->button(i)->setAccessibleName(items.at(i));
     }
     rg_html->setItemIndex(0);
 
     color_box = new QGroupBox(QLatin1String(Tags[0].caption), this);
-    platform::UseClassicFrame(color_box);
+    widgets::UseClassicFrame(color_box);
     color_box->setObjectName(QStringLiteral("color_box"));
     color_box->setAccessibleName(items.at(0));
-    color_box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    color_box->setFont(platform::CaptionFont());
     color_box->setGeometry(270, 0, 230, 160);
     html_group = new TRGBSlider(color_box);
     html_group->setObjectName(QStringLiteral("html_group"));
     html_group->setAccessibleName(items.at(0) + QStringLiteral(" colour"));
     html_group->setGeometry(5, 12, 215, 140);
-    html_group->setBevelOuter(platform::Bevel::None);
-    html_group->setBevelInner(platform::Bevel::None);
+    html_group->setBevelOuter(widgets::Bevel::None);
+    html_group->setBevelInner(widgets::Bevel::None);
     html_group->setCaption(QStringLiteral(" "));
     html_group->setColor(face);
     html_group->setFont(controlFont);
     html_group->setRed(255);
     html_group->setGreen(255);
     html_group->setBlue(255);
-    html_group->setRGB(TColor::fromRgb(255, 255, 255));
+    html_group->setRGB(start.background);
     html_group->setGrouped(cbUnchecked);
 
     re_body1 = makeTextBox(this, QStringLiteral("re_body1"), QStringLiteral("Body tag"),
@@ -351,10 +345,10 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
 
     // Only now: the layout's colours and index above must reach no handler.
     html_group->setOnChange([this](QObject *sender) { html_groupChange(sender); });
-    platform::ConnectHandler(rg_html, &platform::TRadioGroup::clicked, this, &THtmlPage::rg_htmlClick);
+    platform::ConnectHandler(rg_html, &widgets::TRadioGroup::clicked, this, &THtmlPage::rg_htmlClick);
     platform::ConnectHandler(html_browsafe, &QToolButton::clicked, this, &THtmlPage::netscape_htmlClick);
     platform::ConnectHandler(html_randomize, &QToolButton::clicked, this, &THtmlPage::rand_htmlClick);
-    platform::ConnectHandler(pnl_bkgrnd, &platform::TPanel::clicked, this, &THtmlPage::pnl_bkgrndClick);
+    platform::ConnectHandler(pnl_bkgrnd, &widgets::TPanel::clicked, this, &THtmlPage::pnl_bkgrndClick);
     platform::ConnectHandler(lbl_link, &TPreviewLabel::clicked, this, &THtmlPage::lbl_linkClick);
     platform::ConnectHandler(lbl_bodytext, &TPreviewLabel::clicked, this, &THtmlPage::lbl_bodytextClick);
     platform::ConnectHandler(lbl_alink, &TPreviewLabel::clicked, this, &THtmlPage::lbl_alinkClick);
@@ -386,60 +380,47 @@ void THtmlPage::InitTagState()
 // ---- The preview as the store of the six colours
 // ----------------------------------------------------------
 
-TColor THtmlPage::TagColour(int tag) const
+TColor THtmlPage::TagColour(HtmlTag tag) const
 {
-    switch (tag) {
-    case 0:
+    if (tag == HtmlTag::Background)
         return plainColour(pnl_bkgrnd->Color());
-    case 1:
-        return lbl_link->FontColor();
-    case 2:
-        return lbl_bodytext->FontColor();
-    case 3:
-        return lbl_alink->FontColor();
-    case 4:
-        return lbl_fonttag->FontColor();
-    case 5:
-        return lbl_vlink->FontColor();
-    default:
-        throw std::out_of_range("HTML tag index out of range");
-    }
+    return TagLabels.at(std::size_t(tag))->FontColor();
 }
 
-void THtmlPage::SetTagColour(int tag, TColor colour)
+void THtmlPage::SetTagColour(HtmlTag tag, TColor colour)
 {
-    switch (tag) {
-    case 0:
+    if (tag == HtmlTag::Background)
         pnl_bkgrnd->setColor(platform::ToQColor(colour));
+    else
+        TagLabels.at(std::size_t(tag))->setFontColor(colour);
+}
+
+void THtmlPage::Rebuild(HtmlText text)
+{
+    switch (text) {
+    case HtmlText::BodyTag:
+        RebuildBodyTag();
         break;
-    case 1:
-        lbl_link->setFontColor(colour);
+    case HtmlText::CssBodyRule:
+    case HtmlText::CssLinkRule:
+    case HtmlText::CssActiveRule:
+    case HtmlText::CssVisitedRule:
+        RebuildStyleLine(int(text) - int(HtmlText::CssBodyRule));
         break;
-    case 2:
-        lbl_bodytext->setFontColor(colour);
+    case HtmlText::FontTexts:
+        RebuildFontTexts();
         break;
-    case 3:
-        lbl_alink->setFontColor(colour);
-        break;
-    case 4:
-        lbl_fonttag->setFontColor(colour);
-        break;
-    case 5:
-        lbl_vlink->setFontColor(colour);
-        break;
-    default:
-        throw std::out_of_range("HTML tag index out of range");
     }
 }
 
 void THtmlPage::RebuildBodyTag()
 {
     colour::HtmlColours colours;
-    colours.background = TagColour(0);
-    colours.link = TagColour(1);
-    colours.bodyText = TagColour(2);
-    colours.activeLink = TagColour(3);
-    colours.visitedLink = TagColour(5);
+    colours.background = TagColour(HtmlTag::Background);
+    colours.link = TagColour(HtmlTag::Link);
+    colours.bodyText = TagColour(HtmlTag::BodyText);
+    colours.activeLink = TagColour(HtmlTag::ActiveLink);
+    colours.visitedLink = TagColour(HtmlTag::VisitedLink);
     setBoxText(re_body1, colour::BodyTag(colours));
 }
 
@@ -448,16 +429,16 @@ void THtmlPage::RebuildStyleLine(int line)
     QString text;
     switch (line) {
     case 0:
-        text = colour::CssBodyRule(TagColour(0), TagColour(2));
+        text = colour::CssBodyRule(TagColour(HtmlTag::Background), TagColour(HtmlTag::BodyText));
         break;
     case 1:
-        text = colour::CssLinkRule(TagColour(1));
+        text = colour::CssLinkRule(TagColour(HtmlTag::Link));
         break;
     case 2:
-        text = colour::CssActiveRule(TagColour(3));
+        text = colour::CssActiveRule(TagColour(HtmlTag::ActiveLink));
         break;
     case 3:
-        text = colour::CssVisitedRule(TagColour(5));
+        text = colour::CssVisitedRule(TagColour(HtmlTag::VisitedLink));
         break;
     default:
         throw std::out_of_range("CSS line out of range");
@@ -475,8 +456,8 @@ void THtmlPage::RebuildStyleLine(int line)
 
 void THtmlPage::RebuildFontTexts()
 {
-    setBoxText(re_fonttag, colour::FontTag(TagColour(4)));
-    setBoxText(re_stylefont, colour::CssFontRule(TagColour(4)));
+    setBoxText(re_fonttag, colour::FontTag(TagColour(HtmlTag::FontTag)));
+    setBoxText(re_stylefont, colour::CssFontRule(TagColour(HtmlTag::FontTag)));
 }
 
 // ---- Handlers
@@ -485,25 +466,15 @@ void THtmlPage::RebuildFontTexts()
 void THtmlPage::html_groupChange(QObject *)
 {
     const TColor colour = html_group->RGB();
-    const int tag = rg_html->ItemIndex();
-    if (tag >= 0 && tag < TagCount)
-        SetTagColour(tag, colour);
-    switch (tag) {
-    case 1:
-        RebuildStyleLine(1);
-        break;
-    case 3:
-        RebuildStyleLine(2);
-        break;
-    case 4:
-        RebuildFontTexts();
-        break;
-    case 5:
-        RebuildStyleLine(3);
-        break;
-    default:
-        break;
+    const int index = rg_html->ItemIndex();
+    if (index >= 0 && index < TagCount) {
+        SetTagColour(tagAt(index), colour);
+        for (const HtmlText text : colour::TextsOfTag(tagAt(index))) {
+            if (text != HtmlText::BodyTag && text != HtmlText::CssBodyRule)
+                Rebuild(text);
+        }
     }
+    // Whatever the tag: the body tag's and its rule's start texts give way to built ones at the first change.
     RebuildBodyTag();
     RebuildStyleLine(0);
 }
@@ -518,7 +489,7 @@ void THtmlPage::rg_htmlClick(QObject *)
         html_group->setGrouped(HtmlTagGrouped.at(std::size_t(tag)));
     }
     SelectedHtmlTag = tag;
-    html_group->setRGB(TagColour(tag));
+    html_group->setRGB(TagColour(tagAt(tag)));
     color_box->setTitle(QLatin1String(info.caption));
     color_box->setAccessibleName(QLatin1String(info.item));
     html_group->setAccessibleName(QLatin1String(info.item) + QStringLiteral(" colour"));
@@ -526,7 +497,8 @@ void THtmlPage::rg_htmlClick(QObject *)
 
 void THtmlPage::netscape_htmlClick(QObject *)
 {
-    for (const int tag : {0, 2, 1, 3, 5, 4})
+    for (const HtmlTag tag : {HtmlTag::Background, HtmlTag::BodyText, HtmlTag::Link, HtmlTag::ActiveLink,
+                              HtmlTag::VisitedLink, HtmlTag::FontTag})
         SetTagColour(tag, colour::NearestSafeColor(SafePalette, TagColour(tag)));
     html_group->setRGB(colour::NearestSafeColor(SafePalette, html_group->RGB()));
     RebuildBodyTag();
@@ -542,32 +514,32 @@ void THtmlPage::rand_htmlClick(QObject *)
 
 void THtmlPage::pnl_bkgrndClick(QObject *)
 {
-    rg_html->setItemIndex(0);
+    rg_html->setItemIndex(int(HtmlTag::Background));
 }
 
 void THtmlPage::lbl_linkClick(QObject *)
 {
-    rg_html->setItemIndex(1);
+    rg_html->setItemIndex(int(HtmlTag::Link));
 }
 
 void THtmlPage::lbl_bodytextClick(QObject *)
 {
-    rg_html->setItemIndex(2);
+    rg_html->setItemIndex(int(HtmlTag::BodyText));
 }
 
 void THtmlPage::lbl_alinkClick(QObject *)
 {
-    rg_html->setItemIndex(3);
+    rg_html->setItemIndex(int(HtmlTag::ActiveLink));
 }
 
 void THtmlPage::lbl_fonttagClick(QObject *)
 {
-    rg_html->setItemIndex(4);
+    rg_html->setItemIndex(int(HtmlTag::FontTag));
 }
 
 void THtmlPage::lbl_vlinkClick(QObject *)
 {
-    rg_html->setItemIndex(5);
+    rg_html->setItemIndex(int(HtmlTag::VisitedLink));
 }
 
 #include "html_page.moc"

@@ -2,6 +2,7 @@
 // tag and the matching CSS rules.
 #pragma once
 
+#include "colour/htmltexts.h"
 #include "colour/tcolor.h"
 #include "controls/notify.h"
 
@@ -17,11 +18,11 @@ class TRGBSlider;
 namespace colour {
 class TSafePalette;
 }
-namespace platform {
+namespace widgets {
 class Label;
 class TPanel;
 class TRadioGroup;
-} // namespace platform
+} // namespace widgets
 
 class TPreviewLabel;
 
@@ -51,8 +52,9 @@ private:
     void lbl_fonttagClick(QObject *Sender);
     void lbl_vlinkClick(QObject *Sender);
 
-    TColor TagColour(int tag) const;
-    void SetTagColour(int tag, TColor colour);
+    TColor TagColour(colour::HtmlTag tag) const;
+    void SetTagColour(colour::HtmlTag tag, TColor colour);
+    void Rebuild(colour::HtmlText text);
     void RebuildBodyTag();
     void RebuildStyleLine(int line);
     void RebuildFontTexts();
@@ -60,27 +62,29 @@ private:
     const colour::TSafePalette &SafePalette;
     // The tag whose Grouped state html_group shows, and each tag's state as the user last left it.
     int SelectedHtmlTag = 0;
-    std::array<TCheckBoxState, 6> HtmlTagGrouped{};
+    std::array<TCheckBoxState, colour::HtmlTagCount> HtmlTagGrouped{};
 
-    platform::TPanel *HTML_ControlBar = nullptr;
+    widgets::TPanel *HTML_ControlBar = nullptr;
     QWidget *html_toolbar = nullptr;
     QToolButton *html_browsafe = nullptr;
     QToolButton *html_randomize = nullptr;
-    platform::TPanel *pnl_bkgrnd = nullptr;
+    widgets::TPanel *pnl_bkgrnd = nullptr;
     TPreviewLabel *lbl_bodytext = nullptr;
     TPreviewLabel *lbl_fonttag = nullptr;
     TPreviewLabel *lbl_link = nullptr;
     TPreviewLabel *lbl_alink = nullptr;
     TPreviewLabel *lbl_vlink = nullptr;
-    platform::TRadioGroup *rg_html = nullptr;
+    // The labels by tag; the background's slot stays empty, its colour is the panel's behind them.
+    std::array<TPreviewLabel *, colour::HtmlTagCount> TagLabels{};
+    widgets::TRadioGroup *rg_html = nullptr;
     QGroupBox *color_box = nullptr;
     TRGBSlider *html_group = nullptr;
-    platform::Label *lbl_bodytag = nullptr;
+    widgets::Label *lbl_bodytag = nullptr;
     QLineEdit *re_body1 = nullptr;
-    platform::Label *lbl_bodySS = nullptr;
+    widgets::Label *lbl_bodySS = nullptr;
     QPlainTextEdit *re_stylebody = nullptr;
-    platform::Label *lbl_font = nullptr;
+    widgets::Label *lbl_font = nullptr;
     QLineEdit *re_fonttag = nullptr;
-    platform::Label *lbl_fontSS = nullptr;
+    widgets::Label *lbl_fontSS = nullptr;
     QLineEdit *re_stylefont = nullptr;
 };

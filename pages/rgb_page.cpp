@@ -1,6 +1,7 @@
 // The RGB page: three slider groups colour a preview of a rectangle, an ellipse and two text lines.
 #include "pages/rgb_page.h"
 
+#include "colour/notation.h"
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
 #include "pages/randomrgb.h"
@@ -9,12 +10,12 @@
 #include "platform/clipboard.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/groupbox.h"
-#include "platform/label.h"
-#include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/random.h"
-#include "platform/shape.h"
+#include "widgets/groupbox.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -109,9 +110,9 @@ QGroupBox *makeGroupBox(QWidget *page, const QString &name, const QString &capti
                         const QRect &place)
 {
     auto *box = new QGroupBox(caption, page);
-    platform::UseClassicFrame(box);
+    widgets::UseClassicFrame(box);
     box->setObjectName(name);
-    box->setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    box->setFont(platform::CaptionFont());
     // The spaced caption would be read out letter by letter.
     box->setAccessibleName(spoken);
     box->setGeometry(place);
@@ -124,11 +125,11 @@ TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken
     group->setObjectName(name);
     group->setAccessibleName(spoken);
     group->setGeometry(5, 15, 215, 140);
-    group->setBevelOuter(platform::Bevel::None);
-    group->setBevelInner(platform::Bevel::None);
+    group->setBevelOuter(widgets::Bevel::None);
+    group->setBevelInner(widgets::Bevel::None);
     group->setCaption(QStringLiteral(" "));
     group->setColor(face);
-    group->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    group->setFont(platform::ControlFont());
     group->setRed(40);
     group->setGreen(40);
     group->setBlue(40);
@@ -138,10 +139,10 @@ TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken
 }
 
 // A screen reader names the line by its words, which the user chooses; showValue tells which line it is.
-platform::Label *makeTextLine(QWidget *rectangle, const QString &name, const QString &text,
-                              const QPoint &place)
+widgets::Label *makeTextLine(QWidget *rectangle, const QString &name, const QString &text,
+                             const QPoint &place)
 {
-    auto *line = new platform::TextLine(text, rectangle);
+    auto *line = new widgets::TextLine(text, rectangle);
     line->setObjectName(name);
     // Inside the button-face client area a label would otherwise draw in the button-text colour.
     line->setForegroundRole(QPalette::WindowText);
@@ -176,13 +177,13 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     setAccessibleName(QStringLiteral("R G B"));
     setWindowTitle(QStringLiteral("R G B"));
 
-    rgb_toolbar = new platform::TPanel(this);
+    rgb_toolbar = new widgets::TPanel(this);
     rgb_toolbar->setObjectName(QStringLiteral("rgb_toolbar"));
     rgb_toolbar->setGeometry(10, 0, 491, 35);
-    rgb_toolbar->setBevelInner(platform::Bevel::Raised);
-    rgb_toolbar->setBevelOuter(platform::Bevel::Lowered);
+    rgb_toolbar->setBevelInner(widgets::Bevel::Raised);
+    rgb_toolbar->setBevelOuter(widgets::Bevel::Lowered);
 
-    rgb_HVT_lbl = new platform::Label(QStringLiteral("Hex Value Type:"), rgb_toolbar);
+    rgb_HVT_lbl = new widgets::Label(QStringLiteral("Hex Value Type:"), rgb_toolbar);
     rgb_HVT_lbl->setObjectName(QStringLiteral("rgb_HVT_lbl"));
     rgb_HVT_lbl->move(9, 11);
     rgb_HVT_lbl->resize(rgb_HVT_lbl->sizeHint());
@@ -191,8 +192,9 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     HexType_dropdown->setObjectName(QStringLiteral("HexType_dropdown"));
     HexType_dropdown->setEditable(true);
     HexType_dropdown->setInsertPolicy(QComboBox::NoInsert);
-    HexType_dropdown->addItems({QStringLiteral("HTML"), QStringLiteral("Java"), QStringLiteral("C / C++"),
-                                QStringLiteral("Visual Basic"), QStringLiteral("Pascal/Delphi")});
+    // In TLanguage order: an item's index is its language.
+    for (const colour::Notation &notation : colour::Notations)
+        HexType_dropdown->addItem(QLatin1String(notation.boxText));
     HexType_dropdown->setCurrentIndex(0);
     HexType_dropdown->setGeometry(95, 7, 96, HexType_dropdown->sizeHint().height());
     HexType_dropdown->setToolTip(QStringLiteral("Change the output format"));
@@ -213,15 +215,15 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     // What the Text Options button does; Randomize says enough by its caption.
     rgb_options1->setToolTip(QStringLiteral("Change the size and font"));
 
-    rectangle = new platform::TPanel(this);
+    rectangle = new widgets::TPanel(this);
     rectangle->setObjectName(QStringLiteral("rectangle"));
     rectangle->setAccessibleName(QStringLiteral("Preview rectangle"));
     rectangle->setGeometry(8, 41, 228, 154);
-    rectangle->setBevelInner(platform::Bevel::Raised);
-    rectangle->setBevelOuter(platform::Bevel::Lowered);
+    rectangle->setBevelInner(widgets::Bevel::Raised);
+    rectangle->setBevelOuter(widgets::Bevel::Lowered);
     rectangle->setBevelWidth(2);
     // Painted in this order: the ellipse, then the lower line, then the upper line on top.
-    ellipse = new platform::TShape(rectangle);
+    ellipse = new widgets::TShape(rectangle);
     ellipse->setObjectName(QStringLiteral("ellipse"));
     ellipse->setAccessibleName(QStringLiteral("Preview ellipse"));
     ellipse->setGeometry(55, 23, 144, 102);

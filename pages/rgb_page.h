@@ -15,11 +15,11 @@ class TTextOptions;
 namespace colour {
 class TSafePalette;
 }
-namespace platform {
+namespace widgets {
 class Label;
 class TPanel;
 class TShape;
-} // namespace platform
+} // namespace widgets
 
 class TRgbPage : public QWidget
 {
@@ -54,16 +54,16 @@ private:
 
     const colour::TSafePalette &SafePalette;
 
-    platform::TPanel *rgb_toolbar = nullptr;
-    platform::Label *rgb_HVT_lbl = nullptr;
+    widgets::TPanel *rgb_toolbar = nullptr;
+    widgets::Label *rgb_HVT_lbl = nullptr;
     QComboBox *HexType_dropdown = nullptr;
     QPushButton *rgb_browsafe1 = nullptr;
     QPushButton *rgb_randomize1 = nullptr;
     QPushButton *rgb_options1 = nullptr;
-    platform::TPanel *rectangle = nullptr;
-    platform::TShape *ellipse = nullptr;
-    platform::Label *text2 = nullptr;
-    platform::Label *text1 = nullptr;
+    widgets::TPanel *rectangle = nullptr;
+    widgets::TShape *ellipse = nullptr;
+    widgets::Label *text2 = nullptr;
+    widgets::Label *text1 = nullptr;
     QGroupBox *rectangle_gb = nullptr;
     QGroupBox *ellipse_gb = nullptr;
     QGroupBox *text_gb = nullptr;

@@ -5,11 +5,11 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/fontsize.h"
-#include "platform/groupbox.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radiogroup.h"
-#include "platform/rainbowbar.h"
+#include "widgets/groupbox.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+#include "widgets/rainbowbar.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,7 +28,7 @@ constexpr int LowerStart = 2;
 
 QFont controlFont()
 {
-    return platform::MakeFont(QStringLiteral("MS Sans Serif"), 8);
+    return platform::ControlFont();
 }
 
 qsizetype lineEnd(const QString &text, qsizetype from = 0)
@@ -60,9 +60,9 @@ public:
     }
 };
 
-platform::Label *makeLabel(QWidget *box, const QString &name, const QString &text, const QPoint &place)
+widgets::Label *makeLabel(QWidget *box, const QString &name, const QString &text, const QPoint &place)
 {
-    auto *label = new platform::Label(text, box);
+    auto *label = new widgets::Label(text, box);
     label->setObjectName(name);
     label->setFont(controlFont());
     label->move(place);
@@ -109,10 +109,10 @@ QComboBox *makeSizeList(QWidget *box, const QString &name, const QString &spoken
     return list;
 }
 
-platform::TRadioGroup *makeAlignment(QWidget *box, const QString &name, const QString &spoken, int selected,
-                                     const QRect &place)
+widgets::TRadioGroup *makeAlignment(QWidget *box, const QString &name, const QString &spoken, int selected,
+                                    const QRect &place)
 {
-    auto *group = new platform::TRadioGroup(box);
+    auto *group = new widgets::TRadioGroup(box);
     group->setObjectName(name);
     group->setAccessibleName(spoken);
     group->setFont(controlFont());
@@ -151,15 +151,15 @@ void placeLine(QWidget *line, int alignment, int width)
 
 } // namespace
 
-TTextOptions::TTextOptions(platform::Label *upperLine, platform::Label *lowerLine, QWidget *rectangle,
+TTextOptions::TTextOptions(widgets::Label *upperLine, widgets::Label *lowerLine, QWidget *rectangle,
                            QWidget *page)
     : QGroupBox(QStringLiteral(" O P T I O N S "), page), text1(upperLine), text2(lowerLine),
       rectangle(rectangle)
 {
     setObjectName(QStringLiteral("rgbopt_box"));
-    platform::UseClassicFrame(this);
+    widgets::UseClassicFrame(this);
     setAccessibleName(QStringLiteral("Text options"));
-    setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
+    setFont(platform::CaptionFont());
     // Exactly over the rectangle's and the ellipse's group boxes.
     setGeometry(270, 35, 230, 335);
     // Opaque, so that the slider groups beneath do not show through.
@@ -190,7 +190,7 @@ void TTextOptions::build()
     uptxt_align = makeAlignment(this, QStringLiteral("uptxt_align"), QStringLiteral("Upper text alignment"),
                                 UpperStart, QRect(20, 100, 202, 37));
 
-    rgbopt_separator = new platform::RainbowBar(Qt::Horizontal, false, this);
+    rgbopt_separator = new widgets::RainbowBar(Qt::Horizontal, false, this);
     rgbopt_separator->setObjectName(QStringLiteral("rgbopt_separator"));
     rgbopt_separator->setGeometry(1, 155, 228, 5);
 
@@ -207,7 +207,7 @@ void TTextOptions::build()
     lwrtxt_align = makeAlignment(this, QStringLiteral("lwrtxt_align"), QStringLiteral("Lower text alignment"),
                                  LowerStart, QRect(20, 260, 202, 37));
 
-    rgbopt_hide = new platform::TPanel(this);
+    rgbopt_hide = new widgets::TPanel(this);
     rgbopt_hide->setObjectName(QStringLiteral("rgbopt_hide"));
     rgbopt_hide->setGeometry(20, 302, 201, 25);
     rgbopt_hide->setCaption(QStringLiteral("Close Options"));
@@ -228,7 +228,7 @@ void TTextOptions::build()
     QWidget::setTabOrder(lwrtxt_font, lwrtxt_size);
     QWidget::setTabOrder(lwrtxt_size, lwrtxt_align);
 
-    platform::ConnectHandler(rgbopt_hide, &platform::TPanel::clicked, this, &TTextOptions::rgbopt_hideClick);
+    platform::ConnectHandler(rgbopt_hide, &widgets::TPanel::clicked, this, &TTextOptions::rgbopt_hideClick);
     platform::ConnectHandler(uptxt_edit, &QLineEdit::textChanged, this, &TTextOptions::uptxt_editChange);
     platform::ConnectHandler(lwrtxt_edit, &QLineEdit::textChanged, this, &TTextOptions::lwrtxt_editChange);
     // Typing and picking from the list alike change the box's text.
@@ -237,9 +237,9 @@ void TTextOptions::build()
     platform::ConnectHandler(lwrtxt_font, textChanged, this, &TTextOptions::lwrtxt_fontChange);
     platform::ConnectHandler(uptxt_size, textChanged, this, &TTextOptions::uptxt_sizeChange);
     platform::ConnectHandler(lwrtxt_size, textChanged, this, &TTextOptions::lwrtxt_sizeChange);
-    platform::ConnectHandler(uptxt_align, &platform::TRadioGroup::clicked, this,
+    platform::ConnectHandler(uptxt_align, &widgets::TRadioGroup::clicked, this,
                              &TTextOptions::uptxt_alignClick);
-    platform::ConnectHandler(lwrtxt_align, &platform::TRadioGroup::clicked, this,
+    platform::ConnectHandler(lwrtxt_align, &widgets::TRadioGroup::clicked, this,
                              &TTextOptions::lwrtxt_alignClick);
     fillFontLists();
 }

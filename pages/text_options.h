@@ -8,11 +8,11 @@
 class QComboBox;
 class QLineEdit;
 
-namespace platform {
+namespace widgets {
 class Label;
 class TPanel;
 class TRadioGroup;
-} // namespace platform
+} // namespace widgets
 
 class TTextOptions : public QGroupBox
 {
@@ -20,7 +20,7 @@ class TTextOptions : public QGroupBox
 
 public:
     // The lines and the rectangle they are placed in belong to the page's preview.
-    TTextOptions(platform::Label *upperLine, platform::Label *lowerLine, QWidget *rectangle, QWidget *page);
+    TTextOptions(widgets::Label *upperLine, widgets::Label *lowerLine, QWidget *rectangle, QWidget *page);
 
     // Creation: the screen's faces into both font lists, the boxes still showing their own.
     void FillFontLists();
@@ -44,22 +44,22 @@ private:
     void uptxt_alignClick(QObject *Sender);
     void lwrtxt_alignClick(QObject *Sender);
 
-    platform::Label *text1;
-    platform::Label *text2;
+    widgets::Label *text1;
+    widgets::Label *text2;
     QWidget *rectangle;
 
-    platform::Label *uptxt_lbl = nullptr;
+    widgets::Label *uptxt_lbl = nullptr;
     QLineEdit *uptxt_edit = nullptr;
     QComboBox *uptxt_font = nullptr;
     QComboBox *uptxt_size = nullptr;
-    platform::TRadioGroup *uptxt_align = nullptr;
+    widgets::TRadioGroup *uptxt_align = nullptr;
     QWidget *rgbopt_separator = nullptr;
-    platform::Label *lwrtxt_lbl = nullptr;
+    widgets::Label *lwrtxt_lbl = nullptr;
     QLineEdit *lwrtxt_edit = nullptr;
     QComboBox *lwrtxt_font = nullptr;
     QComboBox *lwrtxt_size = nullptr;
-    platform::TRadioGroup *lwrtxt_align = nullptr;
-    platform::TPanel *rgbopt_hide = nullptr;
+    widgets::TRadioGroup *lwrtxt_align = nullptr;
+    widgets::TPanel *rgbopt_hide = nullptr;
 
     // What creation filled the font lists with, kept for a panel not built yet.
     std::optional<QStringList> m_screenFonts;

@@ -2,10 +2,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/style.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleHints>
 #include <cstdlib>
@@ -13,19 +13,6 @@
 namespace platform {
 
 namespace {
-
-// The hint pause is a style hint in Qt; the proxy answers it from the application's setting.
-class HintPauseStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay && TApplication::instance())
-            return TApplication::instance()->HintPause();
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 bool matches(const QKeyEvent *key, const QList<QKeySequence> &sequences)
 {
@@ -43,7 +30,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The main window's closing ends the program, whatever other windows are hidden.
     setQuitOnLastWindowClosed(false);
-    setStyle(new HintPauseStyle);
+    setStyle(ApplicationStyle());
 }
 
 TApplication::~TApplication() = default;

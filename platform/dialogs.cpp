@@ -15,10 +15,4 @@ void ErrorBox(const QString &caption, const QString &text)
     services().showMessage({caption, text, MessageIcon::Error, MessageButtons::Ok});
 }
 
-bool OkCancelBox(const QString &caption, const QString &text)
-{
-    return services().showMessage({caption, text, MessageIcon::Information, MessageButtons::OkCancel}) ==
-           MessageResult::Ok;
-}
-
 } // namespace platform

@@ -9,7 +9,5 @@ namespace platform {
 void InformationBox(const QString &text);
 // Error icon, one OK button.
 void ErrorBox(const QString &caption, const QString &text);
-// True when the user chose OK.
-bool OkCancelBox(const QString &caption, const QString &text);
 
 } // namespace platform

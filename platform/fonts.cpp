@@ -35,4 +35,14 @@ QFont MakeFont(const QString &face, int points, bool bold)
     return font;
 }
 
+QFont ControlFont(bool bold)
+{
+    return MakeFont(QStringLiteral("MS Sans Serif"), 8, bold);
+}
+
+QFont CaptionFont()
+{
+    return MakeFont(QStringLiteral("Arial Black"), 8);
+}
+
 } // namespace platform

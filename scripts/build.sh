@@ -1,24 +1,66 @@
 #!/usr/bin/env bash
-# Builds Huemill, installing the Debian packages it needs, then starts it or runs its tests.
-#   scripts/build.sh run    build and start the program
-#   scripts/build.sh test   build and run the whole test suite headless, then again built with the
-#                           address, leak and undefined-behaviour sanitizers (in build-sanitize/)
+# Builds Huemill, installing the Debian packages that are missing, then starts it or runs its tests.
 set -euo pipefail
 
-mode=${1:-run}
+usage() {
+    cat <<'USAGE'
+usage: scripts/build.sh run|test
+
+  run    install what building and running need, build Huemill and huemill-color in build/,
+         and start Huemill (needs a graphical session: an X11 or Wayland desktop)
+  test   install what the tests need too, build everything in build/ and run the whole test suite
+         headless, then again built with the address, leak and undefined-behaviour sanitizers
+         (in build-sanitize/)
+
+Packages are installed with apt-get, through sudo when you are not root.
+USAGE
+}
+
+# The argument first: nothing is installed or built for a word this script does not know.
+case "${1:-}" in
+run | test) mode=$1 ;;
+-h | --help)
+    usage
+    exit 0
+    ;;
+*)
+    usage >&2
+    exit 2
+    ;;
+esac
+if [ $# -gt 1 ]; then
+    usage >&2
+    exit 2
+fi
+
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${HUEMILL_BUILD_DIR:-$here/build}
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
-    fonts-liberation2 fonts-dejavu-core
+
+# What building the two programs and running Huemill need.
+run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
     # an untitled message box on X11
     pkgconf libxcb1-dev
+    # renders the icon at build time
     librsvg2-bin
+    # the faces the fixed layout is measured for, and Qt's plugin for Wayland sessions
+    fonts-liberation2 fonts-dejavu-core qt6-wayland)
+# What the tests need besides.
+test_packages=(qt6-base-private-dev
     # the checks of the installed program, its Debian package and its Wayland run
-    desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston qt6-wayland
+    desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston
     # Debian's own checks of the package and of its programs' hardening (hardening-check)
     lintian devscripts
     # what a screen reader is given: the accessibility bus and its Python client
     at-spi2-core python3-pyatspi dbus-daemon)
+
+packages=("${run_packages[@]}")
+[ "$mode" = run ] || packages+=("${test_packages[@]}")
+
+if [ "$mode" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "scripts/build.sh run: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set);" \
+        "start it from a desktop, or use 'scripts/build.sh test', which needs none" >&2
+    exit 1
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -26,30 +68,37 @@ for package in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "scripts/build.sh: these packages are missing and sudo is not there to install them:" \
+                "${missing[*]}" >&2
+            exit 1
+        }
+        as_root=(sudo)
+    fi
+    # Through sudo too, so that debconf neither prompts nor complains about a missing terminal.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j"$(nproc)"
 
 case "$mode" in
 run)
+    # The tests and benchmarks stay out of this build; configuring again with them on keeps the programs built.
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DHUEMILL_WERROR=OFF
+    cmake --build "$build" -j"$(nproc)" --target huemill huemill-color
     exec "$build/huemill"
     ;;
 test)
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DHUEMILL_WERROR=ON
+    cmake --build "$build" -j"$(nproc)"
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
     # The same suite with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer: a report fails it.
     sanitized=${HUEMILL_SANITIZE_BUILD_DIR:-$here/build-sanitize}
-    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DHUEMILL_SANITIZE=ON
+    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DHUEMILL_SANITIZE=ON \
+        -DHUEMILL_WERROR=ON
     cmake --build "$sanitized" -j"$(nproc)"
     cd "$sanitized"
-    ctest --output-on-failure -j"$(nproc)"
-    ;;
-*)
-    echo "usage: $0 run|test" >&2
-    exit 2
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;
 esac

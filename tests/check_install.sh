@@ -31,6 +31,9 @@ appstreamcli validate --no-net --strict "$prefix/share/metainfo/$id.metainfo.xml
     fail "appstreamcli rejects the metainfo"
 appstreamcli validate-tree --no-net --strict "$prefix" >/dev/null || fail "appstreamcli rejects the tree"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+# A scratch prefix is on no PATH: the desktop finds the launcher only by its full path.
+grep -qx "Exec=$prefix/bin/huemill" "$prefix/share/applications/$id.desktop" ||
+    fail "the desktop entry starts $(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")"
 
 echo "-- the icon in the hicolor theme"
 [ -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
@@ -53,9 +56,12 @@ echo "-- the program, its settings file and the launcher"
 echo "-- starting the installed program offscreen"
 QT_QPA_PLATFORM=offscreen "$prefix/bin/huemill" &
 program_pid=$!
-sleep 3
-kill -0 "$program_pid" 2>/dev/null || fail "the installed program did not keep running"
-# The path rule reads the process's own executable: it must be the real program, not the launcher's shell.
+# The path rule reads the process's own executable: the launcher's shell must become the real program.
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || fail "the installed program did not keep running"
+    [ "$(readlink -f "/proc/$program_pid/exe")" = "$(readlink -f "$program")" ] && break
+    sleep 0.1
+done
 [ "$(readlink -f "/proc/$program_pid/exe")" = "$(readlink -f "$program")" ] ||
     fail "the launcher left $(readlink -f "/proc/$program_pid/exe") running"
 kill "$program_pid"
@@ -80,6 +86,17 @@ main_window() {
         sleep 0.1
     done
     echo "no main window came up" >&2
+    return 1
+}
+# An open menu is another window of the program's class, of neither the main window's nor the splash's size.
+menu_opened() {
+    local popup
+    for _ in $(seq 50); do
+        for popup in $(xdotool search --onlyvisible --class '^huemill$' 2>/dev/null); do
+            xdotool getwindowgeometry "$popup" | grep -q 'Geometry: \(525x\|320x200\)' || return 0
+        done
+        sleep 0.1
+    done
     return 1
 }
 first_window() {
@@ -113,7 +130,7 @@ window=$(main_window)
 # File > Splash Screen, by the keyboard; tried again only while the file is unchanged.
 for _ in 1 2 3; do
     xdotool windowfocus --sync "$window" key alt+f
-    sleep 1
+    menu_opened || continue
     xdotool key Return
     for _ in $(seq 30); do
         head -c 13 "$settings" | grep -q '^Splash: false$' && break 2

@@ -36,16 +36,16 @@ for file in usr/bin/huemill usr/libexec/huemill/huemill usr/libexec/huemill/huem
 done
 [ "$(stat -c %a "$work/root/usr/libexec/huemill/huemill.ini")" = 644 ] || fail "huemill.ini is not 644"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "packaged desktop entry"
+# /usr/bin is on every PATH: the packaged entry starts the launcher by its name.
+grep -qx "Exec=huemill" "$work/root/usr/share/applications/$id.desktop" || fail "the packaged entry names no plain huemill"
 appstreamcli validate-tree --no-net --strict "$work/root/usr" >/dev/null || fail "packaged metainfo"
 grep -q '"$here/../libexec/huemill/huemill"' "$work/root/usr/bin/huemill" || fail "the launcher points elsewhere"
 
 for tool in lintian hardening-check readelf python3; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/build.sh installs it)"
 done
-# Every error and warning fails. Left, and why:
-#   no-copyright-file: the project names no licence yet, and a copyright file has to; that is its owners'
-#   choice, not the package's.
-lintian --fail-on error,warning --suppress-tags no-copyright-file "$deb" >"$work/lintian.log" 2>&1 || {
+# Every error and warning fails; no tag is suppressed.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
     cat "$work/lintian.log" >&2
     fail "lintian"
 }

@@ -4,10 +4,10 @@
 #include "help/build_settings.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/panel.h"
 #include "platform/services.h"
 #include "support/fake_services.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -41,7 +41,7 @@ struct AboutPageFixture
     }
 
     TAboutPage page;
-    platform::Label *about_www = find<platform::Label>("about_www");
+    widgets::Label *about_www = find<widgets::Label>("about_www");
 };
 
 // Stands in for the browser behind the real desktop services.
@@ -117,10 +117,10 @@ void tst_AboutPage::logoVersionAndDateReadAsGiven()
     QCOMPARE(ui.page.objectName(), QStringLiteral("ts_about"));
     QCOMPARE(ui.page.accessibleName(), QStringLiteral("About"));
 
-    auto *logo = ui.find<platform::TPanel>("Panel4");
+    auto *logo = ui.find<widgets::TPanel>("Panel4");
     QCOMPARE(logo->Color(), QColor(Qt::white));
-    QCOMPARE(logo->BevelOuter(), platform::Bevel::Raised);
-    QCOMPARE(logo->BevelInner(), platform::Bevel::Raised);
+    QCOMPARE(logo->BevelOuter(), widgets::Bevel::Raised);
+    QCOMPARE(logo->BevelInner(), widgets::Bevel::Raised);
     QCOMPARE(logo->BevelWidth(), 2);
     QVERIFY(logo->SingleBorder());
     QVERIFY(logo->Caption().isEmpty());
@@ -132,20 +132,20 @@ void tst_AboutPage::logoVersionAndDateReadAsGiven()
         QColor colour;
     } letters[] = {{"lbl_r", "R", Qt::red}, {"lbl_g", "G", QColor(0, 128, 0)}, {"lbl_b", "B", Qt::blue}};
     for (const auto &letter : letters) {
-        auto *label = ui.find<platform::Label>(letter.name);
+        auto *label = ui.find<widgets::Label>(letter.name);
         QCOMPARE(label->parentWidget(), logo);
         QCOMPARE(label->text(), QLatin1String(letter.text));
         QCOMPARE(label->palette().color(QPalette::WindowText), letter.colour);
         QVERIFY(label->font().bold());
         QVERIFY(!label->autoFillBackground());
     }
-    auto *band = ui.find<platform::Label>("lbl_pro");
+    auto *band = ui.find<widgets::Label>("lbl_pro");
     QCOMPARE(band->text(), QStringLiteral("H U E"));
     QCOMPARE(band->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(band->palette().color(QPalette::Window), QColor(Qt::black));
     QVERIFY(band->autoFillBackground());
     QCOMPARE(band->minimumSize(), band->maximumSize());
-    auto *maker = ui.find<platform::Label>("lbl_co");
+    auto *maker = ui.find<widgets::Label>("lbl_co");
     QVERIFY(!maker->text().isEmpty());
     QCOMPARE(maker->pos(), QPoint(28, 109));
     QCOMPARE(maker->height(), 13);
@@ -154,11 +154,11 @@ void tst_AboutPage::logoVersionAndDateReadAsGiven()
     QVERIFY(band->geometry().contains(maker->geometry()));
     QVERIFY(maker->width() >= maker->sizeHint().width());
 
-    auto *version = ui.find<platform::Label>("about_version");
+    auto *version = ui.find<widgets::Label>("about_version");
     QCOMPARE(version->text(), QStringLiteral("Version 1.0.1"));
     QVERIFY(version->font().bold());
     QCOMPARE(version->pos(), QPoint(40, 175));
-    auto *date = ui.find<platform::Label>("about_date");
+    auto *date = ui.find<widgets::Label>("about_date");
     QCOMPARE(date->pos(), QPoint(173, 175));
     const QRegularExpression form(
         QStringLiteral("^(January|February|March|April|May|June|July|August|"

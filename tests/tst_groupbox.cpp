@@ -1,6 +1,6 @@
 // Group boxes with the classic frame: the contents laid out just below the caption leave the frame whole.
 #include "platform/fonts.h"
-#include "platform/groupbox.h"
+#include "widgets/groupbox.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,7 +34,7 @@ void tst_GroupBox::frameRunsThroughTheCaptionAboveTheContents()
     QGroupBox box(caption);
     box.setFont(platform::MakeFont(QStringLiteral("Arial Black"), 8));
     box.resize(230, 160);
-    platform::UseClassicFrame(&box);
+    widgets::UseClassicFrame(&box);
 
     QStyleOptionGroupBox option;
     option.initFrom(&box);
@@ -58,8 +58,8 @@ void tst_GroupBox::everyBoxSharesOneStyle()
 {
     QGroupBox first;
     QGroupBox second;
-    platform::UseClassicFrame(&first);
-    platform::UseClassicFrame(&second);
+    widgets::UseClassicFrame(&first);
+    widgets::UseClassicFrame(&second);
     QVERIFY(first.style() != QApplication::style());
     QCOMPARE(first.style(), second.style());
 }

@@ -5,10 +5,11 @@
 #include "help/help_page.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/panel.h"
 #include "support/fake_services.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,7 +109,9 @@ private Q_SLOTS:
     void sheetsAreHeldInOrderWithTheirTitlesAndBoxes();
     void sheetTextIsTheGivenLinesExactly_data();
     void sheetTextIsTheGivenLinesExactly();
+    void licenceNamesTheVersion();
     void textsFitTheirBoxesAndOnlyTheLicenceScrolls();
+    void licenceSheetHoldsTheShippedLicence();
     void slidersPictureIsARealGroupShowingItsColour();
     void mailBarsHandTheirMailToTheShell_data();
     void mailBarsHandTheirMailToTheShell();
@@ -308,7 +311,7 @@ void tst_HelpPage::sheetsAreHeldInOrderWithTheirTitlesAndBoxes()
 
     QWidget *sheet = ui.pages->widget(index);
     QCOMPARE(sheet->objectName(), QString::fromLatin1(QTest::currentDataTag()));
-    const QList<platform::Label *> labels = sheet->findChildren<platform::Label *>();
+    const QList<widgets::Label *> labels = sheet->findChildren<widgets::Label *>();
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first()->text(), title);
     QCOMPARE(labels.first()->pos(), QPoint(11, 7));
@@ -387,6 +390,16 @@ void tst_HelpPage::sheetTextIsTheGivenLinesExactly()
     QCOMPARE(linesOf(box), lines);
 }
 
+// The version comes from the build; the licence still names the one the program is.
+void tst_HelpPage::licenceNamesTheVersion()
+{
+    HelpPageFixture ui;
+    auto *box = ui.find<QWidget>(QStringLiteral("hlp_license"))->findChild<QPlainTextEdit *>();
+    QVERIFY(box);
+    QCOMPARE(linesOf(box).mid(0, 3),
+             (QStringList{"", "  Huemill 1.0.1", "  Copyright (c) 2026 Velloran Labs"}));
+}
+
 void tst_HelpPage::textsFitTheirBoxesAndOnlyTheLicenceScrolls()
 {
     HelpPageFixture ui;
@@ -409,6 +422,19 @@ void tst_HelpPage::textsFitTheirBoxesAndOnlyTheLicenceScrolls()
     }
 }
 
+void tst_HelpPage::licenceSheetHoldsTheShippedLicence()
+{
+    // The README and the AppStream metadata name the licence of the LICENSE file; the sheet must be that one.
+    QFile file(QStringLiteral(HUEMILL_LICENSE_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList paragraphs = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QCOMPARE(paragraphs.takeFirst(), QStringLiteral("MIT License"));
+    HelpPageFixture ui;
+    const QStringList sheet = linesOf(ui.find<QWidget>(QStringLiteral("hlp_license"))->findChild<QPlainTextEdit *>());
+    for (const QString &paragraph : std::as_const(paragraphs))
+        QVERIFY2(sheet.contains(QStringLiteral("  ") + paragraph.trimmed()), qPrintable(paragraph));
+}
+
 void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
 {
     HelpPageFixture ui;
@@ -423,11 +449,11 @@ void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
     const qreal ratio = shown.devicePixelRatio();
     const auto group = [ratio](int red, int green, int blue) {
         TRGBSlider slider;
-        slider.setBevelOuter(platform::Bevel::None);
-        slider.setBevelInner(platform::Bevel::None);
+        slider.setBevelOuter(widgets::Bevel::None);
+        slider.setBevelInner(widgets::Bevel::None);
         slider.setCaption(QStringLiteral(" "));
         slider.setColor(Qt::transparent);
-        slider.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        slider.setFont(platform::ControlFont());
         slider.resize(215, 140);
         slider.setRGB(TColor::fromRgb(red, green, blue));
         QImage image(QSize(210, 135) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -473,7 +499,7 @@ void tst_HelpPage::mailBarsHandTheirMailToTheShell()
     HelpPageFixture ui;
     ui.click(QStringLiteral("Support and Bug Reports"));
     const QString name = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
-    auto *bar = ui.find<platform::TPanel>(name);
+    auto *bar = ui.find<widgets::TPanel>(name);
     QCOMPARE(bar->parentWidget()->objectName(), QStringLiteral("hlp_support"));
     QCOMPARE(bar->Caption(), caption);
     QCOMPARE(bar->Color(), colour);

@@ -1,9 +1,9 @@
 // Every page at a device pixel ratio of 2 against the same page at 1: the same layout, nothing clipped
 // that fits at 1, the same picture scaled, and what the program draws itself drawn at the finer ratio.
 // CTest runs it at QT_SCALE_FACTOR=2; it starts itself once more at 1 for the pages to compare with.
-#include "app/main_form.h"
 #include "platform/application.h"
 #include "support/fake_services.h"
+#include "support/main_form_parts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,15 +22,15 @@ const char LayoutOption[] = "--pages-at-ratio-one";
 const QStringList PageNames = {QStringLiteral("ts_RGB"), QStringLiteral("ts_HTML"), QStringLiteral("ts_help"),
                                QStringLiteral("ts_about")};
 
-QAction *pageAction(Tmain_form &form, const QString &page)
+QAction *pageAction(TestMainForm &form, const QString &page)
 {
     if (page == QLatin1String("ts_HTML"))
-        return form.mm_HTML;
+        return form.mm_HTML();
     if (page == QLatin1String("ts_help"))
-        return form.Contents1;
+        return form.Contents1();
     if (page == QLatin1String("ts_about"))
-        return form.About1;
-    return form.mm_RGB;
+        return form.About1();
+    return form.mm_RGB();
 }
 
 // A widget's place in the window by names, and by class and order where it has none: pages are built as
@@ -68,7 +68,7 @@ bool clipped(const QWidget *widget)
 }
 
 // One line a visible widget: path, place in the window, size, and whether its caption is clipped.
-QStringList layoutOf(Tmain_form &form)
+QStringList layoutOf(TestMainForm &form)
 {
     QStringList lines;
     for (QWidget *widget : form.findChildren<QWidget *>()) {
@@ -91,13 +91,13 @@ struct Window
 {
     QTemporaryDir dir;
     FakeServices *fake = installFakeServices();
-    std::unique_ptr<Tmain_form> form;
+    std::unique_ptr<TestMainForm> form;
 
     Window()
     {
         // No settings file and a fixed seed: both runs build the same window with the same colours.
         fake->exePath = QFile::encodeName(dir.filePath(QStringLiteral("huemill")));
-        form = std::make_unique<Tmain_form>();
+        form = std::make_unique<TestMainForm>();
         form->show();
         // A window that never shows fails the test that made it, instead of comparing empty pictures.
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -225,7 +225,7 @@ void tst_HighDpi::picturesAreDrawnAtTheFinerRatio()
     QFETCH(QString, page);
     Window window;
     window.show(page);
-    QWidget *shown = window.form->ts_Control->currentWidget();
+    QWidget *shown = window.form->ts_Control()->currentWidget();
     QCOMPARE(shown->objectName(), page);
     for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
         if (button->icon().isNull())

@@ -7,12 +7,12 @@
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radiogroup.h"
 #include "platform/random.h"
 #include "support/fake_services.h"
 #include "support/placement.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -69,13 +69,13 @@ struct HtmlPageFixture
 
     QToolButton *html_browsafe = find<QToolButton>("html_browsafe");
     QToolButton *html_randomize = find<QToolButton>("html_randomize");
-    platform::TPanel *pnl_bkgrnd = find<platform::TPanel>("pnl_bkgrnd");
-    platform::Label *lbl_bodytext = find<platform::Label>("lbl_bodytext");
-    platform::Label *lbl_fonttag = find<platform::Label>("lbl_fonttag");
-    platform::Label *lbl_link = find<platform::Label>("lbl_link");
-    platform::Label *lbl_alink = find<platform::Label>("lbl_alink");
-    platform::Label *lbl_vlink = find<platform::Label>("lbl_vlink");
-    platform::TRadioGroup *rg_html = find<platform::TRadioGroup>("rg_html");
+    widgets::TPanel *pnl_bkgrnd = find<widgets::TPanel>("pnl_bkgrnd");
+    widgets::Label *lbl_bodytext = find<widgets::Label>("lbl_bodytext");
+    widgets::Label *lbl_fonttag = find<widgets::Label>("lbl_fonttag");
+    widgets::Label *lbl_link = find<widgets::Label>("lbl_link");
+    widgets::Label *lbl_alink = find<widgets::Label>("lbl_alink");
+    widgets::Label *lbl_vlink = find<widgets::Label>("lbl_vlink");
+    widgets::TRadioGroup *rg_html = find<widgets::TRadioGroup>("rg_html");
     QGroupBox *color_box = find<QGroupBox>("color_box");
     TRGBSlider *html_group = find<TRGBSlider>("html_group");
     QCheckBox *grouped = html_group->findChild<QCheckBox *>(QStringLiteral("grouped_box"));
@@ -355,11 +355,11 @@ void tst_HtmlPage::captionsFontsAndColours()
     }
 
     QVERIFY(ui.pnl_bkgrnd->SingleBorder());
-    QCOMPARE(ui.pnl_bkgrnd->BevelOuter(), platform::Bevel::None);
-    QCOMPARE(ui.pnl_bkgrnd->BevelInner(), platform::Bevel::None);
+    QCOMPARE(ui.pnl_bkgrnd->BevelOuter(), widgets::Bevel::None);
+    QCOMPARE(ui.pnl_bkgrnd->BevelInner(), widgets::Bevel::None);
     struct Preview
     {
-        platform::Label *label;
+        widgets::Label *label;
         const char *text;
         bool underlined;
     };
@@ -379,7 +379,7 @@ void tst_HtmlPage::captionsFontsAndColours()
     QCOMPARE(ui.color_box->font().family(), QStringLiteral("Arial Black"));
     QCOMPARE(ui.color_box->font().pointSize(), 8);
     QCOMPARE(ui.html_group->Caption(), QStringLiteral(" "));
-    QCOMPARE(ui.html_group->BevelOuter(), platform::Bevel::None);
+    QCOMPARE(ui.html_group->BevelOuter(), widgets::Bevel::None);
     QCOMPARE(ui.html_group->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(ui.html_group->font().pointSize(), 8);
     QCOMPARE(ui.rg_html->title(), QString());
@@ -394,7 +394,7 @@ void tst_HtmlPage::captionsFontsAndColours()
          {Caption{"lbl_bodytag", "<BODY>", ui.re_body1}, Caption{"lbl_bodySS", "CSS: BODY", ui.re_stylebody},
           Caption{"lbl_font", "<FONT>", ui.re_fonttag},
           Caption{"lbl_fontSS", "CSS: FONT", ui.re_stylefont}}) {
-        auto *label = ui.find<platform::Label>(caption.name);
+        auto *label = ui.find<widgets::Label>(caption.name);
         QCOMPARE(label->text(), QLatin1String(caption.text));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->font().family(), QStringLiteral("Arial Black"));
@@ -543,7 +543,7 @@ void tst_HtmlPage::clickOnThePreviewSelectsItsTag()
     ui.show();
     if (from != 0)
         clickItem(ui, from);
-    QSignalSpy selections(ui.rg_html, &platform::TRadioGroup::clicked);
+    QSignalSpy selections(ui.rg_html, &widgets::TRadioGroup::clicked);
 
     clickElement(ui, tag);
 
@@ -579,7 +579,7 @@ void tst_HtmlPage::clickOnTheSelectedTagChangesNothing()
     const QStringList before = texts(ui);
     const QStringList colours = previewColours(ui);
     const QString caption = ui.color_box->title();
-    QSignalSpy selections(ui.rg_html, &platform::TRadioGroup::clicked);
+    QSignalSpy selections(ui.rg_html, &widgets::TRadioGroup::clicked);
     ui.changes = 0;
 
     if (onPreview)

@@ -1,5 +1,4 @@
 // The main window's shell: frame, pages, menu navigation and web items, Ctrl+X and the splash menu item.
-#include "app/main_form.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
 #include "help/about_page.h"
@@ -12,6 +11,7 @@
 #include "support/draws.h"
 #include "support/fake_services.h"
 #include "support/files.h"
+#include "support/main_form_parts.h"
 #include "support/widget_snapshot.h"
 
 #include <QAction>
@@ -83,35 +83,35 @@ void tst_MainForm::init()
 
 void tst_MainForm::startsOnTheRgbPageWithTheMenuAsLaidOut()
 {
-    Tmain_form form;
+    TestMainForm form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Huemill"));
-    QCOMPARE(form.ts_Control->currentWidget(), form.ts_RGB);
-    QVERIFY(!form.mm_RGB->isEnabled());
-    QVERIFY(form.mm_HTML->isEnabled());
+    QCOMPARE(form.ts_Control()->currentWidget(), form.ts_RGB());
+    QVERIFY(!form.mm_RGB()->isEnabled());
+    QVERIFY(form.mm_HTML()->isEnabled());
 
     const QList<QAction *> bar = form.menuBar()->actions();
     QStringList captions;
     for (QAction *action : bar)
         captions << action->text();
     QCOMPARE(captions, QStringList({" ", "&File", "&RGB", "HTML &Tags", "&Help"}));
-    QVERIFY(form.mm_blank->isEnabled());
-    QVERIFY(!form.mm_blank->menu());
+    QVERIFY(form.mm_blank()->isEnabled());
+    QVERIFY(!form.mm_blank()->menu());
 
     QStringList file;
-    for (QAction *action : form.File1->actions())
+    for (QAction *action : form.File1()->actions())
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(file, QStringList({"Splash Screen", "-", "E&xit"}));
-    QVERIFY(form.SplashScreen1->isCheckable());
-    QVERIFY(form.SplashScreen1->isChecked());
-    QCOMPARE(form.File1->defaultAction(), form.SplashScreen1);
-    QCOMPARE(form.Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QVERIFY(form.SplashScreen1()->isCheckable());
+    QVERIFY(form.SplashScreen1()->isChecked());
+    QCOMPARE(form.File1()->defaultAction(), form.SplashScreen1());
+    QCOMPARE(form.Exit1()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
 
     QStringList help;
-    for (QAction *action : form.Help1->actions())
+    for (QAction *action : form.Help1()->actions())
         help << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(help,
              QStringList({"&Contents", "-", "Velloran Labs Webpage", "Huemill Webpage", "-", "&About..."}));
-    QCOMPARE(form.SettingsPath, m_ini);
+    QCOMPARE(form.settingsPath(), QFile::encodeName(m_ini));
 }
 
 void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()
@@ -124,7 +124,7 @@ void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()
             platform::Random(100);
         const QStringList draws = NextGroupDraws();
         platform::RandSeed(seed ^ 0x5A5A5A5Au); // whatever the generator held before, creation reseeds it
-        Tmain_form form;
+        TestMainForm form;
         QStringList colours;
         for (const char *name : {"rect_group", "elli_group", "text_group"}) {
             auto *group = form.findChild<TRGBSlider *>(QLatin1String(name));
@@ -138,37 +138,37 @@ void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()
 
 void tst_MainForm::creationGivesTheHtmlPageItsCssLines()
 {
-    Tmain_form form;
-    form.mm_HTML->trigger();
-    QVERIFY(form.ts_HTML);
-    auto *memo = form.ts_HTML->findChild<QPlainTextEdit *>(QStringLiteral("re_stylebody"));
+    TestMainForm form;
+    form.mm_HTML()->trigger();
+    QVERIFY(form.ts_HTML());
+    auto *memo = form.ts_HTML()->findChild<QPlainTextEdit *>(QStringLiteral("re_stylebody"));
     QVERIFY(memo);
     QCOMPARE(memo->toPlainText(), QStringLiteral("Body { background-color: #FFFFFF;  color: #000000; }\n"
                                                  "A:link { color: #0000FF }\n"
                                                  "A:active { color: #00FF00 }\n"
                                                  "A:visited { color: #FF00FF }"));
-    auto *bodyTag = form.ts_HTML->findChild<QLineEdit *>(QStringLiteral("re_body1"));
+    auto *bodyTag = form.ts_HTML()->findChild<QLineEdit *>(QStringLiteral("re_body1"));
     QVERIFY(bodyTag);
     QCOMPARE(bodyTag->text(), QStringLiteral(R"(<body bgcolor="#FFFFFF"  text="#000000"   link="#0000FF"  )"
                                              R"(alink="#00FF00" vlink="#FF00FF">)"));
-    QCOMPARE(form.ts_Control->indexOf(form.ts_HTML), 1);
+    QCOMPARE(form.ts_Control()->indexOf(form.ts_HTML()), 1);
     QVERIFY(m_fake->messages.isEmpty());
 }
 
 void tst_MainForm::creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded()
 {
-    Tmain_form form;
+    TestMainForm form;
     // Opened in another order than the menu's, the pages still lie in the menu's order.
-    form.About1->trigger();
-    form.Contents1->trigger();
-    QVERIFY(form.ts_help && form.ts_about);
-    QCOMPARE(form.ts_Control->indexOf(form.ts_help), 1);
-    QCOMPARE(form.ts_Control->indexOf(form.ts_about), 2);
-    form.mm_HTML->trigger();
-    QCOMPARE(form.ts_Control->indexOf(form.ts_help), 2);
-    QCOMPARE(form.ts_Control->indexOf(form.ts_about), 3);
-    auto *sheets = form.ts_help->findChild<QTabWidget *>(QStringLiteral("help_pagecontrol"));
-    auto *tree = form.ts_help->findChild<QTreeWidget *>(QStringLiteral("Help_Tree"));
+    form.About1()->trigger();
+    form.Contents1()->trigger();
+    QVERIFY(form.ts_help() && form.ts_about());
+    QCOMPARE(form.ts_Control()->indexOf(form.ts_help()), 1);
+    QCOMPARE(form.ts_Control()->indexOf(form.ts_about()), 2);
+    form.mm_HTML()->trigger();
+    QCOMPARE(form.ts_Control()->indexOf(form.ts_help()), 2);
+    QCOMPARE(form.ts_Control()->indexOf(form.ts_about()), 3);
+    auto *sheets = form.ts_help()->findChild<QTabWidget *>(QStringLiteral("help_pagecontrol"));
+    auto *tree = form.ts_help()->findChild<QTreeWidget *>(QStringLiteral("Help_Tree"));
     QVERIFY(sheets && tree);
     QCOMPARE(sheets->currentWidget()->objectName(), QStringLiteral("hlp_RGB"));
     QVERIFY(tree->topLevelItem(0)->isExpanded());
@@ -178,13 +178,13 @@ void tst_MainForm::creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded()
 
     // The sheet last chosen is still there after a visit to another page.
     form.show();
-    form.Contents1->trigger();
+    form.Contents1()->trigger();
     QTreeWidgetItem *license = tree->topLevelItem(3);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(license).center());
     QCOMPARE(sheets->currentWidget()->objectName(), QStringLiteral("hlp_license"));
-    form.mm_HTML->trigger();
-    form.Contents1->trigger();
-    QCOMPARE(form.ts_Control->currentWidget(), form.ts_help);
+    form.mm_HTML()->trigger();
+    form.Contents1()->trigger();
+    QCOMPARE(form.ts_Control()->currentWidget(), form.ts_help());
     QCOMPARE(sheets->currentWidget()->objectName(), QStringLiteral("hlp_license"));
     QVERIFY(m_fake->messages.isEmpty());
 }
@@ -200,41 +200,41 @@ void tst_MainForm::pageShownFirstLaterIsThePageBuiltWithTheWindow_data()
 void tst_MainForm::pageShownFirstLaterIsThePageBuiltWithTheWindow()
 {
     QFETCH(QString, item);
-    Tmain_form form;
+    TestMainForm form;
     // Nothing of the page is there before it is shown.
     QVERIFY(!form.findChild<THtmlPage *>() && !form.findChild<THelpPage *>() &&
             !form.findChild<TAboutPage *>());
     // The same page made beside the window's, as the window is made, with the creation steps in their order.
     QWidget *reference = nullptr;
     if (item == QLatin1String("mm_HTML")) {
-        auto *page = new THtmlPage(form.SafePalette, form.ts_Control);
+        auto *page = new THtmlPage(form.safePalette(), form.ts_Control());
         page->InitStyleBody();
         page->InitTagState();
         reference = page;
     } else if (item == QLatin1String("Contents1")) {
-        auto *page = new THelpPage(form.ts_Control);
+        auto *page = new THelpPage(form.ts_Control());
         page->ShowFirstSheet();
         page->ExpandFirstNode();
         reference = page;
     } else {
-        reference = new TAboutPage(form.ts_Control);
+        reference = new TAboutPage(form.ts_Control());
     }
-    form.ts_Control->addWidget(reference);
+    form.ts_Control()->addWidget(reference);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The user works on the RGB page first, then rests the pointer on the frame.
-    QTest::mouseClick(form.ts_RGB->findChild<QPushButton *>(QStringLiteral("rgb_randomize1")),
+    QTest::mouseClick(form.ts_RGB()->findChild<QPushButton *>(QStringLiteral("rgb_randomize1")),
                       Qt::LeftButton);
     QTest::mouseMove(&form, form.centralWidget()->mapTo(&form, QPoint(2, 402)));
 
     // Each page recorded as the user first sees it: once the events its showing posted are handled.
-    form.ts_Control->setCurrentWidget(reference);
+    form.ts_Control()->setCurrentWidget(reference);
     QCoreApplication::processEvents();
     const QStringList expected = widgetSnapshot(reference);
     const QImage expectedPicture = reference->grab().toImage();
     form.findChild<QAction *>(item)->trigger();
-    QWidget *shown = form.ts_Control->currentWidget();
+    QWidget *shown = form.ts_Control()->currentWidget();
     QVERIFY(shown != reference);
     QCOMPARE(shown->objectName(), reference->objectName());
     QCoreApplication::processEvents();
@@ -255,18 +255,19 @@ void tst_MainForm::textOptionsOpenedLateKeepTheirPlaceInTheTabOrder_data()
 void tst_MainForm::textOptionsOpenedLateKeepTheirPlaceInTheTabOrder()
 {
     QFETCH(QStringList, visits);
-    Tmain_form form;
+    TestMainForm form;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (const QString &name : visits)
         form.findChild<QAction *>(name)->trigger();
-    QTest::mouseClick(form.ts_RGB->findChild<QPushButton *>(QStringLiteral("rgb_options1")), Qt::LeftButton);
-    auto *options = form.ts_RGB->findChild<QGroupBox *>(QStringLiteral("rgbopt_box"));
+    QTest::mouseClick(form.ts_RGB()->findChild<QPushButton *>(QStringLiteral("rgb_options1")),
+                      Qt::LeftButton);
+    auto *options = form.ts_RGB()->findChild<QGroupBox *>(QStringLiteral("rgbopt_box"));
     QVERIFY(options && options->isVisible());
     // The panel is the page's last stop, as it was laid out last: Tab from its last control wraps to the
     // page's first, and Shift+Tab from there comes back to it.
-    auto *hexType = form.ts_RGB->findChild<QComboBox *>(QStringLiteral("HexType_dropdown"));
+    auto *hexType = form.ts_RGB()->findChild<QComboBox *>(QStringLiteral("HexType_dropdown"));
     auto *lastAlignment = options->findChild<QWidget *>(QStringLiteral("lwrtxt_align"));
     auto *firstEdit = options->findChild<QLineEdit *>(QStringLiteral("uptxt_edit"));
     QVERIFY(hexType && lastAlignment && firstEdit);
@@ -281,7 +282,7 @@ void tst_MainForm::textOptionsOpenedLateKeepTheirPlaceInTheTabOrder()
     // Backwards from the panel's first control lies the text slider group, which the panel does not cover.
     firstEdit->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    auto *textGroup = form.ts_RGB->findChild<QWidget *>(QStringLiteral("text_group"));
+    auto *textGroup = form.ts_RGB()->findChild<QWidget *>(QStringLiteral("text_group"));
     QVERIFY(textGroup->isAncestorOf(QApplication::focusWidget()));
 }
 
@@ -298,23 +299,23 @@ void tst_MainForm::webMenuItemsOpenTheirPagesAtOnce()
 {
     QFETCH(QString, item);
     QFETCH(QString, address);
-    Tmain_form form;
+    TestMainForm form;
     form.show();
-    auto *action = form.Help1->findChild<QAction *>(item);
+    auto *action = form.Help1()->findChild<QAction *>(item);
     QVERIFY(action && action->isEnabled());
     // Chosen from the open Help menu, as a user does.
-    form.Help1->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(form.Help1));
-    QTest::mouseClick(form.Help1, Qt::LeftButton, {}, form.Help1->actionGeometry(action).center());
+    form.Help1()->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Help1()));
+    QTest::mouseClick(form.Help1(), Qt::LeftButton, {}, form.Help1()->actionGeometry(action).center());
     QCOMPARE(m_fake->opened, QStringList{address});
     // No question first, and the shown page stays.
     QVERIFY(m_fake->messages.isEmpty());
-    QCOMPARE(form.ts_Control->currentWidget(), form.ts_RGB);
+    QCOMPARE(form.ts_Control()->currentWidget(), form.ts_RGB());
 }
 
 void tst_MainForm::windowIsFixedAndFramed()
 {
-    Tmain_form form;
+    TestMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -322,11 +323,11 @@ void tst_MainForm::windowIsFixedAndFramed()
     QCOMPARE(form.width(), 525);
     QCOMPARE(form.centralWidget()->size(), QSize(525, 405));
     QCOMPARE(form.height(), 405 + form.menuBar()->height());
-    QCOMPARE(form.ts_Control->geometry(), QRect(6, 7, 510, 390));
-    QCOMPARE(form.frame_top->geometry(), QRect(1, 0, 520, 5));
-    QCOMPARE(form.frame_bottom->geometry(), QRect(1, 400, 520, 5));
-    QCOMPARE(form.frame_left->geometry(), QRect(1, 0, 5, 405));
-    QCOMPARE(form.frame_right->geometry(), QRect(520, 0, 5, 405));
+    QCOMPARE(form.ts_Control()->geometry(), QRect(6, 7, 510, 390));
+    QCOMPARE(form.frame_top()->geometry(), QRect(1, 0, 520, 5));
+    QCOMPARE(form.frame_bottom()->geometry(), QRect(1, 400, 520, 5));
+    QCOMPARE(form.frame_left()->geometry(), QRect(1, 0, 5, 405));
+    QCOMPARE(form.frame_right()->geometry(), QRect(520, 0, 5, 405));
     const QSize before = form.size();
     form.resize(800, 600);
     QCOMPARE(form.size(), before);
@@ -334,7 +335,7 @@ void tst_MainForm::windowIsFixedAndFramed()
 
 void tst_MainForm::windowIconIsThePicturedIconAtEverySize()
 {
-    Tmain_form form;
+    TestMainForm form;
     const QIcon icon = form.windowIcon();
     for (int size : {16, 32, 48}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
@@ -348,7 +349,7 @@ void tst_MainForm::windowIconIsThePicturedIconAtEverySize()
 
 void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColour()
 {
-    Tmain_form form;
+    TestMainForm form;
     QCOMPARE(form.centralWidget()->palette().color(QPalette::Window),
              form.centralWidget()->palette().color(QPalette::Button));
     // The channel strips' readouts are white on their colours, not the button text colour.
@@ -361,7 +362,7 @@ void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColour()
 
 void tst_MainForm::aSchemeChangeRepaintsTheButtonFaceAndKeepsTheFixedColours()
 {
-    Tmain_form form;
+    TestMainForm form;
     auto *group = form.findChild<TRGBSlider *>(QStringLiteral("rect_group"));
     QVERIFY(group);
     const QColor red = group->RedSlider()->Color();
@@ -403,16 +404,16 @@ void tst_MainForm::navigation()
     QFETCH(QString, page);
     QFETCH(bool, rgbEnabled);
     QFETCH(bool, htmlEnabled);
-    Tmain_form form;
+    TestMainForm form;
     for (const QString &name : clicks) {
         auto *action = form.findChild<QAction *>(name);
         QVERIFY2(action, qPrintable(name));
         QVERIFY2(action->isEnabled(), qPrintable(name));
         action->trigger();
     }
-    QCOMPARE(form.ts_Control->currentWidget()->objectName(), page);
-    QCOMPARE(form.mm_RGB->isEnabled(), rgbEnabled);
-    QCOMPARE(form.mm_HTML->isEnabled(), htmlEnabled);
+    QCOMPARE(form.ts_Control()->currentWidget()->objectName(), page);
+    QCOMPARE(form.mm_RGB()->isEnabled(), rgbEnabled);
+    QCOMPARE(form.mm_HTML()->isEnabled(), htmlEnabled);
 }
 
 void tst_MainForm::ctrlXClosesFromAnyPageWhileATextBoxHasFocus_data()
@@ -427,10 +428,10 @@ void tst_MainForm::ctrlXClosesFromAnyPageWhileATextBoxHasFocus_data()
 void tst_MainForm::ctrlXClosesFromAnyPageWhileATextBoxHasFocus()
 {
     QFETCH(QString, item);
-    Tmain_form form;
+    TestMainForm form;
     if (!item.isEmpty())
         form.findChild<QAction *>(item)->trigger();
-    auto *edit = new QLineEdit(QStringLiteral("selected text"), form.ts_Control->currentWidget());
+    auto *edit = new QLineEdit(QStringLiteral("selected text"), form.ts_Control()->currentWidget());
     edit->setGeometry(10, 10, 100, 20);
     edit->show();
     form.show();
@@ -449,25 +450,25 @@ void tst_MainForm::ctrlXClosesFromAnyPageWhileATextBoxHasFocus()
 void tst_MainForm::splashItemFollowsAndRewritesTheSettingsFile()
 {
     writeBytes(m_ini, "Splash: false\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\nline 5\r\n");
-    Tmain_form form;
-    QVERIFY(!form.SplashScreen1->isChecked());
+    TestMainForm form;
+    QVERIFY(!form.SplashScreen1()->isChecked());
 
-    form.SplashScreen1->trigger();
-    QVERIFY(form.SplashScreen1->isChecked());
+    form.SplashScreen1()->trigger();
+    QVERIFY(form.SplashScreen1()->isChecked());
     QCOMPARE(readBytes(m_ini), QByteArray("Splash: true\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n"));
 
-    form.SplashScreen1->trigger();
-    QVERIFY(!form.SplashScreen1->isChecked());
+    form.SplashScreen1()->trigger();
+    QVERIFY(!form.SplashScreen1()->isChecked());
     QCOMPARE(readBytes(m_ini), QByteArray("Splash: false\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n"));
     QVERIFY(m_fake->messages.isEmpty());
 }
 
 void tst_MainForm::splashItemWithoutAFileOnlyFlipsTheMark()
 {
-    Tmain_form form;
-    QVERIFY(form.SplashScreen1->isChecked());
-    form.SplashScreen1->trigger();
-    QVERIFY(!form.SplashScreen1->isChecked());
+    TestMainForm form;
+    QVERIFY(form.SplashScreen1()->isChecked());
+    form.SplashScreen1()->trigger();
+    QVERIFY(!form.SplashScreen1()->isChecked());
     QVERIFY(!QFile::exists(m_ini));
     QVERIFY(m_fake->messages.isEmpty());
 }
@@ -476,18 +477,18 @@ void tst_MainForm::failingRewriteIsShownAndKeepsTheFileAndTheNewMark()
 {
     const QByteArray before("Splash: true\r\nkeep 2\r\nkeep 3\r\nkeep 4\r\n");
     writeBytes(m_ini, before);
-    Tmain_form form;
-    QVERIFY(form.SplashScreen1->isChecked());
+    TestMainForm form;
+    QVERIFY(form.SplashScreen1()->isChecked());
     {
         // Too small for the new content: the write fails for root too.
         FileSizeLimit limit(8);
-        form.SplashScreen1->trigger();
+        form.SplashScreen1()->trigger();
     }
     QCOMPARE(m_fake->messages.size(), 1);
     QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Huemill"));
     QCOMPARE(m_fake->messages.first().icon, platform::MessageIcon::Error);
     QCOMPARE(m_fake->messages.first().text, systemText(EFBIG) + QLatin1Char('.'));
-    QVERIFY(!form.SplashScreen1->isChecked());
+    QVERIFY(!form.SplashScreen1()->isChecked());
     QCOMPARE(readBytes(m_ini), before);
     QCOMPARE(entries(m_dir.path()), QStringList{QStringLiteral("huemill.ini")});
 }
@@ -496,16 +497,16 @@ void tst_MainForm::failingCreationStepIsShownAndTheWindowStillComesUp()
 {
     // A directory where the settings file should be: it exists, but cannot be read as a file, even by root.
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("huemill.ini")));
-    Tmain_form form;
+    TestMainForm form;
     QCOMPARE(m_fake->messages.size(), 1);
     const platform::MessageRequest box = m_fake->messages.first();
     QCOMPARE(box.caption, QStringLiteral("Huemill"));
     QCOMPARE(box.icon, platform::MessageIcon::Error);
     QCOMPARE(box.text, QStringLiteral("Is a directory."));
     // The steps before the failing one are done.
-    QCOMPARE(form.ts_Control->currentWidget(), form.ts_RGB);
+    QCOMPARE(form.ts_Control()->currentWidget(), form.ts_RGB());
     QCOMPARE(form.height(), 405 + form.menuBar()->sizeHint().height());
-    QVERIFY(form.SplashScreen1->isChecked());
+    QVERIFY(form.SplashScreen1()->isChecked());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QDir(m_dir.path()).rmdir(QStringLiteral("huemill.ini"));

@@ -11,11 +11,12 @@
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/errors.h"
-#include "platform/panel.h"
-#include "platform/radiogroup.h"
-#include "platform/shape.h"
 #include "support/fake_services.h"
 #include "support/files.h"
+#include "support/seeds.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+#include "widgets/shape.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -459,8 +460,8 @@ private:
         auto *rect = page->findChild<TRGBSlider *>(QStringLiteral("rect_group"));
         auto *elli = page->findChild<TRGBSlider *>(QStringLiteral("elli_group"));
         auto *text = page->findChild<TRGBSlider *>(QStringLiteral("text_group"));
-        auto *rectangle = page->findChild<platform::TPanel *>(QStringLiteral("rectangle"));
-        auto *ellipse = page->findChild<platform::TShape *>(QStringLiteral("ellipse"));
+        auto *rectangle = page->findChild<widgets::TPanel *>(QStringLiteral("rectangle"));
+        auto *ellipse = page->findChild<widgets::TShape *>(QStringLiteral("ellipse"));
         auto *text1 = page->findChild<QLabel *>(QStringLiteral("text1"));
         auto *text2 = page->findChild<QLabel *>(QStringLiteral("text2"));
         if (!rect || !elli || !text || !rectangle || !ellipse || !text1 || !text2)
@@ -507,8 +508,8 @@ private:
         if (!page)
             return QString();
         auto *group = page->findChild<TRGBSlider *>(QStringLiteral("html_group"));
-        auto *tags = page->findChild<platform::TRadioGroup *>(QStringLiteral("rg_html"));
-        auto *background = page->findChild<platform::TPanel *>(QStringLiteral("pnl_bkgrnd"));
+        auto *tags = page->findChild<widgets::TRadioGroup *>(QStringLiteral("rg_html"));
+        auto *background = page->findChild<widgets::TPanel *>(QStringLiteral("pnl_bkgrnd"));
         auto *body = page->findChild<QLineEdit *>(QStringLiteral("re_body1"));
         if (!group || !tags || !background || !body)
             return QStringLiteral("an HTML page control is missing");
@@ -550,12 +551,6 @@ private:
     QString m_kind;
 };
 
-quint32 seedFromEnvironment()
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable("HUEMILL_MONKEY_SEED").toUInt(&ok);
-    return ok ? seed : QRandomGenerator::system()->generate();
-}
 
 } // namespace
 
@@ -564,12 +559,19 @@ class tst_Monkey : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void randomUserActionsKeepEveryPagesPromises_data();
     void randomUserActionsKeepEveryPagesPromises();
 };
 
+void tst_Monkey::randomUserActionsKeepEveryPagesPromises_data()
+{
+    // A seed that ever finds a fault joins these.
+    addSeedRows("HUEMILL_MONKEY_SEED", {1, 20261224, 3735928559u});
+}
+
 void tst_Monkey::randomUserActionsKeepEveryPagesPromises()
 {
-    const quint32 seed = seedFromEnvironment();
+    QFETCH(quint32, seed);
     bool sized = false;
     const int requested = qEnvironmentVariableIntValue("HUEMILL_MONKEY_ACTIONS", &sized);
     const int actions = sized ? requested : DefaultActions;

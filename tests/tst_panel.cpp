@@ -1,6 +1,6 @@
 // The panel's colour against the desktop's scheme: the button face follows a change, a chosen colour stays.
 #include "platform/application.h"
-#include "platform/panel.h"
+#include "widgets/panel.h"
 
 #include <QStyle>
 #include <QTest>
@@ -40,7 +40,7 @@ void tst_Panel::colourAcrossASchemeChange()
     QFETCH(QColor, chosen);
     QFETCH(bool, followsFace);
     QWidget window;
-    auto *panel = new platform::TPanel(&window);
+    auto *panel = new widgets::TPanel(&window);
     panel->resize(40, 20);
     const QColor before = chosen.isValid() ? chosen : panel->palette().color(QPalette::Button);
     if (chooseColour)

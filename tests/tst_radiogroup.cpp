@@ -1,5 +1,5 @@
 // The radio group: one selection or none, one notification per new selection, items laid out in columns.
-#include "platform/radiogroup.h"
+#include "widgets/radiogroup.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -23,7 +23,7 @@ private Q_SLOTS:
 };
 
 namespace {
-QList<bool> checkedStates(const platform::TRadioGroup &group)
+QList<bool> checkedStates(const widgets::TRadioGroup &group)
 {
     QList<bool> states;
     for (int i = 0; i < group.Items().size(); ++i)
@@ -53,13 +53,13 @@ void tst_RadioGroup::selection()
     QFETCH(int, set);
     QFETCH(int, index);
     QFETCH(int, notifications);
-    platform::TRadioGroup group;
+    widgets::TRadioGroup group;
     group.setItems({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
     group.setItemIndex(start);
     QCOMPARE(group.ItemIndex(), start);
-    QSignalSpy clicked(&group, &platform::TRadioGroup::clicked);
+    QSignalSpy clicked(&group, &widgets::TRadioGroup::clicked);
     int indexSeen = -2;
-    connect(&group, &platform::TRadioGroup::clicked, this, [&]() { indexSeen = group.ItemIndex(); });
+    connect(&group, &widgets::TRadioGroup::clicked, this, [&]() { indexSeen = group.ItemIndex(); });
 
     group.setItemIndex(set);
 
@@ -75,14 +75,14 @@ void tst_RadioGroup::selection()
 
 void tst_RadioGroup::userClicks()
 {
-    platform::TRadioGroup group;
+    widgets::TRadioGroup group;
     group.setItems({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
     group.resize(202, 37);
     group.setColumns(3);
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
     group.setItemIndex(0);
-    QSignalSpy clicked(&group, &platform::TRadioGroup::clicked);
+    QSignalSpy clicked(&group, &widgets::TRadioGroup::clicked);
 
     QTest::mouseClick(group.button(2), Qt::LeftButton);
     QCOMPARE(group.ItemIndex(), 2);
@@ -115,7 +115,7 @@ void tst_RadioGroup::columns()
     QFETCH(int, items);
     QFETCH(int, columns);
     QFETCH(QList<QPoint>, cells);
-    platform::TRadioGroup group;
+    widgets::TRadioGroup group;
     group.resize(300, 120);
     QStringList names;
     for (int i = 0; i < items; ++i)
@@ -143,10 +143,10 @@ void tst_RadioGroup::columns()
 
 void tst_RadioGroup::newItemsStartUnselected()
 {
-    platform::TRadioGroup group;
+    widgets::TRadioGroup group;
     group.setItems({QStringLiteral("a"), QStringLiteral("b")});
     group.setItemIndex(1);
-    QSignalSpy clicked(&group, &platform::TRadioGroup::clicked);
+    QSignalSpy clicked(&group, &widgets::TRadioGroup::clicked);
     group.setItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
     QCOMPARE(group.ItemIndex(), -1);
     QCOMPARE(checkedStates(group), QList<bool>({false, false, false}));
@@ -174,7 +174,7 @@ void tst_RadioGroup::tabEntersAtTheSelectedItem()
     auto *layout = new QVBoxLayout(&window);
     // Made in tab order, the group's items before the box after it.
     auto *before = new QLineEdit(&window);
-    auto *group = new platform::TRadioGroup(&window);
+    auto *group = new widgets::TRadioGroup(&window);
     group->setColumns(3);
     group->setItems({"Left", "Center", "Right"});
     group->setItemIndex(selected);
@@ -185,7 +185,7 @@ void tst_RadioGroup::tabEntersAtTheSelectedItem()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QSignalSpy clicks(group, &platform::TRadioGroup::clicked);
+    QSignalSpy clicks(group, &widgets::TRadioGroup::clicked);
 
     QLineEdit *start = backwards ? after : before;
     start->setFocus();

@@ -6,14 +6,14 @@
 #include "platform/clipboard.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/panel.h"
 #include "platform/random.h"
-#include "platform/shape.h"
 #include "support/draws.h"
 #include "support/fake_services.h"
 #include "support/placement.h"
 #include "support/rgb_page_fixture.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -303,19 +303,19 @@ void tst_RgbPage::texts()
         QCOMPARE(group->font().pointSize(), 8);
         QCOMPARE(group->font().weight(), QFont::Normal);
         QCOMPARE(group->Caption(), QStringLiteral(" "));
-        QCOMPARE(group->BevelOuter(), platform::Bevel::None);
-        QCOMPARE(group->BevelInner(), platform::Bevel::None);
+        QCOMPARE(group->BevelOuter(), widgets::Bevel::None);
+        QCOMPARE(group->BevelInner(), widgets::Bevel::None);
         QCOMPARE(group->Grouped(), cbUnchecked);
         QCOMPARE(group->LangType(), langHTML);
     }
-    QCOMPARE(ui.rectangle->BevelInner(), platform::Bevel::Raised);
-    QCOMPARE(ui.rectangle->BevelOuter(), platform::Bevel::Lowered);
+    QCOMPARE(ui.rectangle->BevelInner(), widgets::Bevel::Raised);
+    QCOMPARE(ui.rectangle->BevelOuter(), widgets::Bevel::Lowered);
     QCOMPARE(ui.rectangle->BevelWidth(), 2);
     QVERIFY(ui.rectangle->Caption().isEmpty());
     QCOMPARE(ui.ellipse->OutlineWidth(), 1);
     QCOMPARE(ui.text1->text(), QStringLiteral("Velloran"));
     QCOMPARE(ui.text2->text(), QStringLiteral("Labs"));
-    for (platform::Label *line : {ui.text1, ui.text2}) {
+    for (widgets::Label *line : {ui.text1, ui.text2}) {
         QCOMPARE(line->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(line->font().pointSize(), 20);
         QVERIFY(!line->autoFillBackground());

@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         // In the pages' font the box is as laid out, and its value sits level with the captions beside it.
         TRGBSlider group;
-        group.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        group.setFont(platform::ControlFont());
         group.HexString();
         auto *box = group.findChild<QLineEdit *>(QStringLiteral("hex_string"));
         QCOMPARE(box->geometry().topLeft(), QPoint(85, 12));

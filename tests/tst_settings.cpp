@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "support/fake_services.h"
 #include "support/files.h"
+#include "support/seeds.h"
 #include "support/syscallfaults.h"
 
 #include <QAction>
@@ -199,13 +200,6 @@ bool placeCopyOfThisExecutable(const QByteArray &path)
     return ::close(out) == 0 && ok;
 }
 
-quint32 seedFromEnvironment(const char *name)
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? seed : QRandomGenerator::system()->generate();
-}
-
 } // namespace
 
 class tst_Settings : public QObject
@@ -223,6 +217,7 @@ private Q_SLOTS:
     void settingsPathThatIsHugeOrNoRegularFile_data();
     void settingsPathThatIsHugeOrNoRegularFile();
     void executableInADirectoryNamedByNoValidText();
+    void fuzzedFilesKeepTheRules_data();
     void fuzzedFilesKeepTheRules();
     void toggleUnderInjectedFaults_data();
     void toggleUnderInjectedFaults();
@@ -460,10 +455,16 @@ void tst_Settings::executableInADirectoryNamedByNoValidText()
     QCOMPARE(written.readAll(), QByteArray("Splash: true\r\nA\r\nB\r\nC\r\n"));
 }
 
+void tst_Settings::fuzzedFilesKeepTheRules_data()
+{
+    // A seed that ever finds a fault joins these.
+    addSeedRows("HUEMILL_FUZZ_SEED", {1, 20261224, 3735928559u});
+}
+
 void tst_Settings::fuzzedFilesKeepTheRules()
 {
     // HUEMILL_FUZZ_FILES=100000 for the long run by hand; HUEMILL_FUZZ_SEED replays a run.
-    const quint32 seed = seedFromEnvironment("HUEMILL_FUZZ_SEED");
+    QFETCH(quint32, seed);
     bool sized = false;
     const int files = qEnvironmentVariableIntValue("HUEMILL_FUZZ_FILES", &sized);
     const int count = sized ? files : 3000;

@@ -1,5 +1,5 @@
 // The ellipse shape: painted in its colours, and offering its hint only on the ellipse itself.
-#include "platform/shape.h"
+#include "widgets/shape.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -36,7 +36,7 @@ void tst_Shape::hintOnlyOnTheEllipse()
     QWidget parent;
     parent.resize(200, 150);
     parent.setToolTip(QStringLiteral("parent's hint"));
-    auto *shape = new platform::TShape(&parent);
+    auto *shape = new widgets::TShape(&parent);
     shape->setGeometry(20, 20, 144, 102);
     shape->setToolTip(QStringLiteral("ellipse's hint"));
     parent.show();
@@ -60,7 +60,7 @@ void tst_Shape::paintsOutlineAndFill()
     palette.setColor(QPalette::Window, Qt::white);
     parent.setPalette(palette);
     parent.setAutoFillBackground(true);
-    auto *shape = new platform::TShape(&parent);
+    auto *shape = new widgets::TShape(&parent);
     shape->setGeometry(0, 0, 60, 40);
     shape->setOutlineWidth(3);
     shape->setOutlineColor(QColor(0, 0, 255));

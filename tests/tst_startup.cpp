@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "support/fake_services.h"
+#include "support/named.h"
 #include "support/windows.h"
 
 #include <QDir>
@@ -98,7 +99,7 @@ void tst_Startup::withoutTheSplashTheMainWindowComesAtOnceAndExitEndsWithZero()
         mainShownAtOnce = form && form->isVisible();
         splashMade = findWindow<Tsplash_form>() != nullptr;
         if (form)
-            form->Exit1->trigger();
+            named<QAction>(*form, "Exit1")->trigger();
     });
     const int code = RunHuemill(*platform::TApplication::instance());
 

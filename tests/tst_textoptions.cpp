@@ -3,13 +3,13 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/fontsize.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radiogroup.h"
 #include "support/fake_services.h"
 #include "support/placement.h"
 #include "support/rgb_page_fixture.h"
 #include "support/widget_snapshot.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -35,12 +35,12 @@ enum Line
 
 struct LineControls
 {
-    platform::Label *line;
+    widgets::Label *line;
     QLineEdit *edit;
     QComboBox *font;
     QComboBox *size;
-    platform::TRadioGroup *align;
-    platform::Label *other;
+    widgets::TRadioGroup *align;
+    widgets::Label *other;
 };
 
 LineControls controls(RgbPageFixture &ui, Line which)
@@ -81,7 +81,7 @@ struct LineState
     friend bool operator==(const LineState &, const LineState &) = default;
 };
 
-LineState stateOf(const platform::Label *line)
+LineState stateOf(const widgets::Label *line)
 {
     return {line->text(), line->font(), line->geometry()};
 }
@@ -218,7 +218,7 @@ void tst_TextOptions::startState()
     QCOMPARE(ui.text1->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(ui.text2->font().family(), QStringLiteral("Times New Roman"));
 
-    for (platform::TRadioGroup *group : {ui.uptxt_align, ui.lwrtxt_align}) {
+    for (widgets::TRadioGroup *group : {ui.uptxt_align, ui.lwrtxt_align}) {
         QCOMPARE(group->Items(), QStringList({"Left", "Center", "Right"}));
         QCOMPARE(group->Columns(), 3);
         QVERIFY(group->title().isEmpty());
@@ -620,7 +620,7 @@ void tst_TextOptions::aLongLineIsDrawnAsAShortOneIs()
     // What of the line the rectangle shows, drawn by the line and by a label of the toolkit's own painting.
     const QRect shown = c.line->rect().intersected(c.line->parentWidget()->rect().translated(-c.line->pos()));
     QVERIFY(!shown.isEmpty());
-    platform::Label reference(text, nullptr);
+    widgets::Label reference(text, nullptr);
     reference.setFont(c.line->font());
     reference.setPalette(c.line->palette());
     reference.setForegroundRole(c.line->foregroundRole());

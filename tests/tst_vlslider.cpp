@@ -320,9 +320,20 @@ private Q_SLOTS:
         form.record();
         QSlider *bar = form.trackBar();
         const QPoint at(bar->width() / 2 + (leftOfThumb ? -45 : 45), bar->height() / 2);
+        const auto thumbReachedPress = [bar, at, leftOfThumb]() {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Horizontal;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = option.sliderValue = bar->value();
+            const QRect thumb =
+                bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+            return leftOfThumb ? thumb.left() <= at.x() : thumb.right() >= at.x();
+        };
         QTest::mousePress(bar, Qt::LeftButton, {}, at);
-        // Long enough for every repeat that could still come.
-        QTest::qWait(1200);
+        // Once the thumb covers the press point the repeats stop moving it.
+        QTRY_VERIFY_WITH_TIMEOUT(thumbReachedPress(), 10000);
         const int held = form.slider->Value();
         QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
 
@@ -335,17 +346,8 @@ private Q_SLOTS:
         QCOMPARE(form.calls.back().value, held);
         QCOMPARE(form.calls.back().previous, held);
         QCOMPARE(form.slider->Value(), held);
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = option.sliderValue = held;
-        const QRect thumb =
-            bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
         // The thumb stopped on the press point or at most one page beyond it, never back behind it.
-        QVERIFY2(leftOfThumb ? thumb.left() <= at.x() : thumb.right() >= at.x(),
-                 qPrintable(QString::number(held)));
+        QVERIFY2(thumbReachedPress(), qPrintable(QString::number(held)));
     }
 
     void autoRepeatEndsOnceOnTheRealRelease()

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "support/fake_services.h"
+#include "support/named.h"
 #include "support/windows.h"
 
 #include <QAction>
@@ -72,14 +73,15 @@ void tst_Wayland::startsShowsEveryPageAndClosesWithZero()
             failure = QStringLiteral("the main window was never exposed");
         } else {
             // By name, so the check holds whichever class each page has.
-            const QList<QPair<QAction *, QString>> steps = {{form->mm_HTML, QStringLiteral("ts_HTML")},
-                                                            {form->Contents1, QStringLiteral("ts_help")},
-                                                            {form->About1, QStringLiteral("ts_about")},
-                                                            {form->mm_RGB, QStringLiteral("ts_RGB")}};
+            const QList<QPair<QAction *, QString>> steps = {
+                {named<QAction>(*form, "mm_HTML"), QStringLiteral("ts_HTML")},
+                {named<QAction>(*form, "Contents1"), QStringLiteral("ts_help")},
+                {named<QAction>(*form, "About1"), QStringLiteral("ts_about")},
+                {named<QAction>(*form, "mm_RGB"), QStringLiteral("ts_RGB")}};
             for (const auto &[action, name] : steps) {
                 action->trigger();
                 QCoreApplication::processEvents();
-                QWidget *page = form->ts_Control->currentWidget();
+                QWidget *page = named<QStackedWidget>(*form, "ts_Control")->currentWidget();
                 if (!page || page->objectName() != name || !page->isVisible()) {
                     failure = name + QStringLiteral(" was not shown");
                     break;
@@ -90,7 +92,7 @@ void tst_Wayland::startsShowsEveryPageAndClosesWithZero()
             if (failure.isEmpty() && colourCount(form->grab().toImage()) < 20)
                 failure = QStringLiteral("the RGB page painted nearly blank");
         }
-        form->Exit1->trigger();
+        named<QAction>(*form, "Exit1")->trigger();
     });
     walker->start();
     const int code = RunHuemill(*platform::TApplication::instance());

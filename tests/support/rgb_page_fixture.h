@@ -6,10 +6,10 @@
 #include "controls/rgbslider.h"
 #include "pages/rgb_page.h"
 #include "pages/text_options.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radiogroup.h"
-#include "platform/shape.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+#include "widgets/shape.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,17 +36,17 @@ struct RgbPageFixture
         // The panel's controls exist once it has been opened, as a user opens it.
         QTest::mouseClick(rgb_options1, Qt::LeftButton);
         QTest::mouseClick(rgb_options1, Qt::LeftButton);
-        uptxt_lbl = find<platform::Label>("uptxt_lbl");
+        uptxt_lbl = find<widgets::Label>("uptxt_lbl");
         uptxt_edit = find<QLineEdit>("uptxt_edit");
         uptxt_font = find<QComboBox>("uptxt_font");
         uptxt_size = find<QComboBox>("uptxt_size");
-        uptxt_align = find<platform::TRadioGroup>("uptxt_align");
-        lwrtxt_lbl = find<platform::Label>("lwrtxt_lbl");
+        uptxt_align = find<widgets::TRadioGroup>("uptxt_align");
+        lwrtxt_lbl = find<widgets::Label>("lwrtxt_lbl");
         lwrtxt_edit = find<QLineEdit>("lwrtxt_edit");
         lwrtxt_font = find<QComboBox>("lwrtxt_font");
         lwrtxt_size = find<QComboBox>("lwrtxt_size");
-        lwrtxt_align = find<platform::TRadioGroup>("lwrtxt_align");
-        rgbopt_hide = find<platform::TPanel>("rgbopt_hide");
+        lwrtxt_align = find<widgets::TRadioGroup>("lwrtxt_align");
+        rgbopt_hide = find<widgets::TPanel>("rgbopt_hide");
     }
 
     template<typename T> T *find(const char *name)
@@ -61,15 +61,15 @@ struct RgbPageFixture
     TRgbPage page{SafePalette};
     QWidget *ts_RGB = &page;
 
-    platform::Label *rgb_HVT_lbl = find<platform::Label>("rgb_HVT_lbl");
+    widgets::Label *rgb_HVT_lbl = find<widgets::Label>("rgb_HVT_lbl");
     QComboBox *HexType_dropdown = find<QComboBox>("HexType_dropdown");
     QPushButton *rgb_browsafe1 = find<QPushButton>("rgb_browsafe1");
     QPushButton *rgb_randomize1 = find<QPushButton>("rgb_randomize1");
     QPushButton *rgb_options1 = find<QPushButton>("rgb_options1");
-    platform::TPanel *rectangle = find<platform::TPanel>("rectangle");
-    platform::TShape *ellipse = find<platform::TShape>("ellipse");
-    platform::Label *text1 = find<platform::Label>("text1");
-    platform::Label *text2 = find<platform::Label>("text2");
+    widgets::TPanel *rectangle = find<widgets::TPanel>("rectangle");
+    widgets::TShape *ellipse = find<widgets::TShape>("ellipse");
+    widgets::Label *text1 = find<widgets::Label>("text1");
+    widgets::Label *text2 = find<widgets::Label>("text2");
     QGroupBox *rectangle_gb = find<QGroupBox>("rectangle_gb");
     QGroupBox *ellipse_gb = find<QGroupBox>("ellipse_gb");
     QGroupBox *text_gb = find<QGroupBox>("text_gb");
@@ -82,17 +82,17 @@ struct RgbPageFixture
     QAction *CopyText = find<QAction>("CopyText");
 
     TTextOptions *rgbopt_box = find<TTextOptions>("rgbopt_box");
-    platform::Label *uptxt_lbl = nullptr;
+    widgets::Label *uptxt_lbl = nullptr;
     QLineEdit *uptxt_edit = nullptr;
     QComboBox *uptxt_font = nullptr;
     QComboBox *uptxt_size = nullptr;
-    platform::TRadioGroup *uptxt_align = nullptr;
-    platform::Label *lwrtxt_lbl = nullptr;
+    widgets::TRadioGroup *uptxt_align = nullptr;
+    widgets::Label *lwrtxt_lbl = nullptr;
     QLineEdit *lwrtxt_edit = nullptr;
     QComboBox *lwrtxt_font = nullptr;
     QComboBox *lwrtxt_size = nullptr;
-    platform::TRadioGroup *lwrtxt_align = nullptr;
-    platform::TPanel *rgbopt_hide = nullptr;
+    widgets::TRadioGroup *lwrtxt_align = nullptr;
+    widgets::TPanel *rgbopt_hide = nullptr;
 
     void upper_align() { rgbopt_box->upper_align(); }
     void lower_align() { rgbopt_box->lower_align(); }

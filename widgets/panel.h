@@ -1,12 +1,12 @@
 // A rectangular container with an optional caption, a background colour and raised or lowered bevels.
 #pragma once
 
-#include "platform/clicktracker.h"
+#include "widgets/clicktracker.h"
 
 #include <QColor>
 #include <QFrame>
 
-namespace platform {
+namespace widgets {
 
 enum class Bevel
 {
@@ -35,9 +35,6 @@ public:
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
-    // The width the bevels and border take from each edge.
-    int BorderWidth() const;
-
 Q_SIGNALS:
     void clicked();
 
@@ -59,4 +56,4 @@ private:
     QString m_caption;
 };
 
-} // namespace platform
+} // namespace widgets

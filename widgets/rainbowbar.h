@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 class RainbowBar : public QWidget
 {
@@ -21,4 +21,4 @@ private:
     bool m_reversed;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -1,11 +1,11 @@
-#include "platform/rainbowbar.h"
+#include "widgets/rainbowbar.h"
 
 #include "platform/application.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace platform {
+namespace widgets {
 
 RainbowBar::RainbowBar(Qt::Orientation orientation, bool reversed, QWidget *parent)
     : QWidget(parent), m_orientation(orientation), m_reversed(reversed)
@@ -15,7 +15,7 @@ RainbowBar::RainbowBar(Qt::Orientation orientation, bool reversed, QWidget *pare
 
 void RainbowBar::paintEvent(QPaintEvent *)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         const QRectF area = rect();
         QLinearGradient gradient(area.topLeft(),
                                  m_orientation == Qt::Horizontal ? area.topRight() : area.bottomLeft());
@@ -27,4 +27,4 @@ void RainbowBar::paintEvent(QPaintEvent *)
     });
 }
 
-} // namespace platform
+} // namespace widgets

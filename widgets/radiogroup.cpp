@@ -1,4 +1,4 @@
-#include "platform/radiogroup.h"
+#include "widgets/radiogroup.h"
 
 #include "platform/application.h"
 
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 TRadioGroup::TRadioGroup(QWidget *parent)
     : QGroupBox(parent), m_group(new QButtonGroup(this)), m_grid(new QGridLayout(this))
@@ -73,7 +73,7 @@ void TRadioGroup::setItemIndex(int index)
 bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
 {
     bool redirected = false;
-    Guard([&]() {
+    platform::Guard([&]() {
         if (event->type() != QEvent::FocusIn)
             return;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -115,4 +115,4 @@ void TRadioGroup::arrange()
     m_grid->activate();
 }
 
-} // namespace platform
+} // namespace widgets

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QRect>
 
-namespace platform {
+namespace widgets {
 
 class ClickTracker
 {
@@ -31,4 +31,4 @@ private:
     bool m_pressed = false;
 };
 
-} // namespace platform
+} // namespace widgets

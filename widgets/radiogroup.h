@@ -8,7 +8,7 @@ class QButtonGroup;
 class QGridLayout;
 class QRadioButton;
 
-namespace platform {
+namespace widgets {
 
 class TRadioGroup : public QGroupBox
 {
@@ -47,4 +47,4 @@ private:
     int m_columns = 1;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -1,4 +1,4 @@
-#include "platform/label.h"
+#include "widgets/label.h"
 
 #include "platform/application.h"
 
@@ -9,7 +9,7 @@
 #include <QtMath>
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -79,7 +79,7 @@ QSize TextLine::minimumSizeHint() const
 
 void TextLine::paintEvent(QPaintEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         if (!isLong()) {
             Label::paintEvent(event);
             return;
@@ -122,7 +122,7 @@ void TextLine::paintEvent(QPaintEvent *event)
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         if (!m_click.press(event))
             Label::mousePressEvent(event);
     });
@@ -130,7 +130,7 @@ void ClickableLabel::mousePressEvent(QMouseEvent *event)
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         if (m_click.release(event, rect())) {
             event->accept();
             Q_EMIT clicked();
@@ -140,4 +140,4 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     });
 }
 
-} // namespace platform
+} // namespace widgets

@@ -1,4 +1,4 @@
-#include "platform/panel.h"
+#include "widgets/panel.h"
 
 #include "platform/application.h"
 
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 void drawBevel(QPainter &painter, QRect &rect, Bevel bevel, int width, const QPalette &palette)
@@ -26,7 +26,7 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent), m_color(palette().color(QPalet
 
 void TPanel::changeEvent(QEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         // A panel in the button-face colour keeps wearing it when the desktop's scheme changes; others keep
         // theirs.
         if (event->type() == QEvent::PaletteChange) {
@@ -91,15 +91,9 @@ void TPanel::setCaption(const QString &caption)
     update();
 }
 
-int TPanel::BorderWidth() const
-{
-    return (m_singleBorder ? 1 : 0) + (m_outer == Bevel::None ? 0 : m_bevelWidth) +
-           (m_inner == Bevel::None ? 0 : m_bevelWidth);
-}
-
 void TPanel::paintEvent(QPaintEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         QFrame::paintEvent(event);
         QPainter painter(this);
         painter.fillRect(rect(), m_color);
@@ -121,7 +115,7 @@ void TPanel::paintEvent(QPaintEvent *event)
 
 void TPanel::mousePressEvent(QMouseEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         if (!m_click.press(event))
             QFrame::mousePressEvent(event);
     });
@@ -129,7 +123,7 @@ void TPanel::mousePressEvent(QMouseEvent *event)
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         const bool clickedHere = m_click.release(event, rect());
         QFrame::mouseReleaseEvent(event);
         if (clickedHere)
@@ -137,4 +131,4 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
     });
 }
 
-} // namespace platform
+} // namespace widgets

@@ -4,9 +4,9 @@
 
 class QGroupBox;
 
-namespace platform {
+namespace widgets {
 
 // Gives the box the classic frame; one style object serves every box.
 void UseClassicFrame(QGroupBox *box);
 
-} // namespace platform
+} // namespace widgets

@@ -1,14 +1,14 @@
 // A label that shows its text as written: markup-like text ("<font tag></font>") stays visible.
 #pragma once
 
-#include "platform/clicktracker.h"
+#include "widgets/clicktracker.h"
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QList>
 
-namespace platform {
+namespace widgets {
 
 class Label : public QLabel
 {
@@ -66,4 +66,4 @@ private:
     ClickTracker m_click;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 class TShape : public QWidget
 {
@@ -36,4 +36,4 @@ private:
     int m_outlineWidth = 1;
 };
 
-} // namespace platform
+} // namespace widgets

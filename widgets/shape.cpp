@@ -1,4 +1,4 @@
-#include "platform/shape.h"
+#include "widgets/shape.h"
 
 #include "platform/application.h"
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 TShape::TShape(QWidget *parent) : QWidget(parent) {}
 
@@ -56,7 +56,7 @@ bool TShape::containsPoint(const QPoint &point) const
 bool TShape::event(QEvent *event)
 {
     bool handled = false;
-    Guard([&]() {
+    platform::Guard([&]() {
         if (event->type() == QEvent::ToolTip && !containsPoint(static_cast<QHelpEvent *>(event)->pos())) {
             // Ignored, the event travels on to the parent, whose hint is the one under the pointer.
             event->ignore();
@@ -69,7 +69,7 @@ bool TShape::event(QEvent *event)
 
 void TShape::paintEvent(QPaintEvent *)
 {
-    Guard([&]() {
+    platform::Guard([&]() {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         if (m_outlineWidth > 0)
@@ -81,4 +81,4 @@ void TShape::paintEvent(QPaintEvent *)
     });
 }
 
-} // namespace platform
+} // namespace widgets

@@ -1,4 +1,4 @@
-#include "platform/groupbox.h"
+#include "widgets/groupbox.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-namespace platform {
+namespace widgets {
 
 void UseClassicFrame(QGroupBox *box)
 {
@@ -22,4 +22,4 @@ void UseClassicFrame(QGroupBox *box)
     box->setStyle(classic);
 }
 
-} // namespace platform
+} // namespace widgets
