@@ -17,7 +17,6 @@
 #include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -75,8 +74,6 @@ QLineEdit *makeEdit(QWidget *box, const QString &name, const QString &text, cons
 {
     auto *edit = new QLineEdit(text, box);
     edit->setObjectName(name);
-    // A preview line takes text of any length; Qt's default would cut a long paste without a word.
-    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setAccessibleName(spoken);
     edit->setFont(controlFont());
     edit->setValidator(new FirstLineOnly(edit));
