@@ -143,7 +143,7 @@ TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken
 widgets::Label *makeTextLine(QWidget *rectangle, const QString &name, const QString &text,
                              const QPoint &place)
 {
-    auto *line = new widgets::Label(text, rectangle);
+    auto *line = new widgets::TextLine(text, rectangle);
     line->setObjectName(name);
     // Inside the button-face client area a label would otherwise draw in the button-text colour.
     line->setForegroundRole(QPalette::WindowText);
