@@ -142,4 +142,15 @@ QPointF LogicalFromDevice(const QPoint &device)
     return QPointF(device);
 }
 
+QPoint DeviceFromLogical(const QPointF &logical)
+{
+    const QScreen *screen = QGuiApplication::screenAt(logical.toPoint());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return logical.toPoint();
+    const QPointF origin = screen->geometry().topLeft();
+    return (origin + (logical - origin) * screen->devicePixelRatio()).toPoint();
+}
+
 } // namespace platform

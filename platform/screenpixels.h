@@ -21,6 +21,8 @@ QImage X11ScreenPixels(const QPoint &centre, int side);
 // Device pixels to the toolkit's logical coordinates and back. A screen keeps its top-left corner in
 // both; only its size is scaled by its pixel ratio.
 QPointF LogicalFromDevice(const QPoint &device);
+// The toolkit keeps the fraction of a scaled pointer position, so the device pixel comes back whole.
+QPoint DeviceFromLogical(const QPointF &logical);
 QRect DeviceGeometry(const QScreen *screen);
 
 } // namespace platform

@@ -5,14 +5,12 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#ifdef HUEMILL_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
 
 namespace widgets {
 
@@ -26,6 +24,19 @@ constexpr int Offset = 24;
 constexpr int GrabRetryMs = 20;
 constexpr int GrabTries = 100;
 
+// Qt hands a pointer event only its logical position, which at a ratio of 2 names every second device
+// pixel; the server's pointer names them all. It is taken when it lies within a logical pixel of the
+// event's position, so a pointer that moved on since the event cannot pick elsewhere.
+QPoint deviceSpot(const QMouseEvent *event)
+{
+    const QPoint server = platform::X11PointerPosition();
+    const QPointF logical = event->globalPosition();
+    const QPointF back = platform::LogicalFromDevice(server);
+    if (server.x() >= 0 && qAbs(back.x() - logical.x()) < 1 && qAbs(back.y() - logical.y()) < 1)
+        return server;
+    return platform::DeviceFromLogical(event->globalPosition());
+}
+
 } // namespace
 
 TMagnifier::TMagnifier(TLanguage notation, QWidget *parent)
@@ -38,6 +49,7 @@ TMagnifier::TMagnifier(TLanguage notation, QWidget *parent)
     setAccessibleName(QStringLiteral("Magnifier"));
     // Over the other windows the grab shows this window's cursor.
     setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
     setFixedSize(Side * Zoom + 2 * Border, Side * Zoom + 2 * Border + CaptionHeight);
     m_grabRetry = new QTimer(this);
     m_grabRetry->setInterval(GrabRetryMs);
@@ -46,8 +58,7 @@ TMagnifier::TMagnifier(TLanguage notation, QWidget *parent)
 
 TMagnifier::~TMagnifier()
 {
-    if (m_active)
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    finish();
 }
 
 void TMagnifier::start()
@@ -55,7 +66,6 @@ void TMagnifier::start()
     if (m_active)
         return;
     m_active = true;
-    QCoreApplication::instance()->installNativeEventFilter(this);
     follow(platform::X11PointerPosition());
     show();
     m_grabTries = 0;
@@ -68,6 +78,7 @@ void TMagnifier::tryGrab()
     if (window && window->isExposed() && window->setMouseGrabEnabled(true)) {
         if (window->setKeyboardGrabEnabled(true)) {
             m_grabRetry->stop();
+            m_holding = true;
             return;
         }
         window->setMouseGrabEnabled(false);
@@ -134,9 +145,16 @@ void TMagnifier::paintEvent(QPaintEvent *)
     });
 }
 
+void TMagnifier::mouseMoveEvent(QMouseEvent *event)
+{
+    platform::Guard([&]() { follow(deviceSpot(event)); });
+}
+
 void TMagnifier::mousePressEvent(QMouseEvent *event)
 {
     platform::Guard([&]() {
+        // The pixel under the click itself, also when no move came before it.
+        follow(deviceSpot(event));
         if (event->button() == Qt::LeftButton) {
             const TColor colour = centreColour();
             const bool known = !m_pixels.isNull();
@@ -162,43 +180,13 @@ void TMagnifier::keyPressEvent(QKeyEvent *event)
     });
 }
 
-bool TMagnifier::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
-{
-#ifdef HUEMILL_HAVE_XCB
-    // The server's events carry the pointer in device pixels, which the toolkit's would round to logical.
-    if (!m_active || eventType != "xcb_generic_event_t")
-        return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    switch (event->response_type & 0x7F) {
-    case XCB_MOTION_NOTIFY: {
-        const auto *motion = static_cast<const xcb_motion_notify_event_t *>(message);
-        platform::Guard([&]() { follow({motion->root_x, motion->root_y}); });
-        break;
-    }
-    case XCB_BUTTON_PRESS: {
-        const auto *press = static_cast<const xcb_button_press_event_t *>(message);
-        // Take the pixel under the click itself, even when no motion came before it.
-        if (QPoint(press->root_x, press->root_y) != m_hotSpot)
-            platform::Guard([&]() { follow({press->root_x, press->root_y}); });
-        break;
-    }
-    default:
-        break;
-    }
-#else
-    Q_UNUSED(eventType);
-    Q_UNUSED(message);
-#endif
-    return false;
-}
-
 void TMagnifier::finish()
 {
     if (!m_active)
         return;
     m_active = false;
+    m_holding = false;
     m_grabRetry->stop();
-    QCoreApplication::instance()->removeNativeEventFilter(this);
     if (QWindow *window = windowHandle()) {
         window->setKeyboardGrabEnabled(false);
         window->setMouseGrabEnabled(false);

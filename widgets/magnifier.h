@@ -6,7 +6,6 @@
 #include "colour/notation.h"
 #include "colour/tcolor.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QImage>
 #include <QWidget>
 
@@ -14,7 +13,7 @@ class QTimer;
 
 namespace widgets {
 
-class TMagnifier : public QWidget, private QAbstractNativeEventFilter
+class TMagnifier : public QWidget
 {
     Q_OBJECT
 
@@ -34,6 +33,8 @@ public:
     QPoint hotSpot() const { return m_hotSpot; }
     TColor centreColour() const;
     QString centreText() const;
+    // True once the pointer and the keyboard are held, until the pick ends.
+    bool holdsPointer() const { return m_holding; }
 
 Q_SIGNALS:
     void picked(TColor colour);
@@ -42,11 +43,11 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     void tryGrab();
     void follow(const QPoint &device);
     void finish();
@@ -57,6 +58,7 @@ private:
     QTimer *m_grabRetry = nullptr;
     int m_grabTries = 0;
     bool m_active = false;
+    bool m_holding = false;
 };
 
 } // namespace widgets
