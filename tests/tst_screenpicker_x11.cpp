@@ -202,9 +202,16 @@ void tst_ScreenPickerX11::magnifierShowsTheFramedPixel()
         QCOMPARE(hexOf(shown.pixel((QPointF(middle) * ratio).toPoint())),
                  hexOf(patternPixel(5 + cell.x(), 3 + cell.y())));
     }
-    if (const char *folder = std::getenv("HUEMILL_PICK_SCREENSHOT")) {
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder));
-    }
+    // And the server shows it there: the framed cell's middle on the root window.
+    const int middle = widgets::TMagnifier::Reach * widgets::TMagnifier::Zoom + 1 + 4;
+    QTRY_COMPARE(hexOf(platform::X11ScreenPixels(deviceOrigin(magnifier) + QPointF(middle, middle).toPoint() *
+                                                     magnifier->devicePixelRatioF(),
+                                                 1)
+                           .pixel(0, 0)),
+                 hexOf(patternPixel(5, 3)));
+    // A picture of the screen for a look by eye.
+    if (const char *file = std::getenv("HUEMILL_PICK_SCREENSHOT"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(file));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY(!picker.isPicking());
 }
