@@ -1,6 +1,8 @@
 #include "cli/colorparser.h"
 
 #include "cli/colornames.h"
+#include "cli/inputtext.h"
+#include "colour/hexformat.h"
 
 #include <algorithm>
 #include <array>
@@ -8,41 +10,15 @@
 namespace cli {
 namespace {
 
-constexpr std::array<const char *, 5> LanguageNames = {"html", "java", "c", "vb", "pascal"};
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 // The value of the hex digits, or -1 when one is not a hex digit.
 qint64 hexValue(QStringView digits)
 {
-    qint64 value = 0;
-    for (QChar c : digits) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return -1;
-        value = value * 16 + d;
-    }
-    return value;
-}
-
-QString quoted(QStringView text)
-{
-    return QLatin1Char('\'') + text.toString() + QLatin1Char('\'');
+    return colour::ParseHex(digits).value_or(-1);
 }
 
 ColorReading refused(QStringView text, const char *why)
 {
-    return {std::nullopt, quoted(text) + QLatin1String(why)};
+    return {std::nullopt, QuoteInput(text) + QLatin1String(why)};
 }
 
 ColorReading notAColor(QStringView text)
@@ -141,41 +117,39 @@ ColorReading ReadColor(QStringView text)
 
 ColorReading ReadLiteral(TLanguage language, QStringView text)
 {
-    struct Form
-    {
-        const char *prefix;
-        int maxDigits;
-        const char *suffix; // may be left out
-        const char *expected;
-    };
-    static constexpr std::array<Form, 5> Forms = {{
-        {"#", 6, "", " is not an HTML literal; expected #RRGGBB, such as #C86432"},
-        {"0x", 6, "", " is not a Java literal; expected 0xRRGGBB, such as 0xC86432"},
-        {"0x", 6, "", " is not a C literal; expected 0xBBGGRR, such as 0x3264C8"},
-        {"&H", 6, "&", " is not a Visual Basic literal; expected &HBBGGRR&, such as &H3264C8&"},
-        {"$", 8, "", " is not a Pascal literal; expected $00BBGGRR, such as $003264C8"},
-    }};
     const colour::Notation &notation = colour::Notations.at(std::size_t(language));
-    const Form &form = Forms.at(std::size_t(language));
+    auto refuse = [&] {
+        return ColorReading{std::nullopt,
+                            QuoteInput(text) + QLatin1String(" is not ") +
+                                QLatin1String(notation.literalName) + QLatin1String(" literal; expected ") +
+                                LiteralPattern(language) + QLatin1String(", such as ") +
+                                colour::FormatColor(language, TColor::fromRgb(0xC8, 0x64, 0x32))};
+    };
+    const QLatin1String prefix(notation.literalPrefix);
+    const QLatin1String suffix(notation.suffix);
     QStringView t = text.trimmed();
-    if (!t.startsWith(QLatin1String(form.prefix), Qt::CaseInsensitive))
-        return refused(text, form.expected);
-    t = t.mid(qsizetype(qstrlen(form.prefix)));
-    if (*form.suffix && t.endsWith(QLatin1String(form.suffix)))
-        t.chop(qsizetype(qstrlen(form.suffix)));
-    // An HTML colour is six digits; the others are numbers, so leading zeros may go.
-    const bool exact = language == langHTML;
-    if (t.isEmpty() || (exact && t.size() != 6) || t.size() > form.maxDigits)
-        return refused(text, form.expected);
+    if (!t.startsWith(prefix, Qt::CaseInsensitive))
+        return refuse();
+    t = t.mid(prefix.size());
+    if (!suffix.isEmpty() && t.endsWith(suffix))
+        t.chop(suffix.size());
+    if (t.isEmpty() || t.size() > notation.literalDigits ||
+        (notation.exactDigits && t.size() != notation.literalDigits))
+        return refuse();
     const qint64 value = hexValue(t);
     if (value < 0 || value > 0xFFFFFF)
-        return refused(text, form.expected);
+        return refuse();
     const int high = int(value >> 16) & 0xFF;
     const int middle = int(value >> 8) & 0xFF;
     const int low = int(value) & 0xFF;
     if (notation.order == colour::ChannelOrder::RedFirst)
         return {TColor::fromRgb(high, middle, low), {}};
     return {TColor::fromRgb(low, middle, high), {}};
+}
+
+QString LiteralPattern(TLanguage language)
+{
+    return colour::FormatNotation(language, u"RR", u"GG", u"BB");
 }
 
 ColorReading ReadColor(QStringView text, std::optional<TLanguage> from)
@@ -185,20 +159,28 @@ ColorReading ReadColor(QStringView text, std::optional<TLanguage> from)
 
 std::optional<TLanguage> ParseLanguage(QStringView name)
 {
-    for (std::size_t i = 0; i < LanguageNames.size(); ++i) {
-        if (name.compare(QLatin1String(LanguageNames[i]), Qt::CaseInsensitive) == 0)
-            return TLanguage(i);
+    for (const colour::Notation &n : colour::Notations) {
+        if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0 ||
+            (*n.alias && name.compare(QLatin1String(n.alias), Qt::CaseInsensitive) == 0))
+            return n.language;
     }
-    if (name.compare(QLatin1String("c++"), Qt::CaseInsensitive) == 0)
-        return langC;
-    if (name.compare(QLatin1String("delphi"), Qt::CaseInsensitive) == 0)
-        return langPascal;
     return std::nullopt;
 }
 
 QString LanguageName(TLanguage language)
 {
-    return QLatin1String(LanguageNames.at(std::size_t(language)));
+    return QLatin1String(colour::Notations.at(std::size_t(language)).name);
+}
+
+QString LanguageNames(QLatin1String extra)
+{
+    QStringList names;
+    for (const colour::Notation &n : colour::Notations)
+        names.append(QLatin1String(n.name));
+    if (!extra.isEmpty())
+        names.append(extra);
+    const QString last = names.takeLast();
+    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
 }
 
 } // namespace cli

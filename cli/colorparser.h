@@ -28,5 +28,10 @@ ColorReading ReadColor(QStringView text, std::optional<TLanguage> from);
 std::optional<TLanguage> ParseLanguage(QStringView name);
 // The name under which ParseLanguage knows the language first: "html", "java", "c", "vb", "pascal".
 QString LanguageName(TLanguage language);
+// The names for a message or the help: "html, java, c, vb or pascal", or with extra last, "..., pascal or
+// all".
+QString LanguageNames(QLatin1String extra = {});
+// A literal's form with RR, GG and BB for the digits: "0xBBGGRR" for C.
+QString LiteralPattern(TLanguage language);
 
 } // namespace cli

@@ -1,25 +1,12 @@
 // The huemill-color command without its process: arguments and input in, output text and exit status out.
 #pragma once
 
+#include "cli/input.h"
+#include "cli/output.h"
+
 #include <QStringList>
 
 namespace cli {
-
-class InputSource
-{
-public:
-    virtual ~InputSource() = default;
-    // Up to size bytes, as soon as some are there; 0 at the end, -1 on an error.
-    virtual qint64 read(char *data, qint64 size) = 0;
-};
-
-class OutputSink
-{
-public:
-    virtual ~OutputSink() = default;
-    // False when the bytes could not all be written.
-    virtual bool write(const char *data, qint64 size) = 0;
-};
 
 enum ExitStatus
 {

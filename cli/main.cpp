@@ -1,8 +1,11 @@
 // huemill-color: Huemill's colour logic on the command line. No window, no display.
 #include "cli/colortool.h"
+#include "cli/inputtext.h"
+#include "product.h"
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -28,18 +31,20 @@ class FdOutput : public cli::OutputSink
 {
 public:
     explicit FdOutput(int fd) : m_fd(fd) {}
-    bool write(const char *data, qint64 size) override
+    cli::WriteResult write(const char *data, qint64 size) override
     {
         while (size > 0) {
             const ssize_t put = ::write(m_fd, data, size_t(size));
             if (put < 0 && errno == EINTR)
                 continue;
+            if (put < 0 && errno == EPIPE)
+                return cli::WriteResult::Closed;
             if (put <= 0)
-                return false;
+                return cli::WriteResult::Failed;
             data += put;
             size -= put;
         }
-        return true;
+        return cli::WriteResult::Written;
     }
 
 private:
@@ -52,9 +57,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("huemill-color"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HUEMILL_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(product::Version));
+    // A closed pipe is told by the write's EPIPE, not by a signal that ends the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    // The arguments byte for byte, so that a message shows a bad one as it came.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(cli::DecodeInput(QByteArrayView(argv[i])));
     FdInput input(STDIN_FILENO);
     FdOutput output(STDOUT_FILENO);
     FdOutput errors(STDERR_FILENO);
-    return cli::RunColorTool(QCoreApplication::arguments(), input, output, errors);
+    return cli::RunColorTool(arguments, input, output, errors);
 }

@@ -31,4 +31,25 @@ QString RGBToHex(TColor color)
     return QLatin1Char('"') + RGBToHexSS(color) + QLatin1String("\" ");
 }
 
+std::optional<qint64> ParseHex(QStringView digits, qint64 cap)
+{
+    if (digits.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        const char16_t u = c.unicode();
+        int digit = 0;
+        if (u >= '0' && u <= '9')
+            digit = u - '0';
+        else if (u >= 'a' && u <= 'f')
+            digit = u - 'a' + 10;
+        else if (u >= 'A' && u <= 'F')
+            digit = u - 'A' + 10;
+        else
+            return std::nullopt;
+        value = value > (cap - digit) / 16 ? cap : value * 16 + digit;
+    }
+    return value;
+}
+
 } // namespace colour

@@ -1,9 +1,13 @@
-// A colour as "#RRGGBB" in upper-case hex, quoted for HTML attributes or bare for CSS.
+// Hex digits: a colour as "#RRGGBB" in upper-case hex, quoted for HTML attributes or bare for CSS, and hex
+// digits read back.
 #pragma once
 
 #include "colour/tcolor.h"
 
 #include <QString>
+#include <QStringView>
+#include <limits>
+#include <optional>
 
 namespace colour {
 
@@ -16,5 +20,9 @@ void PutTwoHexDigits(int byte, char16_t *to);
 QString RGBToHex(TColor color);
 // "#" and red, green, blue: 7 characters.
 QString RGBToHexSS(TColor color);
+
+// The value of hex digits of either case, at least one; a value past cap reads as cap. Nothing when a
+// character is not a hex digit, or there is none.
+std::optional<qint64> ParseHex(QStringView digits, qint64 cap = std::numeric_limits<qint64>::max());
 
 } // namespace colour

@@ -18,6 +18,13 @@ struct HtmlColours
     TColor fontTag;
 };
 
+// The HTML page's colours when it starts, which the command line's html command takes for those left out.
+// The font tag starts with the window text's system colour.
+inline constexpr HtmlColours HtmlPageStartColours{
+    TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0),     TColor::fromRgb(0, 0, 255),
+    TColor::fromRgb(0, 128, 0),     TColor::fromRgb(255, 0, 255), clWindowText,
+};
+
 // Every colour is written with its hex formatting's trailing blank, so the attributes stand two blanks apart.
 QString BodyTag(const HtmlColours &colours);
 QString CssBodyRule(TColor background, TColor bodyText);

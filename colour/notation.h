@@ -27,18 +27,31 @@ enum class ChannelOrder
 struct Notation
 {
     TLanguage language;
+    // The command line's name for it, and another it takes ("" when there is none).
+    const char *name;
+    const char *alias;
+    // The RGB page's Hex Value Type box.
+    const char *boxText;
+    // How a colour is written: the prefix, the two hex digits of each channel in this order, the suffix.
     const char *prefix;
     ChannelOrder order;
     const char *suffix;
+    // How a literal is read: the prefix, this many hex digits (numbers may drop leading zeros, so up to this
+    // many unless exact), the suffix, which may be left out; and what messages call it, with its article.
+    const char *literalPrefix;
+    int literalDigits;
+    bool exactDigits;
+    const char *literalName;
 };
 
 // Indexed by TLanguage.
 inline constexpr std::array<Notation, 5> Notations = {{
-    {langHTML, "#", ChannelOrder::RedFirst, ""},
-    {langJava, "0x", ChannelOrder::RedFirst, ""},
-    {langC, "0x", ChannelOrder::BlueFirst, ""},
-    {langVB, "&H", ChannelOrder::BlueFirst, "&"},
-    {langPascal, "$00", ChannelOrder::BlueFirst, ""},
+    {langHTML, "html", "", "HTML", "#", ChannelOrder::RedFirst, "", "#", 6, true, "an HTML"},
+    {langJava, "java", "", "Java", "0x", ChannelOrder::RedFirst, "", "0x", 6, false, "a Java"},
+    {langC, "c", "c++", "C / C++", "0x", ChannelOrder::BlueFirst, "", "0x", 6, false, "a C"},
+    {langVB, "vb", "", "Visual Basic", "&H", ChannelOrder::BlueFirst, "&", "&H", 6, false, "a Visual Basic"},
+    {langPascal, "pascal", "delphi", "Pascal/Delphi", "$00", ChannelOrder::BlueFirst, "", "$", 8, false,
+     "a Pascal"},
 }};
 
 // True for the five languages above; any other byte value is not a language.

@@ -24,22 +24,8 @@ constexpr QRect DecEntryPlace(170, 5, 25, 20);
 // Hex digits only, at least one; large numbers saturate, since every caller clamps to a byte anyway.
 std::optional<int> parseHex(QStringView text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        int digit = 0;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = c.unicode() - '0';
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-            digit = c.unicode() - 'A' + 10;
-        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            digit = c.unicode() - 'a' + 10;
-        else
-            return std::nullopt;
-        value = std::min(value * 16 + digit, 0x10000);
-    }
-    return value;
+    const std::optional<qint64> value = colour::ParseHex(text, 0x10000);
+    return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
 } // namespace
@@ -119,7 +105,7 @@ void TvlSlider::setHexValue(const QString &text)
 {
     const std::optional<int> value = parseHex(text);
     if (!value)
-        throw platform::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw platform::NotAnInteger(text);
     setValue(*value);
 }
 

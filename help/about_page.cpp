@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
+#include "product.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/rainbowbar.h"
@@ -113,8 +114,9 @@ TAboutPage::TAboutPage(QWidget *parent) : QWidget(parent)
     buildLogo();
 
     const QFont normal = platform::ControlFont();
-    about_version = makeLabel(this, QStringLiteral("about_version"), QStringLiteral("Version 1.0.1"),
-                              platform::ControlFont(true));
+    about_version =
+        makeLabel(this, QStringLiteral("about_version"),
+                  QStringLiteral("Version ") + QLatin1String(product::Version), platform::ControlFont(true));
     about_version->move(40, 175);
     about_version->resize(about_version->sizeHint());
     about_date = makeLabel(this, QStringLiteral("about_date"),

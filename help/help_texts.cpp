@@ -1,6 +1,7 @@
 #include "help/help_texts.h"
 
 #include "help/links.h"
+#include "product.h"
 
 namespace help {
 
@@ -12,7 +13,7 @@ QStringList licenseText()
     // clang-format off
     return {
         QString(),
-        QStringLiteral("  Huemill 1.0.1"),
+        QStringLiteral("  Huemill ") + QLatin1String(product::Version),
         QStringLiteral("  Copyright (c) 2026 Velloran Labs"),
         QString(),
         QStringLiteral("  TERMS OF USE"),

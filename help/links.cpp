@@ -2,6 +2,7 @@
 
 #include "help/build_settings.h"
 #include "platform/services.h"
+#include "product.h"
 
 namespace help {
 
@@ -26,7 +27,7 @@ QString SupportMailAddress()
 
 QString ProductPageAddress()
 {
-    return WebSiteAddress() + QStringLiteral("/huemill/huemill.html");
+    return WebSiteAddress() + QLatin1String(product::PagePath);
 }
 
 QString CommentMailLink()

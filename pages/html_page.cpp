@@ -250,6 +250,7 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
                        QStringLiteral("Randomize current HTML Tag"));
     html_randomize->setGeometry(separator->geometry().right() + 1, 2, ButtonWidth, ButtonHeight);
 
+    const colour::HtmlColours &start = colour::HtmlPageStartColours;
     pnl_bkgrnd = new widgets::TPanel(this);
     pnl_bkgrnd->setObjectName(QStringLiteral("pnl_bkgrnd"));
     pnl_bkgrnd->setAccessibleName(QStringLiteral("Background preview"));
@@ -257,22 +258,21 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     pnl_bkgrnd->setBevelOuter(widgets::Bevel::None);
     pnl_bkgrnd->setBevelInner(widgets::Bevel::None);
     pnl_bkgrnd->setSingleBorder(true);
-    pnl_bkgrnd->setColor(Qt::white);
+    pnl_bkgrnd->setColor(platform::ToQColor(start.background));
     lbl_bodytext =
         makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_bodytext"), QStringLiteral("Body Text"),
-                         QStringLiteral("Body Text preview"), TColor::fromRgb(0, 0, 0), QPoint(14, 5), false);
+                         QStringLiteral("Body Text preview"), start.bodyText, QPoint(14, 5), false);
     lbl_fonttag =
         makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_fonttag"), QStringLiteral("<font tag></font>"),
-                         QStringLiteral("Font Tag preview"), clWindowText, QPoint(112, 5), false);
-    lbl_link =
-        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_link"), QStringLiteral("Link"),
-                         QStringLiteral("Link preview"), TColor::fromRgb(0, 0, 255), QPoint(10, 30), true);
-    lbl_alink = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_alink"), QStringLiteral("Active Link"),
-                                 QStringLiteral("Active Link preview"), TColor::fromRgb(0, 128, 0),
-                                 QPoint(60, 30), true);
-    lbl_vlink = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_vlink"), QStringLiteral("Visited Link"),
-                                 QStringLiteral("Visited Link preview"), TColor::fromRgb(255, 0, 255),
-                                 QPoint(149, 30), true);
+                         QStringLiteral("Font Tag preview"), start.fontTag, QPoint(112, 5), false);
+    lbl_link = makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_link"), QStringLiteral("Link"),
+                                QStringLiteral("Link preview"), start.link, QPoint(10, 30), true);
+    lbl_alink =
+        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_alink"), QStringLiteral("Active Link"),
+                         QStringLiteral("Active Link preview"), start.activeLink, QPoint(60, 30), true);
+    lbl_vlink =
+        makePreviewLabel(pnl_bkgrnd, QStringLiteral("lbl_vlink"), QStringLiteral("Visited Link"),
+                         QStringLiteral("Visited Link preview"), start.visitedLink, QPoint(149, 30), true);
     TagLabels = {nullptr, lbl_link, lbl_bodytext, lbl_alink, lbl_fonttag, lbl_vlink};
 
     rg_html = new widgets::TRadioGroup(this);
@@ -309,7 +309,7 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     html_group->setRed(255);
     html_group->setGreen(255);
     html_group->setBlue(255);
-    html_group->setRGB(TColor::fromRgb(255, 255, 255));
+    html_group->setRGB(start.background);
     html_group->setGrouped(cbUnchecked);
 
     re_body1 = makeTextBox(this, QStringLiteral("re_body1"), QStringLiteral("Body tag"),

@@ -1,6 +1,7 @@
 // The RGB page: three slider groups colour a preview of a rectangle, an ellipse and two text lines.
 #include "pages/rgb_page.h"
 
+#include "colour/notation.h"
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
 #include "pages/group_menu.h"
@@ -192,8 +193,9 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     HexType_dropdown->setObjectName(QStringLiteral("HexType_dropdown"));
     HexType_dropdown->setEditable(true);
     HexType_dropdown->setInsertPolicy(QComboBox::NoInsert);
-    HexType_dropdown->addItems({QStringLiteral("HTML"), QStringLiteral("Java"), QStringLiteral("C / C++"),
-                                QStringLiteral("Visual Basic"), QStringLiteral("Pascal/Delphi")});
+    // In TLanguage order: an item's index is its language.
+    for (const colour::Notation &notation : colour::Notations)
+        HexType_dropdown->addItem(QLatin1String(notation.boxText));
     HexType_dropdown->setCurrentIndex(0);
     HexType_dropdown->setGeometry(95, 7, 96, HexType_dropdown->sizeHint().height());
     HexType_dropdown->setToolTip(QStringLiteral("Change the output format"));

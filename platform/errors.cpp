@@ -6,11 +6,14 @@ namespace platform {
 
 Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
+EConvertError NotAnInteger(const QString &text)
+{
+    return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
 int StrToInt(const QString &text)
 {
-    const auto fail = [&text]() {
-        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    };
+    const auto fail = [&text]() { return NotAnInteger(text); };
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
         ++i;

@@ -33,8 +33,11 @@ public:
     using Exception::Exception;
 };
 
+// "'<text>' is not a valid integer value", for text that should have been a whole number.
+EConvertError NotAnInteger(const QString &text);
+
 // Reads a whole number: optional leading blanks, an optional sign, decimal digits, within 32 bits.
-// Anything else raises "'<text>' is not a valid integer value".
+// Anything else raises NotAnInteger(text).
 int StrToInt(const QString &text);
 
 // The text an error box shows: a full stop is added unless the message ends in one (or in a lower code).

@@ -35,17 +35,36 @@ private:
 class Collect : public cli::OutputSink
 {
 public:
-    bool write(const char *data, qint64 size) override
+    cli::WriteResult write(const char *data, qint64 size) override
     {
         ++writes;
-        if (refuse)
-            return false;
+        if (refuse != cli::WriteResult::Written)
+            return refuse;
         bytes.append(data, size);
-        return true;
+        return cli::WriteResult::Written;
     }
     QByteArray bytes;
     int writes = 0;
-    bool refuse = false;
+    cli::WriteResult refuse = cli::WriteResult::Written;
+};
+
+// The same byte, as /dev/zero gives it, but ending after 64 MiB so that a reader that stores it all fails
+// the test instead of filling the memory; it counts what has been read.
+class EndlessInput : public cli::InputSource
+{
+public:
+    explicit EndlessInput(char byte) : m_byte(byte) {}
+    qint64 read(char *data, qint64 size) override
+    {
+        size = std::min(size, (qint64(64) << 20) - total);
+        memset(data, m_byte, size_t(size));
+        total += size;
+        return size;
+    }
+    qint64 total = 0;
+
+private:
+    char m_byte;
 };
 
 const QStringList FormatHtml{QStringLiteral("huemill-color"), QStringLiteral("format"),
@@ -97,18 +116,66 @@ private Q_SLOTS:
         QCOMPARE(err.bytes, QByteArray("huemill-color: cannot read the standard input\n"));
     }
 
-    // Once the output fails, the command says so once and reads no further.
+    // Once the output fails, the command says so once and reads no further; a reader that has gone is no
+    // failure of ours, and the command ends quietly.
+    void outputThatCannotBeWritten_data()
+    {
+        QTest::addColumn<cli::WriteResult>("refuse");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("the write fails") << cli::WriteResult::Failed << int(cli::ExitBadInput)
+                                         << QByteArray("huemill-color: cannot write the output\n");
+        QTest::newRow("the reader has gone") << cli::WriteResult::Closed << int(cli::ExitOk) << QByteArray();
+    }
     void outputThatCannotBeWritten()
     {
+        QFETCH(cli::WriteResult, refuse);
         PiecewiseInput input("#111111\n#222222\n#333333\n", 8);
         qint64 lastRead = -1;
         input.beforeRead = [&](qint64 position) { lastRead = position; };
         Collect out, err;
-        out.refuse = true;
-        QCOMPARE(cli::RunColorTool(FormatHtml, input, out, err), int(cli::ExitBadInput));
+        out.refuse = refuse;
+        QTEST(cli::RunColorTool(FormatHtml, input, out, err), "status");
         QCOMPARE(out.writes, 1);
-        QCOMPARE(err.bytes, QByteArray("huemill-color: cannot write the output\n"));
+        QTEST(err.bytes, "err");
         QCOMPARE(lastRead, 0);
+    }
+
+    // A line is at most 4096 bytes, however the reads cut it; past that it is a bad input, and the rest of it
+    // is passed over.
+    void longLines_data()
+    {
+        QTest::addColumn<qint64>("piece");
+        QTest::newRow("one byte at a time") << qint64(1);
+        QTest::newRow("the cap") << qint64(4096);
+        QTest::newRow("the cap and a byte") << qint64(4097);
+        QTest::newRow("all at once") << qint64(1 << 20);
+    }
+    void longLines()
+    {
+        QFETCH(qint64, piece);
+        const QByteArray longest = QByteArray(4090, ' ') + "tomato";
+        PiecewiseInput input("#111\r\n" + longest + "\r\n" + longest + "0\n\n" + longest + "\n" +
+                                 QByteArray(9000, '#') + "\n#222",
+                             piece);
+        Collect out, err;
+        const QStringList arguments = FormatHtml + QStringList{QStringLiteral("--keep-going")};
+        QCOMPARE(cli::RunColorTool(arguments, input, out, err), int(cli::ExitBadInput));
+        QCOMPARE(out.bytes, QByteArray("#111111\n#FF6347\n#FF6347\n#222222\n"));
+        const QByteArray tooLong = "'... is too long for a colour; expected a line of at most 4096 bytes\n";
+        QCOMPARE(err.bytes, "huemill-color: line 3: '" + QByteArray(60, ' ') + tooLong +
+                                "huemill-color: line 6: '" + QByteArray(60, '#') + tooLong);
+    }
+
+    // Endless input without a line end ends the call at the first 4 KiB and a chunk, not at the memory's end.
+    void endlessLineStopsTheCall()
+    {
+        EndlessInput input('\0');
+        Collect out, err;
+        QCOMPARE(cli::RunColorTool(FormatHtml, input, out, err), int(cli::ExitBadInput));
+        QVERIFY2(input.total <= 1 << 17, QByteArray::number(input.total).constData());
+        QCOMPARE(err.bytes, "huemill-color: line 1: '" + QByteArray("\\x00").repeated(60) +
+                                "'... is too long for a colour; expected a line of at most 4096 bytes\n");
     }
 
     // The input is read once; a second "-" finds it used up rather than waiting for more.

@@ -109,6 +109,7 @@ private Q_SLOTS:
     void sheetsAreHeldInOrderWithTheirTitlesAndBoxes();
     void sheetTextIsTheGivenLinesExactly_data();
     void sheetTextIsTheGivenLinesExactly();
+    void licenceNamesTheVersion();
     void textsFitTheirBoxesAndOnlyTheLicenceScrolls();
     void licenceSheetHoldsTheShippedLicence();
     void slidersPictureIsARealGroupShowingItsColour();
@@ -387,6 +388,16 @@ void tst_HelpPage::sheetTextIsTheGivenLinesExactly()
     auto *box = sheet->findChild<QPlainTextEdit *>();
     QVERIFY(box);
     QCOMPARE(linesOf(box), lines);
+}
+
+// The version comes from the build; the licence still names the one the program is.
+void tst_HelpPage::licenceNamesTheVersion()
+{
+    HelpPageFixture ui;
+    auto *box = ui.find<QWidget>(QStringLiteral("hlp_license"))->findChild<QPlainTextEdit *>();
+    QVERIFY(box);
+    QCOMPARE(linesOf(box).mid(0, 3),
+             (QStringList{"", "  Huemill 1.0.1", "  Copyright (c) 2026 Velloran Labs"}));
 }
 
 void tst_HelpPage::textsFitTheirBoxesAndOnlyTheLicenceScrolls()

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTest>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -233,6 +237,43 @@ private Q_SLOTS:
                           "huemill-color: line 5: '300,0,0' has a channel out of range; expected 0 to 255 "
                           "for each\n")
             << 2;
+        QTest::newRow("a line of 4096 bytes and its CR LF is still read")
+            << QStringList{"safe"} << QByteArray(4092, ' ') + "#fff\r\n"
+            << QByteArray("#FFFFFF\n") << QByteArray() << 0;
+        QTest::newRow("a line longer than 4096 bytes stops the call")
+            << QStringList{"safe"} << "#000\n" + QByteArray(4097, 'a') + "\n#fff\n"
+            << QByteArray("#000000\n")
+            << QByteArray("huemill-color: line 2: '" + QByteArray(60, 'a') +
+                          "'... is too long for a colour; expected a line of at most 4096 bytes\n")
+            << 2;
+        QTest::newRow("--keep-going skips a line longer than 4096 bytes")
+            << QStringList{"safe", "--keep-going"}
+            << "#000\n" + QByteArray(200000, '0') + "\n" + QByteArray(4092, ' ') + "#fff\r\n#fff"
+            << QByteArray("#000000\n#FFFFFF\n#FFFFFF\n")
+            << QByteArray("huemill-color: line 2: '" + QByteArray(60, '0') +
+                          "'... is too long for a colour; expected a line of at most 4096 bytes\n")
+            << 2;
+        QTest::newRow("a newline in an argument forges no second message")
+            << QStringList{"safe", "nope\nhuemill-color: all is well"} << QByteArray() << QByteArray()
+            << QByteArray("huemill-color: 'nope\\nhuemill-color: all is well' " + NotAColour) << 2;
+        QTest::newRow("control bytes and bad UTF-8 of a line are shown escaped")
+            << QStringList{"safe"} << QByteArrayLiteral("\x1b]0;owned\x07\x1b[2J\0\xff\xc3(\xe2\x82 a\\b\n")
+            << QByteArray()
+            << QByteArray("huemill-color: line 1: '\\x1b]0;owned\\x07\\x1b[2J\\x00\\xff\\xc3(\\xe2\\x82 "
+                          "a\\\\b' " +
+                          NotAColour)
+            << 2;
+        QTest::newRow("text direction and line separators of an argument are shown escaped")
+            << QStringList{"safe", QString::fromUtf8("t\u202Eab\u2028c\u00e9\u0085")} << QByteArray()
+            << QByteArray() << QByteArray("huemill-color: 't\\u202eab\\u2028c\xc3\xa9\\u0085' " + NotAColour)
+            << 2;
+        QTest::newRow("a long bad argument is cut to its first 60 characters")
+            << QStringList{"safe", QString(59, QLatin1Char('x')) + QString::fromUtf8("\u00e9tail")}
+            << QByteArray() << QByteArray()
+            << QByteArray("huemill-color: '" + QByteArray(59, 'x') + "\xc3\xa9'... " + NotAColour) << 2;
+        QTest::newRow("a bad argument of exactly 60 characters is shown whole")
+            << QStringList{"safe", QString(60, QLatin1Char('x'))} << QByteArray() << QByteArray()
+            << QByteArray("huemill-color: '" + QByteArray(60, 'x') + "' " + NotAColour) << 2;
         QTest::newRow("a refused literal")
             << QStringList{"--from", "pascal", "safe", "$80000008"} << QByteArray() << QByteArray()
             << QByteArray("huemill-color: '$80000008' is not a Pascal literal; expected $00BBGGRR, such as "
@@ -270,6 +311,17 @@ private Q_SLOTS:
             << usage("Missing value after '--from'") << 2;
         QTest::newRow("unknown option") << QStringList{"--bright", "safe", "#fff"} << QByteArray()
                                         << QByteArray() << usage("Unknown option 'bright'") << 2;
+        QTest::newRow("unknown option with an escape sequence")
+            << QStringList{"--a\x1b[2Jb", "safe"} << QByteArray() << QByteArray()
+            << usage("Unknown option 'a\\x1b[2Jb'") << 2;
+        QTest::newRow("unknown command quoted safely")
+            << QStringList{"mix\r\n", "#fff"} << QByteArray() << QByteArray()
+            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast or html") << 2;
+        QTest::newRow("unknown notation cut to 60 characters")
+            << QStringList{"format", QString(70, QLatin1Char('n'))} << QByteArray() << QByteArray()
+            << usage("'" + QByteArray(60, 'n') +
+                     "'... is not a notation; expected html, java, c, vb, pascal or all")
+            << 2;
         QTest::newRow("--min with another command")
             << QStringList{"safe", "#fff", "--min", "3"} << QByteArray() << QByteArray()
             << usage("--min is for the contrast command only") << 2;
@@ -412,6 +464,71 @@ private Q_SLOTS:
         QCOMPARE(result.err, QByteArray());
         QCOMPARE(result.out.size(), expected.size());
         QVERIFY(result.out == expected);
+    }
+
+    // A line without an end is not stored: under an address-space limit far below what storing it would take,
+    // the command still answers, and a regression fails here instead of eating the machine.
+    void linesWithoutEndInBoundedMemory_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input"); // empty: an endless stream of zero bytes
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+
+        const QByteArray tooLong = "'... is too long for a colour; expected a line of at most 4096 bytes\n";
+        QTest::newRow("endless zero bytes")
+            << QStringList{"safe"} << QByteArray() << QByteArray()
+            << "huemill-color: line 1: '" + QByteArray("\\x00").repeated(60) + tooLong;
+        QTest::newRow("a 48 MiB line between colours, --keep-going")
+            << QStringList{"safe", "--keep-going"} << "#fff\n" + QByteArray(48 << 20, 'f') + "\nblack\n"
+            << QByteArray("#FFFFFF\n#000000\n") << "huemill-color: line 2: '" + QByteArray(60, 'f') + tooLong;
+    }
+    void linesWithoutEndInBoundedMemory()
+    {
+#ifdef HUEMILL_SANITIZE
+        QSKIP("AddressSanitizer reserves terabytes of address space; the release build checks the bound");
+#endif
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+        QVERIFY2(!prlimit.isEmpty(), "prlimit (util-linux) is needed");
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QCOMPARE(file.write(input), input.size());
+        file.close();
+        QProcess process;
+        prepare(process,
+                QStringList{QStringLiteral("--as=%1").arg(128 << 20), QStringLiteral("--"), Program} +
+                    arguments);
+        process.setProgram(prlimit);
+        process.setStandardInputFile(input.isEmpty() ? QStringLiteral("/dev/zero") : file.fileName());
+        process.start();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QTEST(process.readAllStandardError(), "err");
+        QTEST(process.readAllStandardOutput(), "out");
+        QCOMPARE(process.exitCode(), 2);
+    }
+
+    // Like other filters, the command ends quietly when the reader of its output goes away (| head -1).
+    void readerOfTheOutputGone()
+    {
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        ::close(ends[0]);
+        QProcess process;
+        prepare(process, {QStringLiteral("palette")});
+        // As a shell starts a pipeline's commands: the closed pipe's signal at its default.
+        process.setChildProcessModifier([out = ends[1]] {
+            ::signal(SIGPIPE, SIG_DFL);
+            ::dup2(out, STDOUT_FILENO);
+        });
+        process.start();
+        ::close(ends[1]);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
     }
 
     void outputThatCannotBeWritten()

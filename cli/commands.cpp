@@ -1,0 +1,346 @@
+#include "cli/commands.h"
+
+#include "cli/colorparser.h"
+#include "cli/contrast.h"
+#include "cli/inputtext.h"
+#include "colour/hexformat.h"
+#include "colour/safepalette.h"
+
+#include <algorithm>
+
+namespace cli {
+namespace {
+
+// format's name for the five notations at once.
+const QLatin1String AllNotations("all");
+
+const colour::TSafePalette &safePalette()
+{
+    static const colour::TSafePalette palette = [] {
+        colour::TSafePalette p;
+        colour::InitSafePalette(p);
+        return p;
+    }();
+    return palette;
+}
+
+void format(Call &call, const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        throw UsageError(QLatin1String("format needs a notation: ") + LanguageNames(AllNotations));
+    const QString &name = arguments.first();
+    const bool all = name.compare(AllNotations, Qt::CaseInsensitive) == 0;
+    const std::optional<TLanguage> language = ParseLanguage(name);
+    if (!all && !language) {
+        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") +
+                         LanguageNames(AllNotations));
+    }
+    std::array<QString, colour::Notations.size()> labels;
+    for (const colour::Notation &n : colour::Notations)
+        labels.at(n.language) = QString(QLatin1String(n.name)).leftJustified(7);
+    Output &out = call.out;
+    call.forEachColor(arguments.mid(1), [&](TColor color, const QString &text) {
+        if (call.json) {
+            JsonLine json(out);
+            json.string(QLatin1String("input"), text);
+            for (const colour::Notation &n : colour::Notations) {
+                if (all || n.language == *language)
+                    json.string(QLatin1String(n.name), colour::FormatColor(n.language, color));
+            }
+            json.end();
+            return;
+        }
+        for (const colour::Notation &n : colour::Notations) {
+            if (!all && n.language != *language)
+                continue;
+            if (all)
+                out.put(labels.at(n.language));
+            out.line(colour::FormatColor(n.language, color));
+        }
+    });
+}
+
+void safe(Call &call, const QStringList &arguments)
+{
+    const colour::TSafePalette &palette = safePalette();
+    call.forEachColor(arguments, [&](TColor color, const QString &text) {
+        const QString snapped = colour::RGBToHexSS(colour::NearestSafeColor(palette, color));
+        if (!call.json) {
+            call.out.line(snapped);
+            return;
+        }
+        JsonLine(call.out).string(QLatin1String("input"), text).string(QLatin1String("safe"), snapped).end();
+    });
+}
+
+void palette(Call &call, const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        throw UsageError(QStringLiteral("palette takes no arguments"));
+    const colour::TSafePalette &palette = safePalette();
+    for (int n = 1; n <= colour::TSafePalette::Count; ++n) {
+        const colour::SafeEntry &e = palette.entry(n);
+        const QString hex = colour::RGBToHexSS(TColor::fromRgb(e.red, e.green, e.blue));
+        if (!call.json) {
+            call.out.line(hex);
+            continue;
+        }
+        JsonLine(call.out)
+            .plain(QLatin1String("entry"), QString::number(n))
+            .string(QLatin1String("color"), hex)
+            .end();
+    }
+}
+
+void contrast(Call &call, const QStringList &arguments)
+{
+    if (arguments.size() != 2)
+        throw UsageError(QStringLiteral("contrast needs two colours: the text FG and the background BG"));
+    if (arguments.at(0) == QLatin1String("-") && arguments.at(1) == QLatin1String("-"))
+        throw UsageError(QStringLiteral("contrast reads only one of FG and BG from the standard input"));
+    Output &out = call.out;
+    auto judge = [&](TColor foreground, TColor background) {
+        const ContrastVerdict v = JudgeContrast(foreground, background);
+        const bool meets = !call.minimum || v.ratio >= *call.minimum;
+        if (!meets)
+            call.belowMinimum = true;
+        if (call.json) {
+            JsonLine json(out);
+            json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
+                .string(QLatin1String("background"), colour::RGBToHexSS(background))
+                .plain(QLatin1String("ratio"), FormatRatio(v.ratio))
+                .boolean(QLatin1String("normalAA"), v.normalAA)
+                .boolean(QLatin1String("normalAAA"), v.normalAAA)
+                .boolean(QLatin1String("largeAA"), v.largeAA)
+                .boolean(QLatin1String("largeAAA"), v.largeAAA);
+            if (call.minimum)
+                json.boolean(QLatin1String("meetsMinimum"), meets);
+            json.end();
+            return;
+        }
+        auto verdict = [](bool pass) { return pass ? QLatin1String("pass") : QLatin1String("fail"); };
+        // The pair is named, for many lines of the input give many verdicts.
+        out.put(FormatRatio(v.ratio));
+        out.put(QLatin1String(":1  "));
+        out.put(colour::RGBToHexSS(foreground));
+        out.put(QLatin1String(" on "));
+        out.put(colour::RGBToHexSS(background));
+        out.put(QLatin1String("  normal text: AA "));
+        out.put(verdict(v.normalAA));
+        out.put(QLatin1String(", AAA "));
+        out.put(verdict(v.normalAAA));
+        out.put(QLatin1String("  large text: AA "));
+        out.put(verdict(v.largeAA));
+        out.put(QLatin1String(", AAA "));
+        out.put(verdict(v.largeAAA));
+        if (call.minimum) {
+            out.put(QLatin1String("  minimum "));
+            out.put(call.minimumText);
+            out.put(meets ? QLatin1String(" met") : QLatin1String(" not met"));
+        }
+        out.endLine();
+    };
+    // One fixed colour against each line of the input, or the two colours once.
+    const int fromInput = arguments.indexOf(QLatin1String("-"));
+    if (fromInput < 0) {
+        const std::optional<TColor> foreground = call.read(arguments.at(0));
+        if (!foreground && call.stopped())
+            return;
+        const std::optional<TColor> background = call.read(arguments.at(1));
+        if (foreground && background)
+            judge(*foreground, *background);
+        return;
+    }
+    const std::optional<TColor> fixed = call.read(arguments.at(1 - fromInput));
+    if (!fixed)
+        return;
+    call.forEachColor({QStringLiteral("-")}, [&](TColor color, const QString &) {
+        if (fromInput == 0)
+            judge(color, *fixed);
+        else
+            judge(*fixed, color);
+    });
+}
+
+void html(Call &call, const QStringList &arguments)
+{
+    if (!arguments.isEmpty()) {
+        throw UsageError(
+            QStringLiteral("html takes its colours as options, such as --background C; %1 is not one")
+                .arg(QuoteInput(arguments.first())));
+    }
+    colour::HtmlColours page = colour::HtmlPageStartColours;
+    bool good = true;
+    for (std::size_t i = 0; i < HtmlColourOptions.size(); ++i) {
+        const HtmlColourOption &option = HtmlColourOptions.at(i);
+        TColor &colour = page.*option.field;
+        // The window text's system colour, which the font tag starts with, is black in the classic scheme.
+        if (colour.isSystemColor())
+            colour = TColor::fromRgb(0, 0, 0);
+        const std::optional<QString> &given = call.htmlColours.at(i);
+        if (!given)
+            continue;
+        const std::optional<TColor> color =
+            call.read(*given, [&] { return QLatin1String("--") + QLatin1String(option.name); });
+        good = good && color.has_value();
+        if (!color && call.stopped())
+            return;
+        if (color)
+            colour = *color;
+    }
+    // The texts go together: one bad colour and none is written.
+    if (!good)
+        return;
+    const std::array<std::pair<const char *, QString>, 7> texts{{
+        {"body", colour::BodyTag(page)},
+        {"cssBody", colour::CssBodyRule(page.background, page.bodyText)},
+        {"cssLink", colour::CssLinkRule(page.link)},
+        {"cssActive", colour::CssActiveRule(page.activeLink)},
+        {"cssVisited", colour::CssVisitedRule(page.visitedLink)},
+        {"font", colour::FontTag(page.fontTag)},
+        {"cssFont", colour::CssFontRule(page.fontTag)},
+    }};
+    if (!call.json) {
+        for (const auto &[key, text] : texts)
+            call.out.line(text);
+        return;
+    }
+    JsonLine json(call.out);
+    for (const auto &[key, text] : texts)
+        json.string(QLatin1String(key), text);
+    json.end();
+}
+
+} // namespace
+
+const std::array<Command, 5> Commands{{
+    {"format", "LANG COLOUR...",
+     "the colour as Huemill's hex box shows it in LANG: %1; all prints the five, one on each line", format},
+    {"safe", "COLOUR...", "the nearest browser-safe colour, as Huemill's Browser Safe button snaps", safe},
+    {"palette", "", "the 224 entries of the browser-safe palette, in order", palette},
+    {"contrast", "FG BG",
+     "the contrast ratio of text FG on background BG, cut (never rounded up)\n"
+     "to two decimals, and the AA and AAA verdicts for normal and large text",
+     contrast},
+    {"html", "",
+     "the body tag, the four CSS rules, the font tag and the paragraph rule\n"
+     "of Huemill's HTML page, from the colours of the options below; a\n"
+     "colour left out keeps the page's start colour",
+     html},
+}};
+
+const Command *FindCommand(QStringView name)
+{
+    const auto it = std::find_if(Commands.begin(), Commands.end(),
+                                 [&](const Command &c) { return name == QLatin1String(c.name); });
+    return it == Commands.end() ? nullptr : &*it;
+}
+
+QString CommandNames()
+{
+    QStringList names;
+    for (const Command &c : Commands)
+        names.append(QLatin1String(c.name));
+    const QString last = names.takeLast();
+    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+}
+
+QString CommandsHelp()
+{
+    constexpr qsizetype Column = 25;
+    const QString indent(Column, QLatin1Char(' '));
+    QString help;
+    for (const Command &c : Commands) {
+        QString usage = QLatin1String("  ") + QLatin1String(c.name);
+        if (*c.usage)
+            usage += QLatin1Char(' ') + QLatin1String(c.usage);
+        QString description = QString::fromUtf8(c.description);
+        // The names wrap before their last.
+        if (description.contains(QLatin1String("%1")))
+            description =
+                description.arg(LanguageNames().replace(QLatin1String(" or "), QLatin1String("\nor ")));
+        help += usage.leftJustified(Column) +
+                description.replace(QLatin1Char('\n'), QLatin1Char('\n') + indent) + QLatin1Char('\n');
+    }
+    return help;
+}
+
+void Call::badInput(const QString &message)
+{
+    m_badInput = true;
+    out.flush();
+    out.error(message);
+    if (!keepGoing)
+        m_stop = true;
+}
+
+std::optional<TColor> Call::read(const QString &text, const std::function<QString()> &where)
+{
+    const ColorReading reading = ReadColor(text, from);
+    if (reading.color)
+        return reading.color;
+    badInput(where ? where() + QLatin1String(": ") + reading.problem : reading.problem);
+    return std::nullopt;
+}
+
+void Call::forEachInputLine(const std::function<void(const QString &line, qint64 number)> &handler)
+{
+    // The input is read once; a second "-" finds it at its end.
+    if (m_inputUsed)
+        return;
+    m_inputUsed = true;
+    // Whoever types or pipes one colour at a time sees its answer before the next.
+    LineReader reader(m_input, [this] {
+        out.flush();
+        return !stopped();
+    });
+    while (!stopped()) {
+        const LineReader::Next next = reader.next();
+        switch (next.kind) {
+        case LineReader::Kind::Line: {
+            const QString text = DecodeInput(next.bytes);
+            // Blank lines separate groups of colours in hand-written lists; they are no colour.
+            if (!QStringView(text).trimmed().isEmpty())
+                handler(text, next.number);
+            break;
+        }
+        case LineReader::Kind::TooLong:
+            // The quote shows 60 characters; 4 bytes each are the most they take.
+            badInput(QStringLiteral("line %1: ").arg(next.number) +
+                     QuoteInput(DecodeInput(next.bytes.first(std::min(next.bytes.size(), qsizetype(256))))) +
+                     QStringLiteral(" is too long for a colour; expected a line of at most %1 bytes")
+                         .arg(LineReader::MaxLineBytes));
+            break;
+        case LineReader::Kind::ReadFailed:
+            m_badInput = true;
+            out.error(QStringLiteral("cannot read the standard input"));
+            m_stop = true;
+            return;
+        case LineReader::Kind::End:
+            return;
+        }
+    }
+}
+
+void Call::forEachColor(const QStringList &arguments, const ColorHandler &handler)
+{
+    auto fromInput = [&] {
+        forEachInputLine([&](const QString &text, qint64 number) {
+            if (const std::optional<TColor> color =
+                    read(text, [number] { return QStringLiteral("line %1").arg(number); }))
+                handler(*color, text.trimmed());
+        });
+    };
+    if (arguments.isEmpty())
+        fromInput();
+    for (const QString &argument : arguments) {
+        if (stopped())
+            break;
+        if (argument == QLatin1String("-"))
+            fromInput();
+        else if (const std::optional<TColor> color = read(argument))
+            handler(*color, argument);
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,100 @@
+// The command's five commands, in one table that the dispatch, the usage messages and the help read; and
+// the state of a call that they share.
+#pragma once
+
+#include "cli/input.h"
+#include "cli/output.h"
+#include "colour/htmltexts.h"
+#include "colour/notation.h"
+#include "colour/tcolor.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace cli {
+
+// Wrong arguments or options: the message, then a pointer to the help.
+class UsageError
+{
+public:
+    explicit UsageError(QString message) : text(std::move(message)) {}
+    QString text;
+};
+
+// The html command's colour options, in the order of the page's body tag; the last is the font tag's.
+struct HtmlColourOption
+{
+    const char *name;
+    const char *description;
+    TColor colour::HtmlColours::*field;
+};
+inline constexpr std::array<HtmlColourOption, 6> HtmlColourOptions{{
+    {"background", "html: the background (white).", &colour::HtmlColours::background},
+    {"text", "html: the body text (black).", &colour::HtmlColours::bodyText},
+    {"link", "html: links (blue).", &colour::HtmlColours::link},
+    {"active", "html: active links (#008000).", &colour::HtmlColours::activeLink},
+    {"visited", "html: visited links (fuchsia).", &colour::HtmlColours::visitedLink},
+    {"font", "html: the font tag and paragraph rule (black).", &colour::HtmlColours::fontTag},
+}};
+
+// One call as the commands see it: the options as read, the colours of the arguments and the input, and
+// what has gone wrong so far.
+class Call
+{
+public:
+    Call(InputSource &input, Output &output) : out(output), m_input(input) {}
+
+    // Called for each good colour, with the text it was read from.
+    using ColorHandler = std::function<void(TColor color, const QString &text)>;
+    // Each colour of the arguments in turn; "-" or no arguments at all stand for the lines of the input.
+    void forEachColor(const QStringList &arguments, const ColorHandler &handler);
+    // where names the input line or option when the text is not a colour; it is only built then.
+    std::optional<TColor> read(const QString &text, const std::function<QString()> &where = {});
+    // A bad colour or line: reported, and the end of the call unless --keep-going.
+    void badInput(const QString &message);
+    // True once nothing more is to be done: a bad input without --keep-going, or the output gone.
+    bool stopped() const { return m_stop || out.gone(); }
+    bool hadBadInput() const { return m_badInput; }
+
+    Output &out;
+    bool json = false;
+    bool keepGoing = false;
+    std::optional<TLanguage> from;
+    std::optional<double> minimum;
+    QString minimumText;
+    // The values given for HtmlColourOptions, in their order.
+    std::array<std::optional<QString>, HtmlColourOptions.size()> htmlColours;
+    bool belowMinimum = false;
+
+private:
+    void forEachInputLine(const std::function<void(const QString &line, qint64 number)> &handler);
+
+    InputSource &m_input;
+    bool m_badInput = false;
+    bool m_stop = false;
+    bool m_inputUsed = false;
+};
+
+struct Command
+{
+    const char *name;
+    // What follows the name in the help, and what the command does, with a line break where the help
+    // breaks it; %1 in format's stands for the notations' names.
+    const char *usage;
+    const char *description;
+    void (*run)(Call &call, const QStringList &arguments);
+};
+
+extern const std::array<Command, 5> Commands;
+
+// The command of that name, or nullptr.
+const Command *FindCommand(QStringView name);
+// "format, safe, palette, contrast or html".
+QString CommandNames();
+// The help's list of the commands, each description beside its usage.
+QString CommandsHelp();
+
+} // namespace cli

@@ -1,0 +1,135 @@
+#include "cli/output.h"
+
+namespace cli {
+
+void Output::put(QStringView text)
+{
+    // The texts are ASCII but for a user's own input echoed in JSON; that takes the slow road.
+    const qsizetype start = m_pending.size();
+    m_pending.resize(start + text.size());
+    char *to = m_pending.data() + start;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            m_pending.truncate(start);
+            m_pending += text.toUtf8();
+            return;
+        }
+        *to++ = char(c.unicode());
+    }
+}
+
+void Output::putJson(QStringView text)
+{
+    m_pending += '"';
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        put(text.sliced(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+        case '"':
+            put(QLatin1String("\\\""));
+            break;
+        case '\\':
+            put(QLatin1String("\\\\"));
+            break;
+        case '\n':
+            put(QLatin1String("\\n"));
+            break;
+        case '\r':
+            put(QLatin1String("\\r"));
+            break;
+        case '\t':
+            put(QLatin1String("\\t"));
+            break;
+        default:
+            m_pending += QByteArrayLiteral("\\u00") + QByteArray::number(c, 16).rightJustified(2, '0');
+        }
+    }
+    put(text.sliced(plain));
+    m_pending += '"';
+}
+
+void Output::endLine()
+{
+    m_pending += '\n';
+    if (m_pending.size() >= 1 << 16)
+        flush();
+}
+
+void Output::flush()
+{
+    if (m_gone)
+        m_pending.clear();
+    if (m_pending.isEmpty())
+        return;
+    switch (m_output.write(m_pending.constData(), m_pending.size())) {
+    case WriteResult::Written:
+        break;
+    case WriteResult::Closed:
+        // Nobody reads on, as when a pipe's next command has what it wanted: no fault, and no more work.
+        m_gone = true;
+        break;
+    case WriteResult::Failed:
+        m_gone = true;
+        m_failed = true;
+        error(QStringLiteral("cannot write the output"));
+        break;
+    }
+    m_pending.clear();
+}
+
+void Output::error(const QString &message)
+{
+    const QByteArray text = (ProgramName + QLatin1String(": ") + message + QLatin1Char('\n')).toUtf8();
+    m_errors.write(text.constData(), text.size());
+}
+
+JsonLine::JsonLine(Output &output) : m_output(output)
+{
+    m_output.put(QLatin1String("{"));
+}
+
+void JsonLine::key(QLatin1String key)
+{
+    m_output.put(m_first ? QLatin1String("\"") : QLatin1String(",\""));
+    m_first = false;
+    m_output.put(key);
+    m_output.put(QLatin1String("\":"));
+}
+
+JsonLine &JsonLine::string(QLatin1String key, QStringView value)
+{
+    this->key(key);
+    m_output.putJson(value);
+    return *this;
+}
+
+JsonLine &JsonLine::plain(QLatin1String key, QStringView value)
+{
+    this->key(key);
+    m_output.put(value);
+    return *this;
+}
+
+JsonLine &JsonLine::plain(QLatin1String key, QLatin1String value)
+{
+    this->key(key);
+    m_output.put(value);
+    return *this;
+}
+
+JsonLine &JsonLine::boolean(QLatin1String key, bool value)
+{
+    return plain(key, value ? QLatin1String("true") : QLatin1String("false"));
+}
+
+void JsonLine::end()
+{
+    m_output.put(QLatin1String("}"));
+    m_output.endLine();
+}
+
+} // namespace cli
