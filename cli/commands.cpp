@@ -3,6 +3,7 @@
 #include "cli/colorparser.h"
 #include "cli/contrast.h"
 #include "cli/inputtext.h"
+#include "cli/pick.h"
 #include "colour/hexformat.h"
 #include "colour/safepalette.h"
 
@@ -211,9 +212,34 @@ void html(Call &call, const QStringList &arguments)
     json.end();
 }
 
+// A colour from the screen, written as format writes it.
+void pick(Call &call, const QStringList &arguments)
+{
+    if (arguments.size() > 1)
+        throw UsageError(QStringLiteral("pick takes at most a notation: ") + LanguageNames(AllNotations));
+    const QString name = arguments.value(0, QStringLiteral("html"));
+    const std::optional<TLanguage> language = ParseLanguage(name);
+    if (!language && name.compare(AllNotations, Qt::CaseInsensitive) != 0) {
+        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") +
+                         LanguageNames(AllNotations));
+    }
+    const PickResult result = PickFromScreen(language.value_or(langHTML));
+    switch (result.status) {
+    case PickResult::Picked:
+        format(call, {name, result.text});
+        return;
+    case PickResult::Cancelled:
+        call.cancelled = true;
+        return;
+    case PickResult::Failed:
+        break;
+    }
+    call.badInput(result.text);
+}
+
 } // namespace
 
-const std::array<Command, 5> Commands{{
+const std::array<Command, 6> Commands{{
     {"format", "LANG COLOUR...",
      "the colour as Huemill's hex box shows it in LANG: %1; all prints the five, one on each line", format},
     {"safe", "COLOUR...", "the nearest browser-safe colour, as Huemill's Browser Safe button snaps", safe},
@@ -227,6 +253,10 @@ const std::array<Command, 5> Commands{{
      "of Huemill's HTML page, from the colours of the options below; a\n"
      "colour left out keeps the page's start colour",
      html},
+    {"pick", "[LANG]",
+     "a colour picked from the screen with the mouse, written as format writes\n"
+     "it in LANG (html if not given); status 1 when the pick is cancelled",
+     pick},
 }};
 
 const Command *FindCommand(QStringView name)

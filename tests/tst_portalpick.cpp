@@ -252,13 +252,16 @@ void tst_PortalPick::commandLinePick_data()
     QTest::newRow("notation") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"c"} << 0
                               << "0xFF8033\n" << QString();
     QTest::newRow("json") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"--json"} << 0
-                          << "{\"input\":\"#3380FF\",\"notation\":\"html\",\"value\":\"#3380FF\"}\n"
+                          << "{\"input\":\"#3380FF\",\"html\":\"#3380FF\"}\n"
                           << QString();
     QTest::newRow("cancel") << QStringList{"cancel"} << QStringList{} << 1 << QString() << QString();
     QTest::newRow("failure") << QStringList{"fail"} << QStringList{} << 2 << QString()
                              << "huemill-color: The desktop portal could not pick a colour.\n";
     QTest::newRow("absent") << QStringList{} << QStringList{} << 2 << QString()
-                            << "huemill-color: no X display and no desktop portal to pick a colour from\n";
+                            << "huemill-color: No desktop portal is running to pick a colour from the screen.\n";
+    QTest::newRow("no display, no portal")
+        << QStringList{} << QStringList{"--no-display"} << 2 << QString()
+        << "huemill-color: no X display and no desktop portal to pick a colour from\n";
 }
 
 void tst_PortalPick::commandLinePick()
@@ -271,6 +274,12 @@ void tst_PortalPick::commandLinePick()
     StandIn portal(mode);
     QVERIFY(portal.ready(!mode.isEmpty()));
     QProcess tool;
+    if (arguments.removeAll(QStringLiteral("--no-display"))) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        tool.setProcessEnvironment(environment);
+    }
     tool.start(QStringLiteral(HUEMILL_COLOR), QStringList{QStringLiteral("pick")} + arguments);
     QVERIFY(tool.waitForFinished(20000));
     QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), error);

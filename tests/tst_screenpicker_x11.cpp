@@ -119,6 +119,8 @@ private Q_SLOTS:
     void pickSetsTheGroupAsTyped();
     void cancelLeavesEveryColour_data();
     void cancelLeavesEveryColour();
+    void commandLinePick_data();
+    void commandLinePick();
 
 private:
     // Starts a pick and waits until it holds the pointer.
@@ -279,6 +281,36 @@ void tst_ScreenPickerX11::cancelLeavesEveryColour()
     QCOMPARE(changes, 0);
     for (int i = 0; i < groups.size(); ++i)
         QCOMPARE(groups.at(i)->RGB(), before.at(i));
+}
+
+void tst_ScreenPickerX11::commandLinePick_data()
+{
+    QTest::addColumn<QStringList>("gesture");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("click") << QStringList{QStringLiteral("click"), QStringLiteral("1")} << 0
+                           << "0x" + hexOf(patternPixel(9, 1)).mid(1) + "\n";
+    QTest::newRow("Escape") << QStringList{QStringLiteral("key"), QStringLiteral("Escape")} << 1 << QString();
+}
+
+void tst_ScreenPickerX11::commandLinePick()
+{
+    QFETCH(QStringList, gesture);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QProcess tool;
+    tool.start(QStringLiteral(HUEMILL_COLOR), {QStringLiteral("pick"), QStringLiteral("java")});
+    QVERIFY(tool.waitForStarted());
+    // The pick holds the pointer a moment after it starts; until then the gesture lands elsewhere.
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            movePointer(patternAt(9, 1));
+            xdotool(gesture);
+            return tool.waitForFinished(100);
+        },
+        20000));
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+    QCOMPARE(tool.exitCode(), status);
 }
 
 QTEST_MAIN(tst_ScreenPickerX11)
