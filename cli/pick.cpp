@@ -33,7 +33,8 @@ PickResult PickFromScreen(int notation)
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start(picker, {QString::number(notation)});
     if (!process.waitForStarted() || !process.waitForFinished(-1))
-        return {PickResult::Failed, QStringLiteral("huemill-pick could not be run: ") + process.errorString()};
+        return {PickResult::Failed,
+                QStringLiteral("huemill-pick could not be run: ") + process.errorString()};
     if (process.exitStatus() != QProcess::NormalExit)
         return {PickResult::Failed, QStringLiteral("huemill-pick stopped without a colour")};
     switch (process.exitCode()) {

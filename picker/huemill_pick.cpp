@@ -25,7 +25,8 @@ void finish(int status, const QString &text, FILE *stream)
 int main(int argc, char **argv)
 {
     // With no display at all only the portal is left, and it needs no window.
-    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -33,19 +34,19 @@ int main(int argc, char **argv)
     const TLanguage notation = colour::IsLanguage(index) ? TLanguage(index) : langHTML;
 
     widgets::ScreenPicker picker;
-    QObject::connect(&picker, &widgets::ScreenPicker::availabilityKnown, &app,
-                     [&](bool available, const QString &reason) {
-                         if (available) {
-                             picker.pick(notation);
-                             return;
-                         }
-                         const bool shown = QGuiApplication::platformName() != QLatin1String("offscreen") &&
-                                            QGuiApplication::platformName() != QLatin1String("minimal");
-                         finish(2,
-                                shown ? reason
-                                      : QStringLiteral("no X display and no desktop portal to pick a colour from"),
-                                stderr);
-                     });
+    QObject::connect(
+        &picker, &widgets::ScreenPicker::availabilityKnown, &app, [&](bool available, const QString &reason) {
+            if (available) {
+                picker.pick(notation);
+                return;
+            }
+            const bool shown = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+            finish(2,
+                   shown ? reason
+                         : QStringLiteral("no X display and no desktop portal to pick a colour from"),
+                   stderr);
+        });
     QObject::connect(&picker, &widgets::ScreenPicker::picked, &app,
                      [](TColor colour) { finish(0, colour::FormatColor(langHTML, colour), stdout); });
     QObject::connect(&picker, &widgets::ScreenPicker::cancelled, &app, []() { finish(1, {}, stdout); });

@@ -104,9 +104,8 @@ void PortalPicker::checkAvailability()
         Q_EMIT availabilityKnown(false, QStringLiteral("There is no session bus to reach a desktop portal."));
         return;
     }
-    QDBusMessage get = QDBusMessage::createMethodCall(Service, DesktopPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        Service, DesktopPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << ScreenshotInterface << QStringLiteral("version");
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get, m_timeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
@@ -141,8 +140,8 @@ void PortalPicker::pick()
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     listenAt(QStringLiteral("%1/request/%2/%3").arg(DesktopPath, sender, token));
 
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(Service, DesktopPath, ScreenshotInterface, QStringLiteral("PickColor"));
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, DesktopPath, ScreenshotInterface,
+                                                       QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *reply) {

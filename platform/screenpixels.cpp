@@ -19,8 +19,7 @@ struct FreeReply
 {
     void operator()(void *reply) const { std::free(reply); }
 };
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+template<typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
 xcb_connection_t *connection()
 {
@@ -82,12 +81,12 @@ QImage X11ScreenPixels(const QPoint &centre, int side)
     image.fill(Qt::black);
     if (inside.isEmpty())
         return image;
-    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
-        x,
-        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(inside.x()),
-                      std::int16_t(inside.y()), std::uint16_t(inside.width()), std::uint16_t(inside.height()),
-                      ~0u),
-        nullptr));
+    const Reply<xcb_get_image_reply_t> reply(
+        xcb_get_image_reply(x,
+                            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
+                                          std::int16_t(inside.x()), std::int16_t(inside.y()),
+                                          std::uint16_t(inside.width()), std::uint16_t(inside.height()), ~0u),
+                            nullptr));
     if (!reply || !plainTrueColour(x, reply->depth))
         return {};
     const int length = xcb_get_image_data_length(reply.get());
@@ -137,7 +136,8 @@ QPointF LogicalFromDevice(const QPoint &device)
     for (const QScreen *screen : screens) {
         const QRect native = DeviceGeometry(screen);
         if (native.contains(device))
-            return QPointF(native.topLeft()) + QPointF(device - native.topLeft()) / screen->devicePixelRatio();
+            return QPointF(native.topLeft()) +
+                   QPointF(device - native.topLeft()) / screen->devicePixelRatio();
     }
     return QPointF(device);
 }

@@ -3,6 +3,7 @@
 // and the picker, the pages' group menus and huemill-color pick are checked against each.
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
+#include "controls/vlslider.h"
 #include "pages/group_menu.h"
 #include "pages/html_page.h"
 #include "platform/portalpicker.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void portalAnswers();
     void availability_data();
     void availability();
+    void rightClickOnTheBoxOpensTheMenu();
     void groupTakesThePickAsTyped();
     void htmlPickGoesToTheSelectedTag();
     void commandLinePick_data();
@@ -150,7 +152,8 @@ void tst_PortalPick::availability_data()
     QTest::addColumn<QStringList>("mode");
     QTest::addColumn<bool>("available");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("PickColor") << QStringList{"cancel"} << true << "Take the colour of any pixel on the screen";
+    QTest::newRow("PickColor") << QStringList{"cancel"} << true
+                               << "Take the colour of any pixel on the screen";
     QTest::newRow("no PickColor") << QStringList{"old"} << false
                                   << "The desktop portal cannot pick colours from the screen.";
     QTest::newRow("absent") << QStringList{} << false
@@ -175,12 +178,37 @@ void tst_PortalPick::availability()
     QCOMPARE(menu->pickFromScreen()->isEnabled(), available);
 }
 
+void tst_PortalPick::rightClickOnTheBoxOpensTheMenu()
+{
+    RgbPageFixture fixture;
+    fixture.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.page));
+    auto *box = fixture.find<QGroupBox>("rectangle_gb");
+    auto *menu = box->findChild<TGroupMenu *>();
+    auto *group = fixture.find<TRGBSlider>("rect_group");
+    const auto rightClick = [](QWidget *on) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), on->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(on, &event);
+    };
+    // The hex box is an entry box: its own editing menu, not the group's.
+    rightClick(group->findChild<QLineEdit *>(QStringLiteral("hex_string")));
+    QVERIFY(!box->findChild<QMenu *>(QStringLiteral("pm_group")));
+    // A channel and the box's own frame both reach the group's menu.
+    for (QWidget *place : {static_cast<QWidget *>(group->RedSlider()), static_cast<QWidget *>(box)}) {
+        rightClick(place);
+        QTRY_VERIFY(menu->menu()->isVisible());
+        QCOMPARE(menu->pickFromScreen()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+        menu->menu()->hide();
+    }
+}
+
 void tst_PortalPick::groupTakesThePickAsTyped()
 {
     RgbPageFixture fixture;
     auto *group = fixture.find<TRGBSlider>("text_group");
     auto *line = fixture.find<widgets::Label>("text1");
-    QAction *pick = fixture.find<QGroupBox>("text_gb")->findChild<QAction *>(QStringLiteral("PickFromScreen"));
+    QAction *pick =
+        fixture.find<QGroupBox>("text_gb")->findChild<QAction *>(QStringLiteral("PickFromScreen"));
     group->setRGB(TColor::fromRgb(10, 20, 30));
     int changes = 0;
     const TNotifyEvent handler = group->OnChange();
@@ -250,15 +278,17 @@ void tst_PortalPick::commandLinePick_data()
     QTest::newRow("html") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{} << 0 << "#3380FF\n"
                           << QString();
     QTest::newRow("notation") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"c"} << 0
-                              << "0xFF8033\n" << QString();
+                              << "0xFF8033\n"
+                              << QString();
     QTest::newRow("json") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"--json"} << 0
                           << "{\"input\":\"#3380FF\",\"html\":\"#3380FF\"}\n"
                           << QString();
     QTest::newRow("cancel") << QStringList{"cancel"} << QStringList{} << 1 << QString() << QString();
     QTest::newRow("failure") << QStringList{"fail"} << QStringList{} << 2 << QString()
                              << "huemill-color: The desktop portal could not pick a colour.\n";
-    QTest::newRow("absent") << QStringList{} << QStringList{} << 2 << QString()
-                            << "huemill-color: No desktop portal is running to pick a colour from the screen.\n";
+    QTest::newRow("absent")
+        << QStringList{} << QStringList{} << 2 << QString()
+        << "huemill-color: No desktop portal is running to pick a colour from the screen.\n";
     QTest::newRow("no display, no portal")
         << QStringList{} << QStringList{"--no-display"} << 2 << QString()
         << "huemill-color: no X display and no desktop portal to pick a colour from\n";

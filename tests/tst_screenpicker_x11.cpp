@@ -75,7 +75,8 @@ QPoint deviceOrigin(QWidget *window)
     xcb_connection_t *connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     auto *reply = xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, xcb_window_t(window->winId()), root, 0, 0), nullptr);
+        connection, xcb_translate_coordinates(connection, xcb_window_t(window->winId()), root, 0, 0),
+        nullptr);
     if (!reply)
         return {-1, -1};
     const QPoint origin(reply->dst_x, reply->dst_y);
@@ -207,7 +208,7 @@ void tst_ScreenPickerX11::magnifierShowsTheFramedPixel()
     // And the server shows it there: the framed cell's middle on the root window.
     const int middle = widgets::TMagnifier::Reach * widgets::TMagnifier::Zoom + 1 + 4;
     QTRY_COMPARE(hexOf(platform::X11ScreenPixels(deviceOrigin(magnifier) + QPointF(middle, middle).toPoint() *
-                                                     magnifier->devicePixelRatioF(),
+                                                                               magnifier->devicePixelRatioF(),
                                                  1)
                            .pixel(0, 0)),
                  hexOf(patternPixel(5, 3)));

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 
-
 namespace widgets {
 
 namespace {

@@ -15,7 +15,6 @@ class PortalPicker;
 
 namespace widgets {
 
-
 class ScreenPicker : public QObject
 {
     Q_OBJECT

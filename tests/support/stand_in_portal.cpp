@@ -50,7 +50,8 @@ public Q_SLOTS:
                 status = 0;
                 QDBusArgument colour;
                 colour.beginStructure();
-                colour << m_mode.value(1).toDouble() << m_mode.value(2).toDouble() << m_mode.value(3).toDouble();
+                colour << m_mode.value(1).toDouble() << m_mode.value(2).toDouble()
+                       << m_mode.value(3).toDouble();
                 colour.endStructure();
                 results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
             } else if (how == QLatin1String("cancel")) {
