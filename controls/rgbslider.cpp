@@ -135,6 +135,12 @@ void TRGBSlider::setRGB(TColor color)
     setBlue(int((std::uint32_t(v) >> 16) % 256));
 }
 
+void TRGBSlider::setRGBUncoupled(TColor color)
+{
+    const QScopedValueRollback<bool> guard(m_couplingGuard, false);
+    setRGB(color);
+}
+
 QString TRGBSlider::HexString()
 {
     const QString text = colour::FormatColor(m_language, RGB());

@@ -29,6 +29,8 @@ public:
     void setBlue(int value);
     TColor RGB() const;
     void setRGB(TColor color);
+    // setRGB with the channels uncoupled, whatever Grouped shows: puts back a colour exactly.
+    void setRGBUncoupled(TColor color);
     // Rebuilds the string in the current notation, puts it into the box and returns it.
     QString HexString();
     TLanguage LangType() const;

@@ -104,7 +104,7 @@ QList<SheetText> buildSheetTexts()
              QStringLiteral("  becomes"),
              QStringLiteral("     Browser Safe               #FF6633"),
              QString(),
-             QStringLiteral("  An undo button is planned for a later version."),
+             QStringLiteral("  To undo it: Ctrl+Z, or right-click the preview."),
          }},
         {QStringLiteral("hlp_shapes"), QStringLiteral("Rectangle, Ellipse and Text"),
          {

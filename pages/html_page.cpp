@@ -6,6 +6,7 @@
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
 #include "pages/group_menu.h"
+#include "pages/page_history.h"
 #include "pages/randomrgb.h"
 #include "platform/application.h"
 #include "platform/colors.h"
@@ -21,8 +22,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
@@ -339,10 +342,9 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
                              re_stylefont);
 
     // The texts the page starts with, not the ones it builds: each stays until its first rebuild.
-    setBoxText(re_body1, QStringLiteral(R"(<body bgcolor="#FFFFFF"  text="#000000"   link="#0000FF"  )"
-                                        R"(alink="#00FF00" vlink="#FF00FF">)"));
-    setBoxText(re_fonttag, QStringLiteral(R"(<font color="#000000"></font>)"));
-    setBoxText(re_stylefont, QStringLiteral("P {color: #000000}"));
+    setBoxText(re_body1, pages::FirstText(pages::ShownText::BodyTag));
+    setBoxText(re_fonttag, pages::FirstText(pages::ShownText::FontTag));
+    setBoxText(re_stylefont, pages::FirstText(pages::ShownText::CssFontRule));
 
     // Only now: the layout's colours and index above must reach no handler.
     html_group->setOnChange([this](QObject *sender) { html_groupChange(sender); });
@@ -357,6 +359,10 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     platform::ConnectHandler(lbl_alink, &TPreviewLabel::clicked, this, &THtmlPage::lbl_alinkClick);
     platform::ConnectHandler(lbl_fonttag, &TPreviewLabel::clicked, this, &THtmlPage::lbl_fonttagClick);
     platform::ConnectHandler(lbl_vlink, &TPreviewLabel::clicked, this, &THtmlPage::lbl_vlinkClick);
+    // A right click on the preview, on a label too, opens the undo menu; a left click still chooses a tag.
+    pnl_bkgrnd->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pnl_bkgrnd, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &place) { platform::Guard([&]() { popupMenu(place); }); });
 }
 
 THtmlPage::~THtmlPage() = default;
@@ -367,10 +373,9 @@ THtmlPage::~THtmlPage() = default;
 void THtmlPage::InitStyleBody()
 {
     re_stylebody->clear();
-    re_stylebody->appendPlainText(QStringLiteral("Body { background-color: #FFFFFF;  color: #000000; }"));
-    re_stylebody->appendPlainText(QStringLiteral("A:link { color: #0000FF }"));
-    re_stylebody->appendPlainText(QStringLiteral("A:active { color: #00FF00 }"));
-    re_stylebody->appendPlainText(QStringLiteral("A:visited { color: #FF00FF }"));
+    for (const pages::ShownText line : {pages::ShownText::CssBodyRule, pages::ShownText::CssLinkRule,
+                                        pages::ShownText::CssActiveRule, pages::ShownText::CssVisitedRule})
+        re_stylebody->appendPlainText(pages::FirstText(line));
     re_stylebody->moveCursor(QTextCursor::Start);
 }
 
@@ -446,13 +451,23 @@ void THtmlPage::RebuildStyleLine(int line)
     default:
         throw std::out_of_range("CSS line out of range");
     }
+    setStyleLine(line, text);
+}
+
+QString THtmlPage::StyleLine(int line) const
+{
     const QTextBlock block = re_stylebody->document()->findBlockByNumber(line);
     if (!block.isValid())
         throw std::out_of_range("CSS line out of range");
-    if (block.text() == text)
+    return block.text();
+}
+
+void THtmlPage::setStyleLine(int line, const QString &text)
+{
+    if (StyleLine(line) == text)
         return;
     // In place: the other lines, and a selection in them, stay where they are.
-    QTextCursor cursor(block);
+    QTextCursor cursor(re_stylebody->document()->findBlockByNumber(line));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);
 }
@@ -468,8 +483,13 @@ void THtmlPage::RebuildFontTexts()
 
 void THtmlPage::html_groupChange(QObject *)
 {
+    // An undo puts back every colour and text itself.
+    if (m_history && m_history->restoring())
+        return;
     const TColor colour = html_group->RGB();
     const int index = rg_html->ItemIndex();
+    if (!m_choosing && index >= 0 && index < TagCount)
+        work(QLatin1String(Tags[index].item) + QStringLiteral(" Color"));
     if (index >= 0 && index < TagCount) {
         SetTagColour(tagAt(index), colour);
         for (const HtmlText text : colour::TextsOfTag(tagAt(index))) {
@@ -492,7 +512,11 @@ void THtmlPage::rg_htmlClick(QObject *)
         html_group->setGrouped(HtmlTagGrouped.at(std::size_t(tag)));
     }
     SelectedHtmlTag = tag;
-    html_group->setRGB(TagColour(tagAt(tag)));
+    // An undo that chooses the tag puts back the group's colour itself.
+    if (!m_history || !m_history->restoring()) {
+        const QScopedValueRollback<bool> choosing(m_choosing, true);
+        html_group->setRGB(TagColour(tagAt(tag)));
+    }
     color_box->setTitle(QLatin1String(info.caption));
     color_box->setAccessibleName(QLatin1String(info.item));
     html_group->setAccessibleName(QLatin1String(info.item) + QStringLiteral(" colour"));
@@ -500,6 +524,7 @@ void THtmlPage::rg_htmlClick(QObject *)
 
 void THtmlPage::netscape_htmlClick(QObject *)
 {
+    work(QStringLiteral("Browser Safe"));
     for (const HtmlTag tag : {HtmlTag::Background, HtmlTag::BodyText, HtmlTag::Link, HtmlTag::ActiveLink,
                               HtmlTag::VisitedLink, HtmlTag::FontTag})
         SetTagColour(tag, colour::NearestSafeColor(SafePalette, TagColour(tag)));
@@ -512,6 +537,7 @@ void THtmlPage::netscape_htmlClick(QObject *)
 
 void THtmlPage::rand_htmlClick(QObject *)
 {
+    work(QStringLiteral("Randomize"));
     RandomRGB(html_group);
 }
 
@@ -543,6 +569,105 @@ void THtmlPage::lbl_fonttagClick(QObject *)
 void THtmlPage::lbl_vlinkClick(QObject *)
 {
     rg_html->setItemIndex(int(HtmlTag::VisitedLink));
+}
+
+// ---- Undo and redo
+// ------------------------------------------------------------------------------------------
+
+void THtmlPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_history) {
+        m_history = new pages::TPageHistory<pages::HtmlPageState>(
+            this, [this]() { return State(); },
+            [this](const pages::HtmlPageState &state) { setState(state); });
+    }
+}
+
+void THtmlPage::work(const QString &what)
+{
+    if (m_history)
+        m_history->noteWork(what);
+}
+
+QString THtmlPage::ShownText(pages::ShownText text) const
+{
+    switch (text) {
+    case pages::ShownText::BodyTag:
+        return re_body1->text();
+    case pages::ShownText::CssBodyRule:
+    case pages::ShownText::CssLinkRule:
+    case pages::ShownText::CssActiveRule:
+    case pages::ShownText::CssVisitedRule:
+        return StyleLine(int(text) - int(pages::ShownText::CssBodyRule));
+    case pages::ShownText::FontTag:
+        return re_fonttag->text();
+    case pages::ShownText::CssFontRule:
+        return re_stylefont->text();
+    }
+    throw std::out_of_range("HTML text out of range");
+}
+
+void THtmlPage::setShownText(pages::ShownText text, const QString &shown)
+{
+    switch (text) {
+    case pages::ShownText::BodyTag:
+        setBoxText(re_body1, shown);
+        return;
+    case pages::ShownText::CssBodyRule:
+    case pages::ShownText::CssLinkRule:
+    case pages::ShownText::CssActiveRule:
+    case pages::ShownText::CssVisitedRule:
+        setStyleLine(int(text) - int(pages::ShownText::CssBodyRule), shown);
+        return;
+    case pages::ShownText::FontTag:
+        setBoxText(re_fonttag, shown);
+        return;
+    case pages::ShownText::CssFontRule:
+        setBoxText(re_stylefont, shown);
+        return;
+    }
+    throw std::out_of_range("HTML text out of range");
+}
+
+pages::HtmlPageState THtmlPage::State() const
+{
+    pages::HtmlPageState state;
+    for (int tag = 0; tag < TagCount; ++tag)
+        state.tags.at(std::size_t(tag)) = TagColour(tagAt(tag));
+    state.group = html_group->RGB();
+    state.selectedTag = rg_html->ItemIndex();
+    for (int i = 0; i < pages::ShownTextCount; ++i) {
+        const auto text = pages::ShownText(i);
+        state.setShowsFirst(text, ShownText(text) == pages::FirstText(text));
+    }
+    return state;
+}
+
+void THtmlPage::setState(const pages::HtmlPageState &state)
+{
+    // The tag first, as a user chooses it (its Grouped state comes with it), so that the user sees what
+    // changes; its colour is put back below, uncoupled.
+    if (rg_html->ItemIndex() != state.selectedTag)
+        rg_html->setItemIndex(state.selectedTag);
+    if (html_group->RGB() != state.group)
+        html_group->setRGBUncoupled(state.group);
+    for (int tag = 0; tag < TagCount; ++tag)
+        SetTagColour(tagAt(tag), state.tags.at(std::size_t(tag)));
+    for (int i = 0; i < pages::ShownTextCount; ++i)
+        setShownText(pages::ShownText(i), pages::ShownTextOf(state, pages::ShownText(i)));
+}
+
+void THtmlPage::popupMenu(const QPoint &place)
+{
+    if (!m_history)
+        return;
+    if (!pm_html) {
+        pm_html = new QMenu(this);
+        pm_html->setObjectName(QStringLiteral("pm_html"));
+        m_history->addItemsTo(pm_html);
+    }
+    pm_html->popup(pnl_bkgrnd->mapToGlobal(place));
 }
 
 #include "html_page.moc"

@@ -5,16 +5,21 @@
 #include "colour/htmltexts.h"
 #include "colour/tcolor.h"
 #include "controls/notify.h"
+#include "pages/page_state.h"
 
 #include <QWidget>
 #include <array>
 
 class QGroupBox;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 class TRGBSlider;
 
+namespace pages {
+class THistory;
+}
 namespace colour {
 class TSafePalette;
 }
@@ -40,7 +45,22 @@ public:
     void InitStyleBody();
     void InitTagState();
 
+    // What the page shows as the user's work, and putting it back: the tag it belongs to is selected.
+    pages::HtmlPageState State() const;
+    void setState(const pages::HtmlPageState &state);
+
+protected:
+    // The history starts with the page's first showing; nothing of it is made before.
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void work(const QString &what);
+    void popupMenu(const QPoint &place);
+    QString StyleLine(int line) const;
+    void setStyleLine(int line, const QString &text);
+    QString ShownText(pages::ShownText text) const;
+    void setShownText(pages::ShownText text, const QString &shown);
+
     void html_groupChange(QObject *Sender);
     void rg_htmlClick(QObject *Sender);
     void netscape_htmlClick(QObject *Sender);
@@ -87,4 +107,8 @@ private:
     QLineEdit *re_fonttag = nullptr;
     widgets::Label *lbl_fontSS = nullptr;
     QLineEdit *re_stylefont = nullptr;
+    QMenu *pm_html = nullptr;
+    pages::THistory *m_history = nullptr;
+    // While a tag is chosen, the colour it loads is a view, not a change of the user's.
+    bool m_choosing = false;
 };

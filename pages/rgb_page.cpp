@@ -5,6 +5,7 @@
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
 #include "pages/group_menu.h"
+#include "pages/page_history.h"
 #include "pages/randomrgb.h"
 #include "pages/text_options.h"
 #include "platform/application.h"
@@ -266,7 +267,8 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     // The ellipse and the lines leave a right click unanswered, so it reaches the rectangle from them too.
     rectangle->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(rectangle, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &place) { pm_panel->popup(rectangle->mapToGlobal(place)); });
+            [this](const QPoint &place) { platform::Guard([&]() { popupMenu(place); }); });
+    rgbopt_box->setOnWork([this](const QString &what) { work(what); });
 
     platform::ConnectHandler(HexType_dropdown, &QComboBox::currentTextChanged, this,
                              &TRgbPage::HexType_dropdownChange);
@@ -327,12 +329,14 @@ void TRgbPage::PlaceTextLines()
 
 void TRgbPage::rect_groupChange(QObject *)
 {
+    work(QStringLiteral("Rectangle Color"));
     rectangle->setColor(platform::ToQColor(rect_group->RGB()));
     showValue(rectangle, QStringLiteral("Rectangle"), rect_group->HexString());
 }
 
 void TRgbPage::elli_groupChange(QObject *)
 {
+    work(QStringLiteral("Ellipse Color"));
     const QColor colour = platform::ToQColor(elli_group->RGB());
     ellipse->setFillColor(colour);
     ellipse->setOutlineColor(colour);
@@ -341,6 +345,7 @@ void TRgbPage::elli_groupChange(QObject *)
 
 void TRgbPage::text_groupChange(QObject *)
 {
+    work(QStringLiteral("Text Color"));
     const QColor colour = platform::ToQColor(text_group->RGB());
     setTextColour(text1, colour);
     setTextColour(text2, colour);
@@ -351,6 +356,7 @@ void TRgbPage::text_groupChange(QObject *)
 
 void TRgbPage::randomize_btnClick(QObject *)
 {
+    work(QStringLiteral("Randomize"));
     // A draw equal to the channel's value fires nothing, so each element is brought up to date here too.
     RandomRGB(rect_group);
     rect_groupChange(rect_group);
@@ -379,6 +385,7 @@ void TRgbPage::HexType_dropdownChange(QObject *)
 
 void TRgbPage::netscape_rgbClick(QObject *)
 {
+    work(QStringLiteral("Browser Safe"));
     for (TRGBSlider *group : {rect_group, elli_group, text_group})
         group->setRGB(colour::NearestSafeColor(SafePalette, group->RGB()));
 }
@@ -402,4 +409,53 @@ void TRgbPage::CopyEllipseClick(QObject *)
 void TRgbPage::CopyTextClick(QObject *)
 {
     platform::SetClipboardText(text_group->HexString());
+}
+
+// ---- Undo and redo
+// ------------------------------------------------------------------------------------------
+
+void TRgbPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_history) {
+        m_history = new pages::TPageHistory<pages::RgbPageState>(
+            this, [this]() { return State(); },
+            [this](const pages::RgbPageState &state) { setState(state); });
+    }
+}
+
+void TRgbPage::work(const QString &what)
+{
+    if (m_history)
+        m_history->noteWork(what);
+}
+
+pages::RgbPageState TRgbPage::State() const
+{
+    pages::RgbPageState state;
+    state.colours = {rect_group->RGB(), elli_group->RGB(), text_group->RGB()};
+    state.lines = {rgbopt_box->LineState(0), rgbopt_box->LineState(1)};
+    return state;
+}
+
+void TRgbPage::setState(const pages::RgbPageState &state)
+{
+    TRGBSlider *const groups[] = {rect_group, elli_group, text_group};
+    for (std::size_t i = 0; i < state.colours.size(); ++i) {
+        // Uncoupled: the colours come back as they were, whatever Grouped shows now.
+        if (groups[i]->RGB() != state.colours.at(i))
+            groups[i]->setRGBUncoupled(state.colours.at(i));
+    }
+    rgbopt_box->setLineState(0, state.lines.at(0));
+    rgbopt_box->setLineState(1, state.lines.at(1));
+}
+
+void TRgbPage::popupMenu(const QPoint &place)
+{
+    // The two items join the menu the first time it opens.
+    if (!m_undoItems && m_history) {
+        m_history->addItemsTo(pm_panel);
+        m_undoItems = true;
+    }
+    pm_panel->popup(rectangle->mapToGlobal(place));
 }

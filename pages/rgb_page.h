@@ -2,6 +2,8 @@
 // read back in the chosen notation; the Text Options panel lies on it.
 #pragma once
 
+#include "pages/page_state.h"
+
 #include <QWidget>
 
 class QAction;
@@ -12,6 +14,9 @@ class QPushButton;
 class TRGBSlider;
 class TTextOptions;
 
+namespace pages {
+class THistory;
+}
 namespace colour {
 class TSafePalette;
 }
@@ -40,7 +45,18 @@ public:
     void FillFontLists();
     void PlaceTextLines();
 
+    // What the page shows as the user's work, and putting it back as the user's own changes would.
+    pages::RgbPageState State() const;
+    void setState(const pages::RgbPageState &state);
+
+protected:
+    // The history starts with the page's first showing; nothing of it is made before.
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void work(const QString &what);
+    void popupMenu(const QPoint &place);
+
     void rect_groupChange(QObject *Sender);
     void elli_groupChange(QObject *Sender);
     void text_groupChange(QObject *Sender);
@@ -75,4 +91,6 @@ private:
     QAction *CopyRectangle = nullptr;
     QAction *CopyEllipse = nullptr;
     QAction *CopyText = nullptr;
+    pages::THistory *m_history = nullptr;
+    bool m_undoItems = false;
 };

@@ -1,6 +1,8 @@
 // The Text Options panel: wording, face, size and alignment of the preview's two text lines.
 #include "pages/text_options.h"
 
+#include "pages/lineplace.h"
+
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
@@ -16,27 +18,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QValidator>
-#include <algorithm>
 
 namespace {
-
-constexpr int Margin = 10;
-// The alignments selected as laid out: the upper line left, the lower line right.
-constexpr int UpperStart = 0;
-constexpr int LowerStart = 2;
 
 QFont controlFont()
 {
     return platform::ControlFont();
-}
-
-qsizetype lineEnd(const QString &text, qsizetype from = 0)
-{
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r'))
-            return i;
-    }
-    return text.size();
 }
 
 // A one-line box holds one line: of a pasted or dropped text it keeps the first line, as the platform's own
@@ -48,13 +35,7 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        const qsizetype end = lineEnd(input);
-        if (end == input.size())
-            return Acceptable;
-        // The inserted text ends at the cursor; what followed it before the insertion stays.
-        const qsizetype rest = std::max<qsizetype>(pos, end);
-        input = input.left(end) + input.mid(rest, lineEnd(input, rest) - rest);
-        pos = int(end);
+        pages::KeepFirstLine(input, pos);
         return Acceptable;
     }
 };
@@ -128,30 +109,139 @@ void fitToText(QWidget *line)
 
 void placeLine(QWidget *line, int alignment, int width)
 {
-    int left = 0;
-    switch (alignment) {
-    case 0:
-        left = Margin;
-        break;
-    case 1:
-        // Each width is halved on its own, so an odd pair lands one pixel right of the exact centre.
-        left = width / 2 - line->width() / 2;
-        break;
-    case 2:
-        left = width - Margin - line->width();
-        break;
-    default:
-        return;
-    }
-    line->move(left, line->y());
+    if (const std::optional<int> left = pages::LineLeft(alignment, width, line->width()))
+        line->move(*left, line->y());
+}
+
+constexpr TLineOptions::Layout UpperLayout{
+    "uptxt", "Upper Text:", "Upper text", "Velloran", pages::AlignLeft, 23, 45, 75, 100};
+constexpr TLineOptions::Layout LowerLayout{"lwrtxt", "Lower Text:", "Lower text", "Labs", pages::AlignRight,
+                                           180,      202,           233,          260};
+
+const QString StartFace = QStringLiteral("Times New Roman");
+// The row of "20" in a size list from 4 to 40.
+constexpr int StartSizeRow = 20 - 4;
+
+QString named(const char *prefix, const char *role)
+{
+    return QLatin1String(prefix) + QLatin1Char('_') + QLatin1String(role);
 }
 
 } // namespace
 
+TLineOptions::TLineOptions(widgets::Label *line, QWidget *rectangle, const Layout &layout)
+    : m_line(line), m_rectangle(rectangle), m_layout(layout)
+{}
+
+void TLineOptions::build(QWidget *box)
+{
+    const QString spoken = QLatin1String(m_layout.spoken);
+    m_caption = makeLabel(box, named(m_layout.prefix, "lbl"), QLatin1String(m_layout.caption),
+                          QPoint(10, m_layout.captionTop));
+    m_edit = makeEdit(box, named(m_layout.prefix, "edit"), QLatin1String(m_layout.text), spoken,
+                      QRect(20, m_layout.editTop, 200, 21));
+    m_caption->setBuddy(m_edit);
+    m_font = makeList(box, named(m_layout.prefix, "font"), spoken + QStringLiteral(" font"),
+                      QRect(20, m_layout.fontTop, 145, 21));
+    m_font->setEditText(QStringLiteral("Times New Roman"));
+    m_size = makeSizeList(box, named(m_layout.prefix, "size"), spoken + QStringLiteral(" size in points"),
+                          QRect(173, m_layout.fontTop, 48, 21));
+    m_align = makeAlignment(box, named(m_layout.prefix, "align"), spoken + QStringLiteral(" alignment"),
+                            m_layout.startAlignment, QRect(20, m_layout.alignTop, 202, 37));
+}
+
+QList<QWidget *> TLineOptions::tabOrder() const
+{
+    return {m_edit, m_font, m_size, m_align};
+}
+
+void TLineOptions::editChange()
+{
+    m_line->setText(m_edit->text());
+    fitToText(m_line);
+    align();
+}
+
+void TLineOptions::fontChange()
+{
+    QFont font = m_line->font();
+    font.setFamily(m_font->currentText());
+    m_line->setFont(font);
+    fitToText(m_line);
+    align();
+}
+
+void TLineOptions::sizeChange()
+{
+    // A text that is no whole number stops here, with the line as it was.
+    const int points = platform::StrToInt(m_size->currentText());
+    m_points = points;
+    QFont font = m_line->font();
+    platform::SetPointSize(font, points);
+    m_line->setFont(font);
+    fitToText(m_line);
+    align();
+}
+
+pages::TextLineState TLineOptions::state() const
+{
+    if (!m_edit)
+        return {QLatin1String(m_layout.text), StartFace, -1, StartSizeRow, QStringLiteral("20"), 20,
+                m_layout.startAlignment};
+    return {m_edit->text(),         m_font->currentText(), m_font->currentIndex(),
+            m_size->currentIndex(), m_size->currentText(), m_points,
+            m_align->ItemIndex()};
+}
+
+namespace {
+
+// Shows the row and the text as the user left them.
+void showInList(QComboBox *list, int index, const QString &text)
+{
+    if (list->currentIndex() != index)
+        list->setCurrentIndex(index);
+    if (list->currentText() != text)
+        list->setEditText(text);
+}
+
+} // namespace
+
+void TLineOptions::setState(const pages::TextLineState &state)
+{
+    if (!m_edit || state == this->state())
+        return;
+    {
+        // The controls quietly, then the line at once: a size text that is no number would raise the size
+        // box's error, and the line keeps the size it took last.
+        const QSignalBlocker edit(m_edit);
+        const QSignalBlocker font(m_font);
+        const QSignalBlocker size(m_size);
+        const QSignalBlocker alignment(m_align);
+        if (m_edit->text() != state.text)
+            m_edit->setText(state.text);
+        showInList(m_font, state.fontIndex, state.font);
+        showInList(m_size, state.sizeIndex, state.sizeText);
+        m_align->setItemIndex(state.alignment);
+    }
+    m_points = state.points;
+    m_line->setText(state.text);
+    QFont font = m_line->font();
+    font.setFamily(state.font);
+    platform::SetPointSize(font, state.points);
+    m_line->setFont(font);
+    fitToText(m_line);
+    align();
+}
+
+void TLineOptions::align()
+{
+    placeLine(m_line, m_align ? m_align->ItemIndex() : m_layout.startAlignment, m_rectangle->width());
+}
+
 TTextOptions::TTextOptions(widgets::Label *upperLine, widgets::Label *lowerLine, QWidget *rectangle,
                            QWidget *page)
-    : QGroupBox(QStringLiteral(" O P T I O N S "), page), text1(upperLine), text2(lowerLine),
-      rectangle(rectangle)
+    : QGroupBox(QStringLiteral(" O P T I O N S "), page), upper(upperLine, rectangle, UpperLayout),
+      lower(lowerLine, rectangle, LowerLayout)
 {
     setObjectName(QStringLiteral("rgbopt_box"));
     widgets::UseClassicFrame(this);
@@ -167,7 +257,7 @@ TTextOptions::TTextOptions(widgets::Label *upperLine, widgets::Label *lowerLine,
 
 void TTextOptions::setVisible(bool visible)
 {
-    if (visible && !uptxt_edit)
+    if (visible && !built())
         build();
     QGroupBox::setVisible(visible);
 }
@@ -175,34 +265,13 @@ void TTextOptions::setVisible(bool visible)
 void TTextOptions::build()
 {
     // Created in tab order.
-    uptxt_lbl = makeLabel(this, QStringLiteral("uptxt_lbl"), QStringLiteral("Upper Text:"), QPoint(10, 23));
-    uptxt_edit = makeEdit(this, QStringLiteral("uptxt_edit"), QStringLiteral("Velloran"),
-                          QStringLiteral("Upper text"), QRect(20, 45, 200, 21));
-    uptxt_lbl->setBuddy(uptxt_edit);
-    uptxt_font = makeList(this, QStringLiteral("uptxt_font"), QStringLiteral("Upper text font"),
-                          QRect(20, 75, 145, 21));
-    uptxt_font->setEditText(QStringLiteral("Times New Roman"));
-    uptxt_size = makeSizeList(this, QStringLiteral("uptxt_size"), QStringLiteral("Upper text size in points"),
-                              QRect(173, 75, 48, 21));
-    uptxt_align = makeAlignment(this, QStringLiteral("uptxt_align"), QStringLiteral("Upper text alignment"),
-                                UpperStart, QRect(20, 100, 202, 37));
+    upper.build(this);
 
     rgbopt_separator = new widgets::RainbowBar(Qt::Horizontal, false, this);
     rgbopt_separator->setObjectName(QStringLiteral("rgbopt_separator"));
     rgbopt_separator->setGeometry(1, 155, 228, 5);
 
-    lwrtxt_lbl =
-        makeLabel(this, QStringLiteral("lwrtxt_lbl"), QStringLiteral("Lower Text:"), QPoint(10, 180));
-    lwrtxt_edit = makeEdit(this, QStringLiteral("lwrtxt_edit"), QStringLiteral("Labs"),
-                           QStringLiteral("Lower text"), QRect(20, 202, 200, 21));
-    lwrtxt_lbl->setBuddy(lwrtxt_edit);
-    lwrtxt_font = makeList(this, QStringLiteral("lwrtxt_font"), QStringLiteral("Lower text font"),
-                           QRect(20, 233, 145, 21));
-    lwrtxt_font->setEditText(QStringLiteral("Times New Roman"));
-    lwrtxt_size = makeSizeList(this, QStringLiteral("lwrtxt_size"),
-                               QStringLiteral("Lower text size in points"), QRect(173, 233, 48, 21));
-    lwrtxt_align = makeAlignment(this, QStringLiteral("lwrtxt_align"), QStringLiteral("Lower text alignment"),
-                                 LowerStart, QRect(20, 260, 202, 37));
+    lower.build(this);
 
     rgbopt_hide = new widgets::TPanel(this);
     rgbopt_hide->setObjectName(QStringLiteral("rgbopt_hide"));
@@ -217,26 +286,22 @@ void TTextOptions::build()
     rgbopt_hide->setFocusPolicy(Qt::NoFocus);
     rgbopt_hide->setCursor(Qt::PointingHandCursor);
 
-    QWidget::setTabOrder(uptxt_edit, uptxt_font);
-    QWidget::setTabOrder(uptxt_font, uptxt_size);
-    QWidget::setTabOrder(uptxt_size, uptxt_align);
-    QWidget::setTabOrder(uptxt_align, lwrtxt_edit);
-    QWidget::setTabOrder(lwrtxt_edit, lwrtxt_font);
-    QWidget::setTabOrder(lwrtxt_font, lwrtxt_size);
-    QWidget::setTabOrder(lwrtxt_size, lwrtxt_align);
+    const QList<QWidget *> order = upper.tabOrder() + lower.tabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 
     platform::ConnectHandler(rgbopt_hide, &widgets::TPanel::clicked, this, &TTextOptions::rgbopt_hideClick);
-    platform::ConnectHandler(uptxt_edit, &QLineEdit::textChanged, this, &TTextOptions::uptxt_editChange);
-    platform::ConnectHandler(lwrtxt_edit, &QLineEdit::textChanged, this, &TTextOptions::lwrtxt_editChange);
+    platform::ConnectHandler(upper.edit(), &QLineEdit::textChanged, this, &TTextOptions::uptxt_editChange);
+    platform::ConnectHandler(lower.edit(), &QLineEdit::textChanged, this, &TTextOptions::lwrtxt_editChange);
     // Typing and picking from the list alike change the box's text.
     const auto textChanged = &QComboBox::currentTextChanged;
-    platform::ConnectHandler(uptxt_font, textChanged, this, &TTextOptions::uptxt_fontChange);
-    platform::ConnectHandler(lwrtxt_font, textChanged, this, &TTextOptions::lwrtxt_fontChange);
-    platform::ConnectHandler(uptxt_size, textChanged, this, &TTextOptions::uptxt_sizeChange);
-    platform::ConnectHandler(lwrtxt_size, textChanged, this, &TTextOptions::lwrtxt_sizeChange);
-    platform::ConnectHandler(uptxt_align, &widgets::TRadioGroup::clicked, this,
+    platform::ConnectHandler(upper.fontList(), textChanged, this, &TTextOptions::uptxt_fontChange);
+    platform::ConnectHandler(lower.fontList(), textChanged, this, &TTextOptions::lwrtxt_fontChange);
+    platform::ConnectHandler(upper.sizeList(), textChanged, this, &TTextOptions::uptxt_sizeChange);
+    platform::ConnectHandler(lower.sizeList(), textChanged, this, &TTextOptions::lwrtxt_sizeChange);
+    platform::ConnectHandler(upper.alignment(), &widgets::TRadioGroup::clicked, this,
                              &TTextOptions::uptxt_alignClick);
-    platform::ConnectHandler(lwrtxt_align, &widgets::TRadioGroup::clicked, this,
+    platform::ConnectHandler(lower.alignment(), &widgets::TRadioGroup::clicked, this,
                              &TTextOptions::lwrtxt_alignClick);
     fillFontLists();
 }
@@ -247,7 +312,7 @@ void TTextOptions::build()
 void TTextOptions::FillFontLists()
 {
     m_screenFonts = platform::ScreenFonts();
-    if (uptxt_edit)
+    if (built())
         fillFontLists();
 }
 
@@ -256,7 +321,7 @@ void TTextOptions::fillFontLists()
     if (!m_screenFonts)
         return;
     const QStringList &fonts = *m_screenFonts;
-    for (QComboBox *list : {uptxt_font, lwrtxt_font}) {
+    for (QComboBox *list : {upper.fontList(), lower.fontList()}) {
         // Filling an empty list selects its first entry; the box must go on showing its face, and no line
         // may take another one meanwhile.
         const QSignalBlocker quiet(list);
@@ -276,75 +341,82 @@ void TTextOptions::rgbopt_hideClick(QObject *)
     hide();
 }
 
+pages::TextLineState TTextOptions::LineState(int line) const
+{
+    pages::TextLineState state = (line == 0 ? upper : lower).state();
+    // Not built yet: the row its font list will select once filled.
+    if (!built() && m_screenFonts)
+        state.fontIndex = int(m_screenFonts->indexOf(StartFace));
+    return state;
+}
+
+void TTextOptions::setLineState(int line, const pages::TextLineState &state)
+{
+    (line == 0 ? upper : lower).setState(state);
+}
+
+void TTextOptions::work(const char *what) const
+{
+    if (m_onWork)
+        m_onWork(QLatin1String(what));
+}
+
+// The handlers keep their names; each line's part does the work.
+
 void TTextOptions::uptxt_editChange(QObject *)
 {
-    text1->setText(uptxt_edit->text());
-    fitToText(text1);
-    upper_align();
+    work("Upper Text");
+    upper.editChange();
 }
 
 void TTextOptions::lwrtxt_editChange(QObject *)
 {
-    text2->setText(lwrtxt_edit->text());
-    fitToText(text2);
-    lower_align();
+    work("Lower Text");
+    lower.editChange();
 }
 
 void TTextOptions::uptxt_fontChange(QObject *)
 {
-    QFont font = text1->font();
-    font.setFamily(uptxt_font->currentText());
-    text1->setFont(font);
-    fitToText(text1);
-    upper_align();
+    work("Upper Text Font");
+    upper.fontChange();
 }
 
 void TTextOptions::lwrtxt_fontChange(QObject *)
 {
-    QFont font = text2->font();
-    font.setFamily(lwrtxt_font->currentText());
-    text2->setFont(font);
-    fitToText(text2);
-    lower_align();
+    work("Lower Text Font");
+    lower.fontChange();
 }
 
 void TTextOptions::uptxt_sizeChange(QObject *)
 {
-    // A text that is no whole number stops here, with the line as it was.
-    const int points = platform::StrToInt(uptxt_size->currentText());
-    QFont font = text1->font();
-    platform::SetPointSize(font, points);
-    text1->setFont(font);
-    fitToText(text1);
-    upper_align();
+    work("Upper Text Size");
+    upper.sizeChange();
 }
 
 void TTextOptions::lwrtxt_sizeChange(QObject *)
 {
-    const int points = platform::StrToInt(lwrtxt_size->currentText());
-    QFont font = text2->font();
-    platform::SetPointSize(font, points);
-    text2->setFont(font);
-    fitToText(text2);
-    lower_align();
+    work("Lower Text Size");
+    lower.sizeChange();
 }
 
 void TTextOptions::uptxt_alignClick(QObject *)
 {
-    upper_align();
+    work("Upper Text Alignment");
+    upper.align();
 }
 
 void TTextOptions::lwrtxt_alignClick(QObject *)
 {
-    lower_align();
+    work("Lower Text Alignment");
+    lower.align();
 }
 
 void TTextOptions::upper_align()
 {
-    placeLine(text1, uptxt_align ? uptxt_align->ItemIndex() : UpperStart, rectangle->width());
+    upper.align();
 }
 
 void TTextOptions::lower_align()
 {
-    placeLine(text2, lwrtxt_align ? lwrtxt_align->ItemIndex() : LowerStart, rectangle->width());
+    lower.align();
 }

@@ -367,7 +367,7 @@ void tst_HelpPage::sheetTextIsTheGivenLinesExactly_data()
                                                 "  becomes",
                                                 "     Browser Safe               #FF6633",
                                                 "",
-                                                "  An undo button is planned for a later version."};
+                                                "  To undo it: Ctrl+Z, or right-click the preview."};
     QTest::newRow("hlp_support") << QStringList{"",
                                                 "     Thank-you for using Huemill.",
                                                 "",

@@ -1,0 +1,665 @@
+// Undo and redo on the RGB page and the HTML page, driven as a user drives them.
+#include "support/rgb_page_fixture.h"
+#include "support/seeds.h"
+#include "support/widget_snapshot.h"
+
+#include "colour/safepalette.h"
+#include "controls/rgbslider.h"
+#include "controls/vlslider.h"
+#include "pages/html_page.h"
+#include "pages/page_history.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+// What the user sees of the page; focus, cursors and the boxes' own undo are where the user left them.
+QStringList visibleState(const QWidget *page)
+{
+    static const QStringList ignored = {
+        "focus=", "undoAvailable=", "redoAvailable=", "modified=", "cursorPosition=", "selectedText=",
+        "hasSelectedText=", "inputMethodHints=", "isActiveWindow=",
+        // Radio buttons leave the Tab chain as the focus passes them.
+        "focusPolicy="};
+    QStringList kept;
+    for (const QString &line : widgetSnapshot(page)) {
+        if (line.contains(QLatin1String("_entry")) || line.startsWith(QLatin1String("tab order")))
+            continue;
+        const QString property = line.section(QLatin1Char(' '), 1);
+        if (std::any_of(ignored.begin(), ignored.end(),
+                        [&](const QString &name) { return property.startsWith(name); }))
+            continue;
+        // A channel's entry boxes are built on its readouts' first click and counted among its children.
+        static const QRegularExpression entries(QStringLiteral("(_slider#\\d+ spoken=.*) children=\\d+$"));
+        kept << QString(line).replace(entries, QStringLiteral("\\1"));
+    }
+    return kept;
+}
+
+QAction *item(QMenu *menu, const char *name)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    }
+    return nullptr;
+}
+
+void pressUndo(QWidget *at)
+{
+    QTest::keyClick(at, Qt::Key_Z, Qt::ControlModifier);
+}
+
+void pressRedo(QWidget *at, bool useY)
+{
+    if (useY)
+        QTest::keyClick(at, Qt::Key_Y, Qt::ControlModifier);
+    else
+        QTest::keyClick(at, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void wheel(QWidget *bar, int delta, quint64 time)
+{
+    const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+    QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    event.setTimestamp(time);
+    QApplication::sendEvent(bar, &event);
+}
+
+void drag(QSlider *bar, const QList<int> &steps)
+{
+    const int span = bar->maximum() - bar->minimum();
+    QPoint at(8 + (bar->width() - 16) * (bar->value() - bar->minimum()) / std::max(1, span),
+              bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    for (int step : steps) {
+        at.setX(std::clamp(at.x() + step, -20, bar->width() + 20));
+        QTest::mouseMove(bar, at);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+}
+
+QSlider *trackBar(TRGBSlider *group, int channel)
+{
+    TvlSlider *sliders[] = {group->RedSlider(), group->GreenSlider(), group->BlueSlider()};
+    return sliders[channel]->findChild<QSlider *>(QStringLiteral("trackbar"));
+}
+
+void clickButton(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+struct HtmlPageFixture
+{
+    HtmlPageFixture()
+    {
+        colour::InitSafePalette(SafePalette);
+        page.InitStyleBody();
+        page.InitTagState();
+    }
+    template<typename T> T *find(const char *name) { return page.findChild<T *>(QLatin1String(name)); }
+
+    colour::TSafePalette SafePalette;
+    THtmlPage page{SafePalette};
+    TRGBSlider *html_group = find<TRGBSlider>("html_group");
+    widgets::TRadioGroup *rg_html = find<widgets::TRadioGroup>("rg_html");
+    QToolButton *html_browsafe = find<QToolButton>("html_browsafe");
+    QToolButton *html_randomize = find<QToolButton>("html_randomize");
+    widgets::TPanel *pnl_bkgrnd = find<widgets::TPanel>("pnl_bkgrnd");
+    QLineEdit *re_body1 = find<QLineEdit>("re_body1");
+    QPlainTextEdit *re_stylebody = find<QPlainTextEdit>("re_stylebody");
+};
+
+template<typename Fixture> void showActive(Fixture &ui)
+{
+    ui.page.show();
+    ui.page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ui.page));
+}
+
+// The random user: each action returns whether it is work (a step when it changes what is shown) or a view.
+class Walker
+{
+public:
+    explicit Walker(quint32 seed) : m_random(seed) {}
+    int pick(int n) { return int(m_random.bounded(n)); }
+
+    // A slider moved by one input kind, or a value typed into a readout's box.
+    void moveSlider(TRGBSlider *group)
+    {
+        QSlider *bar = trackBar(group, pick(3));
+        switch (pick(5)) {
+        case 0:
+            drag(bar, {pick(61) - 30, pick(61) - 30, pick(61) - 30});
+            break;
+        case 1:
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              QPoint(pick(2) ? 2 : bar->width() - 3, bar->height() / 2));
+            break;
+        case 2: {
+            static const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+            QTest::keyClick(bar, keys[pick(6)]);
+            break;
+        }
+        case 3: {
+            // A burst, far in time from the last one.
+            m_time += 10000;
+            const int turns = 1 + pick(4);
+            const int delta = pick(2) ? 120 : -120;
+            for (int i = 0; i < turns; ++i)
+                wheel(bar, delta, m_time + quint64(i) * 40);
+            break;
+        }
+        default: {
+            const bool hex = pick(2);
+            auto *readout = bar->parentWidget()->findChild<QLabel *>(hex ? QStringLiteral("hex_readout")
+                                                                         : QStringLiteral("dec_readout"));
+            QTest::mouseClick(readout, Qt::LeftButton);
+            QWidget *entry = QApplication::focusWidget();
+            const int value = pick(256);
+            QTest::keyClicks(entry,
+                             hex ? QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'))
+                                 : QString::number(value));
+            QTest::keyClick(entry, Qt::Key_Return);
+            break;
+        }
+        }
+    }
+
+    QRandomGenerator m_random;
+    quint64 m_time = 0;
+};
+
+} // namespace
+
+class tst_PageHistory : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rgbWalkUndoesAndRedoesEveryStep_data()
+    {
+        addSeedRows("HUEMILL_UNDO_SEED", {1, 20261224, 3735928559u});
+    }
+    void rgbWalkUndoesAndRedoesEveryStep();
+    void htmlWalkUndoesAndRedoesEveryStep_data()
+    {
+        addSeedRows("HUEMILL_UNDO_SEED", {1, 20261224, 3735928559u});
+    }
+    void htmlWalkUndoesAndRedoesEveryStep();
+    void oneDragIsOneStep();
+    void aWheelBurstIsOneStep();
+    void ctrlZInATextBoxUndoesTheTyping();
+    void popupItemsNameTheirStep_data();
+    void popupItemsNameTheirStep();
+    void aNewStepDropsTheRedo();
+    void undoRestoresTheColoursWhateverGroupedShows();
+    void htmlUndoSelectsTheTagItRestores();
+    void htmlPreviewRightClickOffersUndo();
+    void historyKeepsTheLatestThousandSteps();
+};
+
+namespace {
+
+struct Step
+{
+    QStringList before;
+    QStringList after;
+    QList<int> viewsBefore;
+    QList<int> viewsAfter;
+};
+
+QString differ(const QStringList &a, const QStringList &b)
+{
+    return firstDifference(a, b);
+}
+
+} // namespace
+
+void tst_PageHistory::rgbWalkUndoesAndRedoesEveryStep()
+{
+    QFETCH(quint32, seed);
+    RgbPageFixture ui;
+    showActive(ui);
+    // The panel open, so that its controls are in reach and in view.
+    QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
+    Walker walk(seed);
+    TRGBSlider *groups[] = {ui.rect_group, ui.elli_group, ui.text_group};
+    const auto views = [&]() {
+        return QList<int>{ui.HexType_dropdown->currentIndex(), ui.rect_group->Grouped(),
+                          ui.elli_group->Grouped(), ui.text_group->Grouped()};
+    };
+    const auto setViews = [&](const QList<int> &shown) {
+        ui.HexType_dropdown->setCurrentIndex(shown.at(0));
+        for (int i = 0; i < 3; ++i)
+            groups[i]->setGrouped(TCheckBoxState(shown.at(i + 1)));
+    };
+
+    const QStringList start = visibleState(&ui.page);
+    QList<Step> steps;
+    QStringList last = start;
+    QList<int> lastViews = views();
+    for (int n = 0; n < 60; ++n) {
+        bool view = false;
+        switch (walk.pick(10)) {
+        case 0:
+        case 1:
+        case 2:
+            // Two of the three slider groups lie under the open panel: the text group is in reach.
+            walk.moveSlider(ui.text_group);
+            break;
+        case 3:
+            clickButton(ui.rgb_browsafe1);
+            break;
+        case 4:
+            clickButton(ui.rgb_randomize1);
+            break;
+        case 5:
+            view = true;
+            clickButton(ui.text_group->findChild<QCheckBox *>(QStringLiteral("grouped_box")));
+            break;
+        case 6:
+            view = true;
+            QTest::keyClick(ui.HexType_dropdown, walk.pick(2) ? Qt::Key_Down : Qt::Key_Up);
+            break;
+        case 7: {
+            QLineEdit *edit = walk.pick(2) ? ui.uptxt_edit : ui.lwrtxt_edit;
+            edit->setFocus();
+            if (walk.pick(3) == 0)
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, QString(QChar(u'a' + walk.pick(26))) + QChar(u'a' + walk.pick(26)));
+            break;
+        }
+        case 8: {
+            QComboBox *list = walk.pick(2) ? (walk.pick(2) ? ui.uptxt_font : ui.lwrtxt_font)
+                                           : (walk.pick(2) ? ui.uptxt_size : ui.lwrtxt_size);
+            list->setFocus();
+            QTest::keyClick(list, walk.pick(2) ? Qt::Key_Down : Qt::Key_Up);
+            break;
+        }
+        default: {
+            widgets::TRadioGroup *group = walk.pick(2) ? ui.uptxt_align : ui.lwrtxt_align;
+            clickButton(group->button(walk.pick(3)));
+            break;
+        }
+        }
+        // A click on the bare page ends any run of typing or turning.
+        QTest::mouseClick(&ui.page, Qt::LeftButton, {}, QPoint(3, 100));
+        const QStringList now = visibleState(&ui.page);
+        if (!view && now != last)
+            steps.append({last, now, lastViews, views()});
+        last = now;
+        lastViews = views();
+    }
+    QVERIFY(steps.size() > 10);
+
+    ui.rgb_browsafe1->setFocus();
+    for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+        pressUndo(ui.rgb_browsafe1);
+        setViews(steps.at(i).viewsBefore);
+        const QStringList now = visibleState(&ui.page);
+        QVERIFY2(
+            now == steps.at(i).before,
+            qPrintable(QStringLiteral("undo of step %1: %2").arg(i).arg(differ(now, steps.at(i).before))));
+    }
+    QCOMPARE(visibleState(&ui.page).size(), start.size());
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        pressRedo(ui.rgb_browsafe1, i % 2);
+        setViews(steps.at(i).viewsAfter);
+        const QStringList now = visibleState(&ui.page);
+        QVERIFY2(
+            now == steps.at(i).after,
+            qPrintable(QStringLiteral("redo of step %1: %2").arg(i).arg(differ(now, steps.at(i).after))));
+    }
+}
+
+void tst_PageHistory::htmlWalkUndoesAndRedoesEveryStep()
+{
+    QFETCH(quint32, seed);
+    HtmlPageFixture ui;
+    showActive(ui);
+    Walker walk(seed);
+    const auto views = [&]() { return QList<int>{ui.html_group->Grouped()}; };
+    const auto setViews = [&](const QList<int> &shown) {
+        ui.html_group->setGrouped(TCheckBoxState(shown.at(0)));
+    };
+    const char *previews[] = {"pnl_bkgrnd", "lbl_link",    "lbl_bodytext",
+                              "lbl_alink",  "lbl_fonttag", "lbl_vlink"};
+
+    QList<Step> steps;
+    QStringList last = visibleState(&ui.page);
+    QList<int> lastViews = views();
+    for (int n = 0; n < 60; ++n) {
+        bool view = false;
+        switch (walk.pick(7)) {
+        case 0:
+        case 1:
+            walk.moveSlider(ui.html_group);
+            break;
+        case 2:
+            clickButton(ui.html_browsafe);
+            break;
+        case 3:
+            clickButton(ui.html_randomize);
+            break;
+        case 4:
+            view = true;
+            clickButton(ui.html_group->findChild<QCheckBox *>(QStringLiteral("grouped_box")));
+            break;
+        case 5: {
+            view = true;
+            auto *preview = ui.find<QWidget>(previews[walk.pick(6)]);
+            // The background by a spot free of labels.
+            const QPoint at = preview == ui.pnl_bkgrnd ? QPoint(235, 52) : preview->rect().center();
+            QTest::mouseClick(preview, Qt::LeftButton, {}, at);
+            break;
+        }
+        default:
+            view = true;
+            clickButton(ui.rg_html->button(walk.pick(6)));
+            break;
+        }
+        QTest::mouseClick(&ui.page, Qt::LeftButton, {}, QPoint(262, 200));
+        const QStringList now = visibleState(&ui.page);
+        if (!view && now != last)
+            steps.append({last, now, lastViews, views()});
+        last = now;
+        lastViews = views();
+    }
+    QVERIFY(steps.size() > 10);
+
+    for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+        pressUndo(ui.html_browsafe);
+        setViews(steps.at(i).viewsBefore);
+        const QStringList now = visibleState(&ui.page);
+        QVERIFY2(
+            now == steps.at(i).before,
+            qPrintable(QStringLiteral("undo of step %1: %2").arg(i).arg(differ(now, steps.at(i).before))));
+    }
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        pressRedo(ui.html_browsafe, i % 2);
+        setViews(steps.at(i).viewsAfter);
+        const QStringList now = visibleState(&ui.page);
+        QVERIFY2(
+            now == steps.at(i).after,
+            qPrintable(QStringLiteral("redo of step %1: %2").arg(i).arg(differ(now, steps.at(i).after))));
+    }
+}
+
+void tst_PageHistory::oneDragIsOneStep()
+{
+    RgbPageFixture ui;
+    showActive(ui);
+    const QStringList before = visibleState(&ui.page);
+    QSlider *red = trackBar(ui.rect_group, 0);
+    drag(red, {25, 25, -10, 30});
+    const QStringList after = visibleState(&ui.page);
+    QVERIFY(after != before);
+    pressUndo(red);
+    QCOMPARE(visibleState(&ui.page), before);
+    // Nothing before the drag: the one undo took all of it.
+    pressUndo(red);
+    QCOMPARE(visibleState(&ui.page), before);
+    pressRedo(red, true);
+    QCOMPARE(visibleState(&ui.page), after);
+}
+
+void tst_PageHistory::aWheelBurstIsOneStep()
+{
+    RgbPageFixture ui;
+    showActive(ui);
+    QSlider *green = trackBar(ui.elli_group, 1);
+    const int start = green->value();
+    for (quint64 t : {1000, 1080, 1200, 1350})
+        wheel(green, 120, t);
+    const int burst = green->value();
+    QVERIFY(burst != start);
+    // Two seconds later: a burst of its own.
+    wheel(green, 120, 3500);
+    const int later = green->value();
+    pressUndo(green);
+    QCOMPARE(green->value(), burst);
+    pressUndo(green);
+    QCOMPARE(green->value(), start);
+    pressRedo(green, false);
+    pressRedo(green, false);
+    QCOMPARE(green->value(), later);
+}
+
+void tst_PageHistory::ctrlZInATextBoxUndoesTheTyping()
+{
+    RgbPageFixture ui;
+    showActive(ui);
+    QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
+    const TColor start = ui.text_group->RGB();
+    clickButton(ui.rgb_randomize1);
+    const TColor mixed = ui.text_group->RGB();
+    QVERIFY(mixed != start);
+    ui.uptxt_edit->setFocus();
+    QTest::keyClicks(ui.uptxt_edit, QStringLiteral("ia"));
+    QCOMPARE(ui.text1->text(), QStringLiteral("Vellorania"));
+
+    pressUndo(ui.uptxt_edit);
+    QCOMPARE(ui.uptxt_edit->text(), QStringLiteral("Velloran"));
+    QCOMPARE(ui.text1->text(), QStringLiteral("Velloran"));
+    QCOMPARE(ui.text_group->RGB(), mixed);
+    // The box has nothing left to undo: the page's own step comes next, and the typing left none.
+    pressUndo(ui.uptxt_edit);
+    QCOMPARE(ui.text_group->RGB(), start);
+    QCOMPARE(ui.text1->text(), QStringLiteral("Velloran"));
+}
+
+void tst_PageHistory::popupItemsNameTheirStep_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("browser safe") << "safe"
+                                  << "Undo Browser Safe";
+    QTest::newRow("randomize") << "random"
+                               << "Undo Randomize";
+    QTest::newRow("rectangle") << "rectangle"
+                               << "Undo Rectangle Color";
+    QTest::newRow("ellipse") << "ellipse"
+                             << "Undo Ellipse Color";
+    QTest::newRow("text") << "text"
+                          << "Undo Text Color";
+    QTest::newRow("upper line") << "upper"
+                                << "Undo Upper Text";
+    QTest::newRow("lower alignment") << "lower align"
+                                     << "Undo Lower Text Alignment";
+}
+
+void tst_PageHistory::popupItemsNameTheirStep()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, undo);
+    RgbPageFixture ui;
+    showActive(ui);
+    const auto open = [&]() {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                ui.rectangle->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(ui.rectangle, &event);
+        QTRY_VERIFY(ui.pm_panel->isVisible());
+    };
+    const auto close = [&]() {
+        ui.pm_panel->hide();
+        QTRY_VERIFY(!ui.pm_panel->isVisible());
+    };
+    open();
+    QList<QAction *> actions = ui.pm_panel->actions();
+    QCOMPARE(actions.size(), 6);
+    QVERIFY(actions.at(3)->isSeparator());
+    QAction *undoItem = item(ui.pm_panel, "Undo");
+    QAction *redoItem = item(ui.pm_panel, "Redo");
+    QCOMPARE(actions.at(4), undoItem);
+    QCOMPARE(actions.at(5), redoItem);
+    QCOMPARE(undoItem->text(), QStringLiteral("Undo"));
+    QCOMPARE(redoItem->text(), QStringLiteral("Redo"));
+    QVERIFY(!undoItem->isEnabled());
+    QVERIFY(!redoItem->isEnabled());
+    QCOMPARE(undoItem->shortcut(), QKeySequence(QKeySequence::Undo));
+    QVERIFY(!redoItem->shortcut().isEmpty());
+    close();
+
+    if (action == QLatin1String("upper") || action == QLatin1String("lower align"))
+        QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
+    if (action == QLatin1String("safe")) {
+        // From random colours, so that the snap changes something.
+        ui.rect_group->setRGB(TColor::fromRgb(1, 2, 3));
+        clickButton(ui.rgb_browsafe1);
+    } else if (action == QLatin1String("random")) {
+        clickButton(ui.rgb_randomize1);
+    } else if (action == QLatin1String("upper")) {
+        QTest::keyClicks(ui.uptxt_edit, QStringLiteral("xy"));
+    } else if (action == QLatin1String("lower align")) {
+        clickButton(ui.lwrtxt_align->button(0));
+    } else {
+        TRGBSlider *group = action == QLatin1String("rectangle") ? ui.rect_group
+                            : action == QLatin1String("ellipse") ? ui.elli_group
+                                                                 : ui.text_group;
+        QSlider *bar = trackBar(group, 2);
+        QTest::keyClick(bar, bar->value() < 128 ? Qt::Key_End : Qt::Key_Home);
+    }
+    open();
+    QCOMPARE(undoItem->text(), undo);
+    QVERIFY(undoItem->isEnabled());
+    QCOMPARE(redoItem->text(), QStringLiteral("Redo"));
+    QVERIFY(!redoItem->isEnabled());
+    undoItem->trigger();
+    close();
+    open();
+    QCOMPARE(undoItem->text(), QStringLiteral("Undo"));
+    QVERIFY(!undoItem->isEnabled());
+    QCOMPARE(redoItem->text(), QString(undo).replace(QLatin1String("Undo"), QLatin1String("Redo")));
+    QVERIFY(redoItem->isEnabled());
+    close();
+}
+
+void tst_PageHistory::aNewStepDropsTheRedo()
+{
+    RgbPageFixture ui;
+    showActive(ui);
+    QSlider *blue = trackBar(ui.text_group, 2);
+    QTest::keyClick(blue, Qt::Key_Home);
+    QTest::keyClick(blue, Qt::Key_End);
+    pressUndo(blue);
+    QCOMPARE(blue->value(), 0);
+    QTest::keyClick(blue, Qt::Key_PageDown);
+    const int moved = blue->value();
+    pressRedo(blue, true);
+    QCOMPARE(blue->value(), moved);
+    pressUndo(blue);
+    QCOMPARE(blue->value(), 0);
+}
+
+void tst_PageHistory::undoRestoresTheColoursWhateverGroupedShows()
+{
+    RgbPageFixture ui;
+    showActive(ui);
+    ui.rect_group->setGrouped(cbChecked);
+    const TColor start = ui.rect_group->RGB();
+    QSlider *red = trackBar(ui.rect_group, 0);
+    QTest::keyClick(red, Qt::Key_PageUp);
+    const TColor moved = ui.rect_group->RGB();
+    QVERIFY(moved != start);
+    pressUndo(red);
+    QCOMPARE(ui.rect_group->RGB(), start);
+    QCOMPARE(ui.rect_group->Grouped(), cbChecked);
+    ui.rect_group->setGrouped(cbUnchecked);
+    pressRedo(red, false);
+    QCOMPARE(ui.rect_group->RGB(), moved);
+}
+
+void tst_PageHistory::htmlUndoSelectsTheTagItRestores()
+{
+    HtmlPageFixture ui;
+    showActive(ui);
+    QSlider *red = trackBar(ui.html_group, 0);
+    // Background is chosen at start: this move is the page's first change.
+    QTest::keyClick(red, Qt::Key_Home);
+    clickButton(ui.rg_html->button(1));
+    QTest::keyClick(red, Qt::Key_End);
+    auto *link = ui.find<widgets::Label>("lbl_link");
+    QCOMPARE(link->palette().color(link->foregroundRole()), QColor(255, 0, 255));
+    clickButton(ui.rg_html->button(0));
+    QCOMPARE(ui.rg_html->ItemIndex(), 0);
+
+    pressUndo(red);
+    QCOMPARE(ui.rg_html->ItemIndex(), 1);
+    QCOMPARE(ui.find<QGroupBox>("color_box")->title(), QStringLiteral(" L I N K "));
+    QCOMPARE(ui.html_group->RGB(), TColor::fromRgb(0, 0, 255));
+    QCOMPARE(link->palette().color(link->foregroundRole()), QColor(0, 0, 255));
+
+    pressUndo(red);
+    QCOMPARE(ui.rg_html->ItemIndex(), 0);
+    QCOMPARE(ui.html_group->RGB(), TColor::fromRgb(255, 255, 255));
+    // Back at the start: the texts the page started with, byte for byte.
+    QCOMPARE(ui.re_body1->text(), pages::FirstText(pages::ShownText::BodyTag));
+    QCOMPARE(ui.re_stylebody->toPlainText(), QStringList({pages::FirstText(pages::ShownText::CssBodyRule),
+                                                          pages::FirstText(pages::ShownText::CssLinkRule),
+                                                          pages::FirstText(pages::ShownText::CssActiveRule),
+                                                          pages::FirstText(pages::ShownText::CssVisitedRule)})
+                                                 .join(QLatin1Char('\n')));
+    pressRedo(red, true);
+    QVERIFY(ui.re_body1->text() != pages::FirstText(pages::ShownText::BodyTag));
+}
+
+void tst_PageHistory::htmlPreviewRightClickOffersUndo()
+{
+    HtmlPageFixture ui;
+    showActive(ui);
+    clickButton(ui.html_randomize);
+    auto *label = ui.find<QWidget>("lbl_vlink");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), label->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(label, &event);
+    auto *menu = ui.find<QMenu>("pm_html");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(item(menu, "Undo")->text(), QStringLiteral("Undo Randomize"));
+    QVERIFY(item(menu, "Undo")->isEnabled());
+    QVERIFY(!item(menu, "Redo")->isEnabled());
+    menu->hide();
+    // A left click still chooses the tag.
+    QCOMPARE(ui.rg_html->ItemIndex(), 0);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(ui.rg_html->ItemIndex(), 5);
+}
+
+void tst_PageHistory::historyKeepsTheLatestThousandSteps()
+{
+    RgbPageFixture ui;
+    showActive(ui);
+    QSlider *red = trackBar(ui.rect_group, 0);
+    // Two steps more than are kept: to the top, to the bottom, then alternating ends.
+    QTest::keyClick(red, Qt::Key_End);
+    QTest::keyClick(red, Qt::Key_Home);
+    for (int i = 0; i < pages::HistoryLimit; ++i)
+        QTest::keyClick(red, i % 2 ? Qt::Key_Home : Qt::Key_End);
+    int undone = 0;
+    for (;;) {
+        const int before = red->value();
+        pressUndo(red);
+        if (red->value() == before)
+            break;
+        ++undone;
+    }
+    QCOMPARE(undone, pages::HistoryLimit);
+    // The two oldest went first: the last undo leaves the thumb where the second step put it.
+    QCOMPARE(red->value(), 0);
+}
+
+QTEST_MAIN(tst_PageHistory)
+#include "tst_pagehistory.moc"
