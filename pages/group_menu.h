@@ -33,7 +33,8 @@ private:
     void ShowMenu(const QPoint &place);
     void CheckPicking();
     widgets::ScreenPicker *picker();
-    // The one place a picked colour reaches the group, as if the user had typed it.
+    // The one place a picked colour reaches the group, as if the user had typed it. Its change events reach
+    // the page's undo history after the pick's own events, so the history keeps the pick as one step.
     void SetPickedColour(TColor colour);
 
     QGroupBox *Box = nullptr;

@@ -6,6 +6,7 @@
 #include "controls/vlslider.h"
 #include "pages/group_menu.h"
 #include "pages/html_page.h"
+#include "pages/page_history.h"
 #include "platform/portalpicker.h"
 #include "support/fake_services.h"
 #include "support/rgb_page_fixture.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void rightClickOnTheBoxOpensTheMenu();
     void groupTakesThePickAsTyped();
     void htmlPickGoesToTheSelectedTag();
+    void pickIsOneUndoStep();
     void commandLinePick_data();
     void commandLinePick();
 
@@ -266,6 +268,32 @@ void tst_PortalPick::htmlPickGoesToTheSelectedTag()
         ->trigger();
     QTRY_VERIFY(body->text().contains(QStringLiteral("link=\"#009933\"")));
     QVERIFY(body->text().contains(QStringLiteral("bgcolor=\"#FFFFFF\"")));
+}
+
+void tst_PortalPick::pickIsOneUndoStep()
+{
+    RgbPageFixture fixture;
+    fixture.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.page));
+    auto *group = fixture.find<TRGBSlider>("elli_group");
+    auto *history = fixture.page.findChild<pages::THistory *>();
+    QVERIFY(history);
+    const TColor before = group->RGB();
+    StandIn portal({"color", "0.6", "0.2", "0.8"});
+    QVERIFY(portal.ready(true));
+    // The user's click on the box, as before its menu opens; the pick's answer comes after it.
+    auto *box = fixture.find<QGroupBox>("ellipse_gb");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(!history->canUndo());
+    box->findChild<QAction *>(QStringLiteral("PickFromScreen"))->trigger();
+    QTRY_COMPARE(group->RGB(), TColor::fromRgb(153, 51, 204));
+    QTRY_VERIFY(history->canUndo());
+    history->undo();
+    QCOMPARE(group->RGB(), before);
+    // The three channels' changes were one step.
+    QVERIFY(!history->canUndo());
+    history->redo();
+    QCOMPARE(group->RGB(), TColor::fromRgb(153, 51, 204));
 }
 
 void tst_PortalPick::commandLinePick_data()
