@@ -35,21 +35,16 @@ PickResult PickFromScreen(int notation)
     if (!process.waitForStarted() || !process.waitForFinished(-1))
         return {PickResult::Failed,
                 QStringLiteral("huemill-pick could not be run: ") + process.errorString()};
-    if (process.exitStatus() != QProcess::NormalExit)
-        return {PickResult::Failed, QStringLiteral("huemill-pick stopped without a colour")};
-    switch (process.exitCode()) {
-    case 0:
-        return {PickResult::Picked, QString::fromUtf8(process.readAllStandardOutput()).trimmed()};
-    case 1:
+    // Its word on the output says how the pick ended, whatever its status.
+    const QString answer =
+        QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+    if (answer.startsWith(QLatin1String("picked ")))
+        return {PickResult::Picked, answer.mid(7).trimmed()};
+    if (answer == QLatin1String("cancelled"))
         return {PickResult::Cancelled, {}};
-    default:
-        break;
-    }
-    QString reason = QString::fromUtf8(process.readAllStandardError()).trimmed();
-    // Its last line is its own; what the toolkit said before it is not for the user.
-    reason = reason.section(QLatin1Char('\n'), -1);
+    QString reason = answer.startsWith(QLatin1String("failed ")) ? answer.mid(7).trimmed() : QString();
     if (reason.isEmpty())
-        reason = QStringLiteral("huemill-pick could not pick a colour");
+        reason = QStringLiteral("huemill-pick stopped without a colour");
     return {PickResult::Failed, reason};
 }
 

@@ -1,5 +1,7 @@
-// Picks one colour from the screen for huemill-color: "#RRGGBB" on the output and status 0, status 1 when
-// the user gives up, status 2 with one line on the error stream when there is no way to pick.
+// Picks one colour from the screen for huemill-color: "picked #RRGGBB" on the output and status 0,
+// "cancelled" and status 1 when the user gives up, "failed REASON" and status 2 when there is no way to pick.
+// The output's word is what counts: a sanitizer or a crash also ends a process with a status, but never with
+// that word.
 //   huemill-pick [NOTATION]   the magnifier names the pixel in that notation's index (0 = HTML)
 #include "colour/notation.h"
 #include "platform/application.h"
@@ -10,13 +12,16 @@
 
 namespace {
 
-void finish(int status, const QString &text, FILE *stream)
+void say(const QString &text, FILE *stream)
 {
-    if (!text.isEmpty()) {
-        std::fputs(text.toUtf8().constData(), stream);
-        std::fputc('\n', stream);
-        std::fflush(stream);
-    }
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+void finish(int status, const QString &answer)
+{
+    say(answer, stdout);
     QCoreApplication::exit(status);
 }
 
@@ -43,15 +48,17 @@ int main(int argc, char **argv)
             const bool shown = QGuiApplication::platformName() != QLatin1String("offscreen") &&
                                QGuiApplication::platformName() != QLatin1String("minimal");
             finish(2,
-                   shown ? reason
-                         : QStringLiteral("no X display and no desktop portal to pick a colour from"),
-                   stderr);
+                   QStringLiteral("failed ") +
+                       (shown ? reason
+                              : QStringLiteral("no X display and no desktop portal to pick a colour from")));
         });
-    QObject::connect(&picker, &widgets::ScreenPicker::picked, &app,
-                     [](TColor colour) { finish(0, colour::FormatColor(langHTML, colour), stdout); });
-    QObject::connect(&picker, &widgets::ScreenPicker::cancelled, &app, []() { finish(1, {}, stdout); });
+    QObject::connect(&picker, &widgets::ScreenPicker::picked, &app, [](TColor colour) {
+        finish(0, QStringLiteral("picked ") + colour::FormatColor(langHTML, colour));
+    });
+    QObject::connect(&picker, &widgets::ScreenPicker::cancelled, &app,
+                     []() { finish(1, QStringLiteral("cancelled")); });
     QObject::connect(&picker, &widgets::ScreenPicker::failed, &app,
-                     [](const QString &message) { finish(2, message, stderr); });
+                     [](const QString &message) { finish(2, QStringLiteral("failed ") + message); });
     picker.checkAvailability();
     return QApplication::exec();
 }

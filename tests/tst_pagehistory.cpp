@@ -206,6 +206,7 @@ private Q_SLOTS:
     void popupItemsNameTheirStep();
     void aNewStepDropsTheRedo();
     void undoRestoresTheColoursWhateverGroupedShows();
+    void undoRepaintsTheGroupsAsTheyLookedBefore();
     void htmlUndoSelectsTheTagItRestores();
     void htmlPreviewRightClickOffersUndo();
     void historyKeepsTheLatestThousandSteps();
@@ -581,6 +582,27 @@ void tst_PageHistory::undoRestoresTheColoursWhateverGroupedShows()
     ui.rect_group->setGrouped(cbUnchecked);
     pressRedo(red, false);
     QCOMPARE(ui.rect_group->RGB(), moved);
+}
+
+void tst_PageHistory::undoRepaintsTheGroupsAsTheyLookedBefore()
+{
+    RgbPageFixture ui;
+    showActive(ui);
+    const QList<TRGBSlider *> groups{ui.rect_group, ui.text_group, ui.elli_group};
+    const auto pictures = [&groups]() {
+        QList<QImage> shot;
+        for (TRGBSlider *group : groups)
+            shot.append(group->grab().toImage());
+        return shot;
+    };
+    const QList<QImage> before = pictures();
+    clickButton(ui.rgb_browsafe1);
+    QVERIFY(pictures() != before);
+    pressUndo(ui.rgb_browsafe1);
+    QCoreApplication::processEvents();
+    const QList<QImage> after = pictures();
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        QVERIFY2(after.at(i) == before.at(i), qPrintable(groups.at(i)->objectName()));
 }
 
 void tst_PageHistory::htmlUndoSelectsTheTagItRestores()

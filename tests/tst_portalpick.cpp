@@ -2,9 +2,9 @@
 // stand-in portal answers PickColor with a colour, with cancel, with failure, not at all, or is not there,
 // and the picker, the pages' group menus and huemill-color pick are checked against each.
 #include "colour/safepalette.h"
+#include "controls/groupmenu.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
-#include "pages/group_menu.h"
 #include "pages/html_page.h"
 #include "pages/page_history.h"
 #include "platform/portalpicker.h"
@@ -170,14 +170,19 @@ void tst_PortalPick::availability()
     StandIn portal(mode);
     QVERIFY(portal.ready(!mode.isEmpty()));
     RgbPageFixture fixture;
-    auto *box = fixture.find<QGroupBox>("ellipse_gb");
-    auto *menu = box->findChild<TGroupMenu *>();
-    QVERIFY(menu);
-    QMenu *shown = menu->menu();
-    QCOMPARE(shown->actions(), QList<QAction *>{menu->pickFromScreen()});
-    QCOMPARE(menu->pickFromScreen()->text(), QStringLiteral("Pick from Screen"));
-    QTRY_COMPARE(menu->pickFromScreen()->toolTip(), hint);
-    QCOMPARE(menu->pickFromScreen()->isEnabled(), available);
+    QMenu *menu = controls::GroupMenu(*fixture.find<TRGBSlider>("elli_group"));
+    QStringList items;
+    for (const QAction *item : menu->actions())
+        items.append(item->text());
+    QCOMPARE(items, (QStringList{"Paste Color", "Copy Color", "Pick from Screen"}));
+    QAction *pick = menu->actions().last();
+    // Asked when the menu first shows, not at start.
+    QCOMPARE(pick->toolTip(), QStringLiteral("Take the colour of any pixel on the screen"));
+    menu->popup(QPoint(10, 10));
+    QTRY_COMPARE(pick->toolTip(), hint);
+    QCOMPARE(pick->isEnabled(), available);
+    QCOMPARE(pick->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    menu->hide();
 }
 
 void tst_PortalPick::rightClickOnTheBoxOpensTheMenu()
@@ -186,21 +191,22 @@ void tst_PortalPick::rightClickOnTheBoxOpensTheMenu()
     fixture.page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.page));
     auto *box = fixture.find<QGroupBox>("rectangle_gb");
-    auto *menu = box->findChild<TGroupMenu *>();
     auto *group = fixture.find<TRGBSlider>("rect_group");
     const auto rightClick = [](QWidget *on) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), on->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(on, &event);
     };
+    const auto groupMenu = [group]() {
+        return group->findChild<QMenu *>(QStringLiteral("group_menu"), Qt::FindDirectChildrenOnly);
+    };
     // The hex box is an entry box: its own editing menu, not the group's.
     rightClick(group->findChild<QLineEdit *>(QStringLiteral("hex_string")));
-    QVERIFY(!box->findChild<QMenu *>(QStringLiteral("pm_group")));
-    // A channel and the box's own frame both reach the group's menu.
+    QVERIFY(!groupMenu() || !groupMenu()->isVisible());
+    // A channel, and the box's own frame around the group, both reach the group's menu.
     for (QWidget *place : {static_cast<QWidget *>(group->RedSlider()), static_cast<QWidget *>(box)}) {
         rightClick(place);
-        QTRY_VERIFY(menu->menu()->isVisible());
-        QCOMPARE(menu->pickFromScreen()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-        menu->menu()->hide();
+        QTRY_VERIFY(groupMenu() && groupMenu()->isVisible());
+        groupMenu()->hide();
     }
 }
 
@@ -210,7 +216,7 @@ void tst_PortalPick::groupTakesThePickAsTyped()
     auto *group = fixture.find<TRGBSlider>("text_group");
     auto *line = fixture.find<widgets::Label>("text1");
     QAction *pick =
-        fixture.find<QGroupBox>("text_gb")->findChild<QAction *>(QStringLiteral("PickFromScreen"));
+        fixture.find<QGroupBox>("text_gb")->findChild<QAction *>(QStringLiteral("pick_from_screen"));
     group->setRGB(TColor::fromRgb(10, 20, 30));
     int changes = 0;
     const TNotifyEvent handler = group->OnChange();
@@ -223,7 +229,7 @@ void tst_PortalPick::groupTakesThePickAsTyped()
         StandIn portal({"cancel"});
         QVERIFY(portal.ready(true));
         pick->trigger();
-        QTRY_VERIFY(!fixture.find<QGroupBox>("text_gb")->findChild<widgets::ScreenPicker *>()->isPicking());
+        QTRY_VERIFY(!group->findChild<widgets::ScreenPicker *>()->isPicking());
         QCOMPARE(changes, 0);
         QCOMPARE(group->RGB(), TColor::fromRgb(10, 20, 30));
     }
@@ -264,7 +270,7 @@ void tst_PortalPick::htmlPickGoesToTheSelectedTag()
     StandIn portal({"color", "0", "0.6", "0.2"});
     QVERIFY(portal.ready(true));
     page.findChild<QGroupBox *>(QStringLiteral("color_box"))
-        ->findChild<QAction *>(QStringLiteral("PickFromScreen"))
+        ->findChild<QAction *>(QStringLiteral("pick_from_screen"))
         ->trigger();
     QTRY_VERIFY(body->text().contains(QStringLiteral("link=\"#009933\"")));
     QVERIFY(body->text().contains(QStringLiteral("bgcolor=\"#FFFFFF\"")));
@@ -285,7 +291,7 @@ void tst_PortalPick::pickIsOneUndoStep()
     auto *box = fixture.find<QGroupBox>("ellipse_gb");
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(!history->canUndo());
-    box->findChild<QAction *>(QStringLiteral("PickFromScreen"))->trigger();
+    box->findChild<QAction *>(QStringLiteral("pick_from_screen"))->trigger();
     QTRY_COMPARE(group->RGB(), TColor::fromRgb(153, 51, 204));
     QTRY_VERIFY(history->canUndo());
     history->undo();

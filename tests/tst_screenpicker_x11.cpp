@@ -231,7 +231,7 @@ void tst_ScreenPickerX11::pickSetsTheGroupAsTyped()
     // A coupled group still takes the picked colour itself.
     group->setGrouped(cbChecked);
     group->setRGB(TColor::fromRgb(0x80, 0x80, 0x80));
-    QAction *pick = box->findChild<QAction *>(QStringLiteral("PickFromScreen"));
+    QAction *pick = box->findChild<QAction *>(QStringLiteral("pick_from_screen"));
     QVERIFY(pick);
     pick->trigger();
     widgets::TMagnifier *magnifier = nullptr;
@@ -272,7 +272,7 @@ void tst_ScreenPickerX11::cancelLeavesEveryColour()
         groups.append(group);
         before.append(group->RGB());
     }
-    fixture.find<QGroupBox>("text_gb")->findChild<QAction *>(QStringLiteral("PickFromScreen"))->trigger();
+    fixture.find<QGroupBox>("text_gb")->findChild<QAction *>(QStringLiteral("pick_from_screen"))->trigger();
     widgets::TMagnifier *magnifier = nullptr;
     QTRY_VERIFY((magnifier = shownMagnifier()) && magnifier->holdsPointer());
     QVERIFY(movePointer(patternAt(4, 1)));
