@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -581,7 +582,7 @@ void tst_Monkey::randomUserActionsKeepEveryPagesPromises()
     QVERIFY(dir.isValid());
     writeBytes(dir.filePath(QStringLiteral("huemill.ini")), "Splash: true\r\nkept 2\r\nkept 3\r\nkept 4\r\n");
     FakeServices *services = installFakeServices();
-    services->exePath = dir.filePath(QStringLiteral("huemill"));
+    services->exePath = QFile::encodeName(dir.filePath(QStringLiteral("huemill")));
     services->seed = seed;
 
     Tmain_form window;
