@@ -161,7 +161,7 @@ int run(const QStringList &arguments, InputSource &input, Output &out)
     out.flush();
     if (call.hadBadInput() || out.failed())
         return ExitBadInput;
-    return call.belowMinimum ? ExitBelowMinimum : ExitOk;
+    return call.belowMinimum || call.cancelled ? ExitBelowMinimum : ExitOk;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cli/contrast.h"
 #include "cli/inputtext.h"
+#include "cli/pick.h"
 #include "colour/colorparser.h"
 #include "colour/hexformat.h"
 #include "colour/safepalette.h"
@@ -242,9 +243,37 @@ void html(Call &call, const QStringList &arguments)
     json.end();
 }
 
+// A colour from the screen, written as format writes it.
+void pick(Call &call, const QStringList &arguments)
+{
+    if (arguments.size() > 1)
+        throw UsageError(QStringLiteral("pick takes at most a notation: ") + formNames());
+    const QString name = arguments.value(0, QStringLiteral("html"));
+    const bool known = name.compare(AllNotations, Qt::CaseInsensitive) == 0 ||
+                       std::any_of(forms().begin(), forms().end(), [&](const Form &f) {
+                           return name.compare(f.name, Qt::CaseInsensitive) == 0;
+                       });
+    // Asked before the pick, so that a mistyped notation does not cost the user a pick.
+    if (!known)
+        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") + formNames());
+    // The magnifier names the pixel in the notation asked for, or in HTML for CSS's forms.
+    const PickResult result = PickFromScreen(colour::ParseLanguage(name).value_or(langHTML));
+    switch (result.status) {
+    case PickResult::Picked:
+        format(call, {name, result.text});
+        return;
+    case PickResult::Cancelled:
+        call.cancelled = true;
+        return;
+    case PickResult::Failed:
+        break;
+    }
+    call.badInput(result.text);
+}
+
 } // namespace
 
-const std::array<Command, 5> Commands{{
+const std::array<Command, 6> Commands{{
     {"format", "LANG COLOUR...",
      "the colour as Huemill's hex box shows it in LANG: %1,\n"
      "or as CSS's rgb(r, g, b) or hsl(h, s%, l%) for LANG rgb or hsl; all\n"
@@ -261,6 +290,10 @@ const std::array<Command, 5> Commands{{
      "of Huemill's HTML page, from the colours of the options below; a\n"
      "colour left out keeps the page's start colour",
      html},
+    {"pick", "[LANG]",
+     "a colour picked from the screen with the mouse, written as format writes\n"
+     "it in LANG (html if not given); status 1 when the pick is cancelled",
+     pick},
 }};
 
 const Command *FindCommand(QStringView name)

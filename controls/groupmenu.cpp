@@ -2,6 +2,7 @@
 
 #include "controls/colortransfer.h"
 #include "controls/rgbslider.h"
+#include "controls/screenpick.h"
 #include "platform/application.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ QMenu *GroupMenu(TRGBSlider &group)
         QObject::connect(action, &QAction::triggered, &group,
                          [&group, run = item.run] { platform::Guard([&] { run(group); }); });
     }
+    AddPickFromScreen(*menu, group);
     return menu;
 }
 

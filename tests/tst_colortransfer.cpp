@@ -150,7 +150,8 @@ private Q_SLOTS:
             QStringList texts;
             for (QAction *a : menu->actions())
                 texts.append(a->text());
-            QCOMPARE(texts, (QStringList{QStringLiteral("Paste Color"), QStringLiteral("Copy Color")}));
+            QCOMPARE(texts, (QStringList{QStringLiteral("Paste Color"), QStringLiteral("Copy Color"),
+                                         QStringLiteral("Pick from Screen")}));
             menu->close();
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), track->mapToGlobal(QPoint(5, 5)));

@@ -334,11 +334,11 @@ private Q_SLOTS:
             << QByteArray("huemill-color: line 1: 'nope' " + NotAColour) << 2;
 
         QTest::newRow("no command") << QStringList{} << QByteArray() << QByteArray()
-                                    << usage("a command is needed: format, safe, palette, contrast or html")
+                                    << usage("a command is needed: format, safe, palette, contrast, html or pick")
                                     << 2;
         QTest::newRow("unknown command")
             << QStringList{"mix", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix' is not a command; expected format, safe, palette, contrast or html") << 2;
+            << usage("'mix' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
         QTest::newRow("format without a notation")
             << QStringList{"format"} << QByteArray() << QByteArray()
             << usage("format needs a notation: html, java, c, vb, pascal, rgb, hsl or all") << 2;
@@ -358,7 +358,7 @@ private Q_SLOTS:
             << usage("Unknown option 'a\\x1b[2Jb'") << 2;
         QTest::newRow("unknown command quoted safely")
             << QStringList{"mix\r\n", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast or html") << 2;
+            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
         QTest::newRow("unknown notation cut to 60 characters")
             << QStringList{"format", QString(70, QLatin1Char('n'))} << QByteArray() << QByteArray()
             << usage("'" + QByteArray(60, 'n') +
