@@ -24,9 +24,9 @@ Transparent colours are refused. With --from LANG, that notation's literals inst
 reads 0x3264C8 as #C86432). With no colours, or for an argument -, each line of standard input
 is one colour; a line longer than 4096 bytes is a bad colour.
 
-Exit status: 0 on success; 1 when a contrast falls below --min; 2 for a bad colour, bad usage
-or output that could not be written. With --keep-going a bad colour is reported and skipped,
-and the status is 2 at the end. When the reader of the output goes away, as head does in a
+Exit status: 0 on success; 1 when a contrast falls below --min or a pick is cancelled; 2 for
+a bad colour, bad usage or output that could not be written. With --keep-going a bad colour is
+reported and skipped, and the status is 2 at the end. When the reader of the output goes away, as head does in a
 pipe, the command ends quietly, with the status of what it did until then.)";
 
 struct Options
