@@ -86,7 +86,8 @@ case "$mode" in
 run)
     # The tests and benchmarks stay out of this build; configuring again with them on keeps the programs built.
     cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DHUEMILL_WERROR=OFF
-    cmake --build "$build" -j"$(nproc)" --target huemill huemill-color
+    # huemill-pick is the screen pick that huemill-color pick runs from beside it.
+    cmake --build "$build" -j"$(nproc)" --target huemill huemill-color huemill-pick
     exec "$build/huemill"
     ;;
 test)
