@@ -372,6 +372,7 @@ void tst_TextFile::writeFailures()
     QFETCH(QString, name);
     QFETCH(int, code);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    QString expected = systemText(code);
     if (name != QLatin1String("folder")) {
         // A private twin of /dev/full: should the device ever be replaced by a file, it is only ours.
         // A process that may not make one may not create files in /dev either: there the real one is safe.
@@ -379,12 +380,14 @@ void tst_TextFile::writeFailures()
             if (::geteuid() == 0)
                 QSKIP("this file system takes no device node");
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), path("full")));
+            // Root owns the real device: an ordinary user's link to it is one of another owner's file.
+            expected = linkOfAnotherOwnerText();
         }
         QVERIFY(QFile::link(path("full"), path("link")));
     }
     const QStringList before = entries(m_dir->path());
 
-    QCOMPARE(ioErrorOf([&]() { platform::WriteTextFile(path(name), {"Splash: false"}); }), systemText(code));
+    QCOMPARE(ioErrorOf([&]() { platform::WriteTextFile(path(name), {"Splash: false"}); }), expected);
     QCOMPARE(entries(m_dir->path()), before);
     QVERIFY(QFileInfo(path("folder")).isDir());
     if (name != QLatin1String("folder")) {
