@@ -101,7 +101,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "startup_watch: the X server has no DAMAGE extension\n");
         return 2;
     }
-    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+    std::free(
+        xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
     const std::uint8_t damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
 
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -133,7 +134,8 @@ int main(int argc, char **argv)
             const Clock::time_point seen = Clock::now();
             const std::uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
-                // Watched from its creation, before the program can draw into it; its owner is not known yet.
+                // Watched from its creation, before the program can draw into it; its owner is not known
+                // yet.
                 const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
                 if (created->parent == root && !created->override_redirect) {
                     xcb_damage_create(connection, xcb_generate_id(connection), created->window,
