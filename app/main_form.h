@@ -39,7 +39,7 @@ public:
     void SplashScreen1Click(QObject *Sender);
 
     // Where the settings file was looked for, and the palette the pages snap to.
-    const QString &settingsPath() const { return SettingsPath; }
+    const QByteArray &settingsPath() const { return SettingsPath; }
     const colour::TSafePalette &safePalette() const { return SafePalette; }
 
 protected:
@@ -47,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString SettingsPath;
+    QByteArray SettingsPath;
 
     // The browser-safe reference palette the pages snap to; creation step 7 fills it.
     colour::TSafePalette SafePalette;

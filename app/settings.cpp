@@ -4,7 +4,6 @@
 #include "platform/textfile.h"
 
 #include <QByteArray>
-#include <QFileInfo>
 #include <QList>
 
 namespace {
@@ -14,11 +13,11 @@ const QByteArray SplashOnLine = QByteArrayLiteral("Splash: true");
 
 } // namespace
 
-QString SettingsFilePath()
+QByteArray SettingsFilePath()
 {
-    const QString executable = platform::services().executablePath();
-    const qsizetype separator = executable.lastIndexOf(QLatin1Char('/'));
-    return executable.left(qMax<qsizetype>(separator, 0)) + QStringLiteral("/huemill.ini");
+    const QByteArray executable = platform::services().executablePath();
+    const qsizetype separator = executable.lastIndexOf('/');
+    return executable.left(qMax<qsizetype>(separator, 0)) + QByteArrayLiteral("/huemill.ini");
 }
 
 bool ReadSplashSetting()
@@ -26,9 +25,9 @@ bool ReadSplashSetting()
     return !SplashTurnedOff(SettingsFilePath());
 }
 
-bool SplashTurnedOff(const QString &path)
+bool SplashTurnedOff(const QByteArray &path)
 {
-    if (!QFileInfo::exists(path))
+    if (!platform::FileExists(path))
         return false;
     platform::TextFileReader reader;
     reader.open(path);
@@ -37,9 +36,9 @@ bool SplashTurnedOff(const QString &path)
     return first == SplashOffLine;
 }
 
-bool RewriteSplashSetting(const QString &path, bool splashOn)
+bool RewriteSplashSetting(const QByteArray &path, bool splashOn)
 {
-    if (!QFileInfo::exists(path))
+    if (!platform::FileExists(path))
         return false;
     QList<QByteArray> lines;
     platform::TextFileReader reader;

@@ -1,8 +1,8 @@
 #include "cli/colortool.h"
 
-#include "cli/colorparser.h"
 #include "cli/commands.h"
 #include "cli/inputtext.h"
+#include "colour/colorparser.h"
 #include "product.h"
 
 #include <QCommandLineParser>
@@ -17,14 +17,16 @@ colour, the browser-safe palette and its nearest colour, WCAG 2 contrast, and th
 CSS colour texts.)";
 
 const char *const Closing =
-    R"(Colours: #RRGGBB, RRGGBB, #RGB, rgb(r, g, b), r,g,b or a colour name such as tomato; with
---from LANG, that notation's literals instead (--from c reads 0x3264C8 as #C86432). With no
-colours, or for an argument -, each line of standard input is one colour; a line longer than
-4096 bytes is a bad colour.
+    R"(Colours: every opaque sRGB form of CSS Color 4, in the comma or the space syntax: #RRGGBB,
+#RGB, #RRGGBBFF, #RGBF, rgb() and rgba(), hsl() and hsla() (the hue in deg, grad, rad or turn),
+hwb(), color(srgb r g b) and the 148 colour names such as rebeccapurple; also RRGGBB and r,g,b.
+Transparent colours are refused. With --from LANG, that notation's literals instead (--from c
+reads 0x3264C8 as #C86432). With no colours, or for an argument -, each line of standard input
+is one colour; a line longer than 4096 bytes is a bad colour.
 
-Exit status: 0 on success; 1 when a contrast falls below --min; 2 for a bad colour, bad usage
-or output that could not be written. With --keep-going a bad colour is reported and skipped,
-and the status is 2 at the end. When the reader of the output goes away, as head does in a
+Exit status: 0 on success; 1 when a contrast falls below --min or a pick is cancelled; 2 for
+a bad colour, bad usage or output that could not be written. With --keep-going a bad colour is
+reported and skipped, and the status is 2 at the end. When the reader of the output goes away, as head does in a
 pipe, the command ends quietly, with the status of what it did until then.)";
 
 struct Options
@@ -35,7 +37,7 @@ struct Options
     QCommandLineOption keepGoing{QStringLiteral("keep-going"),
                                  QStringLiteral("Report a bad colour and go on with the next.")};
     QCommandLineOption from{QStringLiteral("from"),
-                            QLatin1String("Read colours as literals of LANG: ") + LanguageNames() +
+                            QLatin1String("Read colours as literals of LANG: ") + colour::LanguageNames() +
                                 QLatin1Char('.'),
                             QStringLiteral("LANG")};
     QCommandLineOption minimum{QStringLiteral("min"),
@@ -94,10 +96,10 @@ void readOptions(const QCommandLineParser &parser, const Options &options, const
     call.keepGoing = parser.isSet(options.keepGoing);
     if (parser.isSet(options.from)) {
         const QString name = parser.value(options.from);
-        call.from = ParseLanguage(name);
+        call.from = colour::ParseLanguage(name);
         if (!call.from) {
             throw UsageError(QLatin1String("--from ") + QuoteInput(name) +
-                             QLatin1String(" is not a notation; expected ") + LanguageNames());
+                             QLatin1String(" is not a notation; expected ") + colour::LanguageNames());
         }
     }
     if (parser.isSet(options.minimum)) {
@@ -159,7 +161,7 @@ int run(const QStringList &arguments, InputSource &input, Output &out)
     out.flush();
     if (call.hadBadInput() || out.failed())
         return ExitBadInput;
-    return call.belowMinimum ? ExitBelowMinimum : ExitOk;
+    return call.belowMinimum || call.cancelled ? ExitBelowMinimum : ExitOk;
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "cli/commands.h"
 
-#include "cli/colorparser.h"
 #include "cli/contrast.h"
 #include "cli/inputtext.h"
+#include "cli/pick.h"
+#include "colour/colorparser.h"
 #include "colour/hexformat.h"
 #include "colour/safepalette.h"
 
@@ -24,38 +25,69 @@ const colour::TSafePalette &safePalette()
     return palette;
 }
 
+// What format writes: the five notations, then CSS's two functional forms.
+struct Form
+{
+    QLatin1String name;
+    std::optional<TLanguage> language;
+    QString (*css)(TColor);
+};
+
+const std::array<Form, colour::Notations.size() + 2> &forms()
+{
+    static const auto table = [] {
+        std::array<Form, colour::Notations.size() + 2> t{};
+        for (const colour::Notation &n : colour::Notations)
+            t.at(n.language) = {QLatin1String(n.name), n.language, nullptr};
+        t.at(colour::Notations.size()) = {QLatin1String("rgb"), std::nullopt, &colour::FormatRgbFunction};
+        t.at(colour::Notations.size() + 1) = {QLatin1String("hsl"), std::nullopt, &colour::FormatHslFunction};
+        return t;
+    }();
+    return table;
+}
+
+QString formNames()
+{
+    QStringList names;
+    for (const Form &f : forms())
+        names.append(f.name);
+    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + AllNotations;
+}
+
 void format(Call &call, const QStringList &arguments)
 {
     if (arguments.isEmpty())
-        throw UsageError(QLatin1String("format needs a notation: ") + LanguageNames(AllNotations));
+        throw UsageError(QLatin1String("format needs a notation: ") + formNames());
     const QString &name = arguments.first();
     const bool all = name.compare(AllNotations, Qt::CaseInsensitive) == 0;
-    const std::optional<TLanguage> language = ParseLanguage(name);
-    if (!all && !language) {
-        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") +
-                         LanguageNames(AllNotations));
-    }
-    std::array<QString, colour::Notations.size()> labels;
-    for (const colour::Notation &n : colour::Notations)
-        labels.at(n.language) = QString(QLatin1String(n.name)).leftJustified(7);
+    const std::optional<TLanguage> language = colour::ParseLanguage(name);
+    const auto chosen = std::find_if(forms().begin(), forms().end(), [&](const Form &f) {
+        return language ? f.language == language : name.compare(f.name, Qt::CaseInsensitive) == 0;
+    });
+    if (!all && chosen == forms().end())
+        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") + formNames());
+    auto write = [](const Form &f, TColor color) {
+        return f.language ? colour::FormatColor(*f.language, color) : f.css(color);
+    };
     Output &out = call.out;
     call.forEachColor(arguments.mid(1), [&](TColor color, const QString &text) {
         if (call.json) {
             JsonLine json(out);
             json.string(QLatin1String("input"), text);
-            for (const colour::Notation &n : colour::Notations) {
-                if (all || n.language == *language)
-                    json.string(QLatin1String(n.name), colour::FormatColor(n.language, color));
+            for (const Form &f : forms()) {
+                if (all || &f == &*chosen)
+                    json.string(f.name, write(f, color));
             }
             json.end();
             return;
         }
-        for (const colour::Notation &n : colour::Notations) {
-            if (!all && n.language != *language)
-                continue;
-            if (all)
-                out.put(labels.at(n.language));
-            out.line(colour::FormatColor(n.language, color));
+        if (!all) {
+            out.line(write(*chosen, color));
+            return;
+        }
+        for (const Form &f : forms()) {
+            out.put(QString(f.name).leftJustified(7));
+            out.line(write(f, color));
         }
     });
 }
@@ -211,11 +243,42 @@ void html(Call &call, const QStringList &arguments)
     json.end();
 }
 
+// A colour from the screen, written as format writes it.
+void pick(Call &call, const QStringList &arguments)
+{
+    if (arguments.size() > 1)
+        throw UsageError(QStringLiteral("pick takes at most a notation: ") + formNames());
+    const QString name = arguments.value(0, QStringLiteral("html"));
+    const bool known = name.compare(AllNotations, Qt::CaseInsensitive) == 0 ||
+                       std::any_of(forms().begin(), forms().end(), [&](const Form &f) {
+                           return name.compare(f.name, Qt::CaseInsensitive) == 0;
+                       });
+    // Asked before the pick, so that a mistyped notation does not cost the user a pick.
+    if (!known)
+        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") + formNames());
+    // The magnifier names the pixel in the notation asked for, or in HTML for CSS's forms.
+    const PickResult result = PickFromScreen(colour::ParseLanguage(name).value_or(langHTML));
+    switch (result.status) {
+    case PickResult::Picked:
+        format(call, {name, result.text});
+        return;
+    case PickResult::Cancelled:
+        call.cancelled = true;
+        return;
+    case PickResult::Failed:
+        break;
+    }
+    call.badInput(result.text);
+}
+
 } // namespace
 
-const std::array<Command, 5> Commands{{
+const std::array<Command, 6> Commands{{
     {"format", "LANG COLOUR...",
-     "the colour as Huemill's hex box shows it in LANG: %1; all prints the five, one on each line", format},
+     "the colour as Huemill's hex box shows it in LANG: %1,\n"
+     "or as CSS's rgb(r, g, b) or hsl(h, s%, l%) for LANG rgb or hsl; all\n"
+     "prints the seven, one on each line",
+     format},
     {"safe", "COLOUR...", "the nearest browser-safe colour, as Huemill's Browser Safe button snaps", safe},
     {"palette", "", "the 224 entries of the browser-safe palette, in order", palette},
     {"contrast", "FG BG",
@@ -227,6 +290,10 @@ const std::array<Command, 5> Commands{{
      "of Huemill's HTML page, from the colours of the options below; a\n"
      "colour left out keeps the page's start colour",
      html},
+    {"pick", "[LANG]",
+     "a colour picked from the screen with the mouse, written as format writes\n"
+     "it in LANG (html if not given); status 1 when the pick is cancelled",
+     pick},
 }};
 
 const Command *FindCommand(QStringView name)
@@ -257,8 +324,8 @@ QString CommandsHelp()
         QString description = QString::fromUtf8(c.description);
         // The names wrap before their last.
         if (description.contains(QLatin1String("%1")))
-            description =
-                description.arg(LanguageNames().replace(QLatin1String(" or "), QLatin1String("\nor ")));
+            description = description.arg(
+                colour::LanguageNames().replace(QLatin1String(" or "), QLatin1String("\nor ")));
         help += usage.leftJustified(Column) +
                 description.replace(QLatin1Char('\n'), QLatin1Char('\n') + indent) + QLatin1Char('\n');
     }
@@ -276,10 +343,11 @@ void Call::badInput(const QString &message)
 
 std::optional<TColor> Call::read(const QString &text, const std::function<QString()> &where)
 {
-    const ColorReading reading = ReadColor(text, from);
+    const colour::ColorReading reading = colour::ReadColor(text, from);
     if (reading.color)
         return reading.color;
-    badInput(where ? where() + QLatin1String(": ") + reading.problem : reading.problem);
+    const QString problem = QuoteInput(text) + QLatin1Char(' ') + reading.problem;
+    badInput(where ? where() + QLatin1String(": ") + problem : problem);
     return std::nullopt;
 }
 

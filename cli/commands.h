@@ -68,6 +68,8 @@ public:
     // The values given for HtmlColourOptions, in their order.
     std::array<std::optional<QString>, HtmlColourOptions.size()> htmlColours;
     bool belowMinimum = false;
+    // The user gave up a pick: status 1, as below the minimum.
+    bool cancelled = false;
 
 private:
     void forEachInputLine(const std::function<void(const QString &line, qint64 number)> &handler);
@@ -88,7 +90,7 @@ struct Command
     void (*run)(Call &call, const QStringList &arguments);
 };
 
-extern const std::array<Command, 5> Commands;
+extern const std::array<Command, 6> Commands;
 
 // The command of that name, or nullptr.
 const Command *FindCommand(QStringView name);

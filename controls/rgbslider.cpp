@@ -1,5 +1,6 @@
 #include "controls/rgbslider.h"
 
+#include "controls/colortransfer.h"
 #include "controls/vlslider.h"
 #include "platform/application.h"
 #include "widgets/label.h"
@@ -70,6 +71,7 @@ TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
     m_red->setOnChange([this](QObject *sender) { RedChange(sender); });
     m_green->setOnChange([this](QObject *sender) { GreenChange(sender); });
     m_blue->setOnChange([this](QObject *sender) { BlueChange(sender); });
+    new controls::TColorTransfer(this, m_hexBox);
 }
 
 TRGBSlider::~TRGBSlider()

@@ -17,4 +17,20 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HUEMILL_WEB_SITE_ADDRESS}${HUEMILL_PRODUCT_P
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the fixed layout is measured for, and the platform plugin of Wayland sessions.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-wayland")
+# What Debian asks of a package beyond the installed tree: its copyright file, its changelog and
+# compressed manual pages.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d ${HUEMILL_RELEASE_DATE}
+    OUTPUT_VARIABLE HUEMILL_PACKAGE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_HUEMILL_CHANGELOG ${PROJECT_BINARY_DIR}/package/changelog)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CPACK_HUEMILL_CHANGELOG} @ONLY)
+# The licence in Debian's machine-readable copyright format: its text indented, a blank line as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" notice "${license_text}")
+set(HUEMILL_COPYRIGHT ${CMAKE_MATCH_1})
+string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+string(STRIP "${license_text}" license_text)
+string(REPLACE "\n" "\n " HUEMILL_LICENSE_TEXT "${license_text}")
+set(CPACK_HUEMILL_COPYRIGHT ${PROJECT_BINARY_DIR}/package/copyright)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${CPACK_HUEMILL_COPYRIGHT} @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_docs.cmake)
 include(CPack)

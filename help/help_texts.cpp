@@ -175,6 +175,7 @@ QList<SheetText> buildSheetTexts()
              QStringLiteral("     primary  color  making  the  final  color.   These "),
              QStringLiteral("     sliders can be controlled  with  the mouse,  the "),
              QStringLiteral("     arrow keys or the page up and down keys."),
+             QStringLiteral("     Right-click a set to pick its color from the screen."),
          }},
         {QStringLiteral("hlp_support"), QStringLiteral("Support and Bug Reports"),
          {

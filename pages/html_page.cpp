@@ -5,6 +5,7 @@
 #include "colour/htmltexts.h"
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
+#include "pages/group_menu.h"
 #include "pages/page_history.h"
 #include "pages/randomrgb.h"
 #include "platform/application.h"
@@ -347,6 +348,8 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
 
     // Only now: the layout's colours and index above must reach no handler.
     html_group->setOnChange([this](QObject *sender) { html_groupChange(sender); });
+    // Owned by its box; a picked colour goes through html_groupChange to the selected tag.
+    new TGroupMenu(color_box, html_group);
     platform::ConnectHandler(rg_html, &widgets::TRadioGroup::clicked, this, &THtmlPage::rg_htmlClick);
     platform::ConnectHandler(html_browsafe, &QToolButton::clicked, this, &THtmlPage::netscape_htmlClick);
     platform::ConnectHandler(html_randomize, &QToolButton::clicked, this, &THtmlPage::rand_htmlClick);

@@ -4,6 +4,7 @@
 #include "colour/notation.h"
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
+#include "pages/group_menu.h"
 #include "pages/page_history.h"
 #include "pages/randomrgb.h"
 #include "pages/text_options.h"
@@ -143,7 +144,7 @@ TRGBSlider *makeGroup(QGroupBox *box, const QString &name, const QString &spoken
 widgets::Label *makeTextLine(QWidget *rectangle, const QString &name, const QString &text,
                              const QPoint &place)
 {
-    auto *line = new widgets::Label(text, rectangle);
+    auto *line = new widgets::TextLine(text, rectangle);
     line->setObjectName(name);
     // Inside the button-face client area a label would otherwise draw in the button-text colour.
     line->setForegroundRole(QPalette::WindowText);
@@ -250,6 +251,10 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     rect_group->setOnChange([this](QObject *sender) { rect_groupChange(sender); });
     elli_group->setOnChange([this](QObject *sender) { elli_groupChange(sender); });
     text_group->setOnChange([this](QObject *sender) { text_groupChange(sender); });
+    // Owned by their boxes.
+    new TGroupMenu(rectangle_gb, rect_group);
+    new TGroupMenu(ellipse_gb, elli_group);
+    new TGroupMenu(text_gb, text_group);
 
     pm_panel = new QMenu(this);
     pm_panel->setObjectName(QStringLiteral("pm_panel"));

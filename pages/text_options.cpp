@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QValidator>
+#include <limits>
 
 namespace {
 
@@ -55,6 +56,8 @@ QLineEdit *makeEdit(QWidget *box, const QString &name, const QString &text, cons
 {
     auto *edit = new QLineEdit(text, box);
     edit->setObjectName(name);
+    // A preview line takes text of any length; Qt's default would cut a long paste without a word.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setAccessibleName(spoken);
     edit->setFont(controlFont());
     edit->setValidator(new FirstLineOnly(edit));

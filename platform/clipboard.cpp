@@ -18,4 +18,14 @@ QString ClipboardText()
     return QGuiApplication::clipboard()->text();
 }
 
+void SetClipboardData(QMimeData *data)
+{
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+const QMimeData *ClipboardData()
+{
+    return QGuiApplication::clipboard()->mimeData();
+}
+
 } // namespace platform

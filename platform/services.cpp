@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMessageBox>
 #include <QTime>
 #include <QUrl>
+
+#include <climits>
+#include <unistd.h>
 
 #ifdef HUEMILL_HAVE_XCB
 #include <QGuiApplication>
@@ -97,9 +101,14 @@ void DesktopServices::shellOpen(const QString &target)
     QDesktopServices::openUrl(url);
 }
 
-QString DesktopServices::executablePath()
+QByteArray DesktopServices::executablePath()
 {
-    return QCoreApplication::applicationFilePath();
+    // Qt's own answer is text: a name that is not valid UTF-8 would come back empty or changed.
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length > 0 && size_t(length) < sizeof path)
+        return QByteArray(path, length);
+    return QFile::encodeName(QCoreApplication::applicationFilePath());
 }
 
 std::uint32_t DesktopServices::timeOfDaySeed()

@@ -2,6 +2,7 @@
 // The program installs the desktop's services at start; a test installs its own before building windows.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -41,8 +42,9 @@ public:
     virtual MessageResult showMessage(const MessageRequest &request) = 0;
     // Hands a web address or a mailto: link to the desktop's standard opener.
     virtual void shellOpen(const QString &target) = 0;
-    // The full path of the running executable.
-    virtual QString executablePath() = 0;
+    // The full path of the running executable, in the file system's own bytes: a directory name that is
+    // no valid text must still lead to the real directory.
+    virtual QByteArray executablePath() = 0;
     // A seed for the random generator: the time of day on the desktop.
     virtual std::uint32_t timeOfDaySeed() = 0;
 };
@@ -53,7 +55,7 @@ class DesktopServices : public Services
 public:
     MessageResult showMessage(const MessageRequest &request) override;
     void shellOpen(const QString &target) override;
-    QString executablePath() override;
+    QByteArray executablePath() override;
     std::uint32_t timeOfDaySeed() override;
 };
 

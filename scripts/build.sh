@@ -50,6 +50,8 @@ test_packages=(qt6-base-private-dev
     desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston
     # bench/startup's watcher of the first map and the first pixels
     libxcb-damage0-dev
+    # Debian's own checks of the package and of its programs' hardening (hardening-check)
+    lintian devscripts
     # what a screen reader is given: the accessibility bus and its Python client
     at-spi2-core python3-pyatspi dbus-daemon)
 
@@ -86,7 +88,8 @@ case "$mode" in
 run)
     # The tests and benchmarks stay out of this build; configuring again with them on keeps the programs built.
     cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DHUEMILL_WERROR=OFF
-    cmake --build "$build" -j"$(nproc)" --target huemill huemill-color
+    # huemill-pick is the screen pick that huemill-color pick runs from beside it.
+    cmake --build "$build" -j"$(nproc)" --target huemill huemill-color huemill-pick
     exec "$build/huemill"
     ;;
 test)

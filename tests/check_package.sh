@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree and checks what apt will see: the dependencies, the files
-# and their places, and that the packaged desktop files still validate.
+# and their places, that the packaged desktop files still validate, what lintian says of the package, and
+# that its programs carry Debian's hardening and no run path.
 #   tests/check_package.sh BUILD_DIR APP_ID
 set -euo pipefail
 
@@ -39,4 +40,42 @@ desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "p
 grep -qx "Exec=huemill" "$work/root/usr/share/applications/$id.desktop" || fail "the packaged entry names no plain huemill"
 appstreamcli validate-tree --no-net --strict "$work/root/usr" >/dev/null || fail "packaged metainfo"
 grep -q '"$here/../libexec/huemill/huemill"' "$work/root/usr/bin/huemill" || fail "the launcher points elsewhere"
+
+for tool in lintian hardening-check readelf python3; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/build.sh installs it)"
+done
+# Every error and warning fails; no tag is suppressed.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
+    cat "$work/lintian.log" >&2
+    fail "lintian"
+}
+
+programs=()
+while IFS= read -r -d '' file; do
+    [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] && programs+=("$file")
+done < <(find "$work/root" -type f -print0)
+[ ${#programs[@]} -ge 2 ] || fail "the package holds ${#programs[@]} programs, not the two"
+for program in "${programs[@]}"; do
+    # Control-flow protection is no flag of Debian 12's dpkg-buildflags. Fortification shows in a program
+    # only where a call's buffer size is unknown when compiled: the flag is checked on the build below.
+    hardening-check --nocfprotection --nofortify "$program" >"$work/hardening.log" || {
+        cat "$work/hardening.log" >&2
+        fail "${program#"$work/root"} lacks hardening"
+    }
+    ! readelf -d "$program" | grep -Eq '\((RPATH|RUNPATH)\)' || fail "${program#"$work/root"} has a run path"
+done
+# Every compilation of the build took the compiler flags dpkg-buildflags gives for a hardened build.
+wanted=$(cd "$build" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS &&
+    DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+# shellcheck disable=SC2086 # one argument a flag
+python3 - "$build/compile_commands.json" $wanted <<'EOF' || fail "compilations without Debian's hardening flags"
+import json, sys
+wanted = [flag for flag in sys.argv[2:] if not flag.startswith(("-O", "-g", "-ffile-prefix-map="))]
+commands = json.load(open(sys.argv[1]))
+missing = {entry["file"]: [f for f in wanted if f not in entry["command"].split()] for entry in commands}
+missing = {file: flags for file, flags in missing.items() if flags}
+for file, flags in sorted(missing.items()):
+    print(f"{file}: {' '.join(flags)}", file=sys.stderr)
+sys.exit(1 if missing or not commands or not wanted else 0)
+EOF
 echo "the package passed: $(basename "$deb")"

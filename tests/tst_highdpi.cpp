@@ -96,7 +96,7 @@ struct Window
     Window()
     {
         // No settings file and a fixed seed: both runs build the same window with the same colours.
-        fake->exePath = dir.filePath(QStringLiteral("huemill"));
+        fake->exePath = QFile::encodeName(dir.filePath(QStringLiteral("huemill")));
         form = std::make_unique<TestMainForm>();
         form->show();
         // A window that never shows fails the test that made it, instead of comparing empty pictures.

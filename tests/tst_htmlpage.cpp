@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -230,6 +231,8 @@ private Q_SLOTS:
     void browserSafeThroughACheckedGroupedBox();
     void snappedColourKeepsItsTag();
     void randomizeGivesTheSelectedTagTheDraws();
+    void pasteAndDropIntoTheSelectedTagsGroup_data();
+    void pasteAndDropIntoTheSelectedTagsGroup();
     void readOnlyBoxesCopyAndKeepTheirSelection_data();
     void readOnlyBoxesCopyAndKeepTheirSelection();
     void memoRewriteKeepsASelectionInAnotherLine();
@@ -252,6 +255,63 @@ void tst_HtmlPage::initTestCase()
 void tst_HtmlPage::init()
 {
     m_fake = installFakeServices();
+}
+
+void tst_HtmlPage::pasteAndDropIntoTheSelectedTagsGroup_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("drop"); // else Ctrl+V on the red slider
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // "": refused, nothing changes
+    QTest::newRow("paste on the background") << 0 << false << "rebeccapurple"
+                                             << "#663399";
+    QTest::newRow("paste on the link") << 1 << false << "hsl(210 50% 40%)"
+                                       << "#336699";
+    QTest::newRow("drop on the visited link") << 5 << true << "rgb(200 100 50)"
+                                              << "#C86432";
+    QTest::newRow("bad paste") << 2 << false << "#12345"
+                               << "";
+    QTest::newRow("bad drop") << 3 << true << "lab(50% 40 59.5)"
+                              << "";
+}
+
+// As the user does it: the tag chosen, then the colour pasted or dropped into its group; the preview and
+// the texts follow, or stay as they were when the text is no colour.
+void tst_HtmlPage::pasteAndDropIntoTheSelectedTagsGroup()
+{
+    QFETCH(int, tag);
+    QFETCH(bool, drop);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    HtmlPageFixture ui;
+    ui.show();
+    clickItem(ui, tag);
+    const QStringList colours = previewColours(ui);
+    const auto textsBefore = texts(ui);
+    if (drop) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(ui.html_group->width() / 2, ui.html_group->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ui.html_group, &enter);
+        QCOMPARE(enter.isAccepted(), !shown.isEmpty());
+        if (enter.isAccepted()) {
+            QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ui.html_group, &event);
+        }
+    } else {
+        QApplication::clipboard()->setText(text);
+        QSlider *track = trackBar(ui.html_group->RedSlider());
+        track->setFocus();
+        QTest::keyClick(track, Qt::Key_V, Qt::ControlModifier);
+    }
+    QStringList expected = colours;
+    if (!shown.isEmpty())
+        expected[tag] = shown;
+    QCOMPARE(previewColours(ui), expected);
+    QCOMPARE(texts(ui) == textsBefore, shown.isEmpty());
+    // A bad paste says why; a bad drop is refused by the cursor and asks nothing.
+    QCOMPARE(m_fake->messages.size(), shown.isEmpty() && !drop ? 1 : 0);
 }
 
 void tst_HtmlPage::firstTextsAndStateRightAfterCreation()

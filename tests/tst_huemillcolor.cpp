@@ -14,8 +14,8 @@ namespace {
 
 const QString Program = QStringLiteral(HUEMILL_COLOR);
 
-const QByteArray NotAColour =
-    "is not a colour; expected #RRGGBB, #RGB, RRGGBB, rgb(r, g, b), r,g,b or a colour name\n";
+const QByteArray NotAColour = "is not a colour; expected #RRGGBB, #RGB, rgb(), hsl(), hwb(), r,g,b or a "
+                              "colour name such as rebeccapurple\n";
 const QByteArray SeeHelp = "huemill-color: see 'huemill-color --help'\n";
 
 struct Result
@@ -89,8 +89,49 @@ private Q_SLOTS:
         QTest::newRow("format all")
             << QStringList{"format", "all", "200,100,50"} << QByteArray()
             << QByteArray(
-                   "html   #C86432\njava   0xC86432\nc      0x3264C8\nvb     &H3264C8&\npascal $003264C8\n")
+                   "html   #C86432\njava   0xC86432\nc      0x3264C8\nvb     &H3264C8&\npascal $003264C8\n"
+                   "rgb    rgb(200, 100, 50)\nhsl    hsl(20, 60%, 49%)\n")
             << QByteArray() << 0;
+        QTest::newRow("format html, CSS's forms")
+            << QStringList{"format",
+                           "html",
+                           "rebeccapurple",
+                           "#C86432ff",
+                           "#C63F",
+                           "rgb(200 100 50)",
+                           "rgba(200, 100, 50, 1)",
+                           "rgb(78.4% 39.2% 19.6% / 100%)",
+                           "hsl(210 50% 40%)",
+                           "HSLA(0.5turn, 100%, 50%, 1)",
+                           "hwb(120 0% 50%)",
+                           "color(srgb 1 0.5 0)"}
+            << QByteArray()
+            << QByteArray("#663399\n#C86432\n#CC6633\n#C86432\n#C86432\n#C86432\n#336699\n#00FFFF\n#008000\n"
+                          "#FF8000\n")
+            << QByteArray() << 0;
+        QTest::newRow("format rgb and hsl")
+            << QStringList{"format", "rgb", "#C86432", "hsl(20 60% 49%)"} << QByteArray()
+            << QByteArray("rgb(200, 100, 50)\nrgb(200, 100, 50)\n") << QByteArray() << 0;
+        QTest::newRow("format HSL, CSS's rounding")
+            << QStringList{"format", "HSL", "#C86432", "#663399", "#FF0002", "grey"} << QByteArray()
+            << QByteArray("hsl(20, 60%, 49%)\nhsl(270, 50%, 40%)\nhsl(0, 100%, 50%)\nhsl(0, 0%, 50%)\n")
+            << QByteArray() << 0;
+        QTest::newRow("half-transparent red is no navy")
+            << QStringList{"format", "html", "#FF000080"} << QByteArray() << QByteArray()
+            << QByteArray(
+                   "huemill-color: '#FF000080' is not opaque; expected a colour without transparency\n")
+            << 2;
+        QTest::newRow("lab() is refused")
+            << QStringList{"format", "html", "lab(50% 40 59.5)"} << QByteArray() << QByteArray()
+            << QByteArray(
+                   "huemill-color: 'lab(50% 40 59.5)' is not an sRGB colour; expected #RRGGBB, #RGB, rgb(), "
+                   "hsl(), hwb(), r,g,b or a colour name such as rebeccapurple\n")
+            << 2;
+        QTest::newRow("a bad hsl() names its form")
+            << QStringList{"format", "html", "hsl(120, 100, 50)"} << QByteArray() << QByteArray()
+            << QByteArray("huemill-color: 'hsl(120, 100, 50)' is not a colour; expected hsl(h, s%, l%) or "
+                          "hsl(h s% l%), the hue a number of degrees or with deg, grad, rad or turn\n")
+            << 2;
         QTest::newRow("format vb, lines with blanks, CR LF, an empty line and no last newline")
             << QStringList{"format", "VB"} << QByteArray("#C86432\n\n  tomato \r\n#000000")
             << QByteArray("&H3264C8&\n&H4763FF&\n&H000000&\n") << QByteArray() << 0;
@@ -151,7 +192,8 @@ private Q_SLOTS:
         QTest::newRow("json format all")
             << QStringList{"--json", "--from", "c", "format", "all", "0xFF"} << QByteArray()
             << QByteArray("{\"input\":\"0xFF\",\"html\":\"#FF0000\",\"java\":\"0xFF0000\",\"c\":\"0x0000FF\","
-                          "\"vb\":\"&H0000FF&\",\"pascal\":\"$000000FF\"}\n")
+                          "\"vb\":\"&H0000FF&\",\"pascal\":\"$000000FF\",\"rgb\":\"rgb(255, 0, 0)\","
+                          "\"hsl\":\"hsl(0, 100%, 50%)\"}\n")
             << QByteArray() << 0;
         QTest::newRow("json escapes what the input keeps")
             << QStringList{"--json", "safe", "tomato\t"} << QByteArray()
@@ -292,17 +334,17 @@ private Q_SLOTS:
             << QByteArray("huemill-color: line 1: 'nope' " + NotAColour) << 2;
 
         QTest::newRow("no command") << QStringList{} << QByteArray() << QByteArray()
-                                    << usage("a command is needed: format, safe, palette, contrast or html")
+                                    << usage("a command is needed: format, safe, palette, contrast, html or pick")
                                     << 2;
         QTest::newRow("unknown command")
             << QStringList{"mix", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix' is not a command; expected format, safe, palette, contrast or html") << 2;
+            << usage("'mix' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
         QTest::newRow("format without a notation")
             << QStringList{"format"} << QByteArray() << QByteArray()
-            << usage("format needs a notation: html, java, c, vb, pascal or all") << 2;
+            << usage("format needs a notation: html, java, c, vb, pascal, rgb, hsl or all") << 2;
         QTest::newRow("format with an unknown notation")
             << QStringList{"format", "#fff", "#000"} << QByteArray() << QByteArray()
-            << usage("'#fff' is not a notation; expected html, java, c, vb, pascal or all") << 2;
+            << usage("'#fff' is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all") << 2;
         QTest::newRow("unknown --from")
             << QStringList{"--from", "css", "safe", "#fff"} << QByteArray() << QByteArray()
             << usage("--from 'css' is not a notation; expected html, java, c, vb or pascal") << 2;
@@ -316,11 +358,11 @@ private Q_SLOTS:
             << usage("Unknown option 'a\\x1b[2Jb'") << 2;
         QTest::newRow("unknown command quoted safely")
             << QStringList{"mix\r\n", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast or html") << 2;
+            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
         QTest::newRow("unknown notation cut to 60 characters")
             << QStringList{"format", QString(70, QLatin1Char('n'))} << QByteArray() << QByteArray()
             << usage("'" + QByteArray(60, 'n') +
-                     "'... is not a notation; expected html, java, c, vb, pascal or all")
+                     "'... is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all")
             << 2;
         QTest::newRow("--min with another command")
             << QStringList{"safe", "#fff", "--min", "3"} << QByteArray() << QByteArray()

@@ -75,7 +75,7 @@ void tst_MainForm::init()
 {
     QVERIFY(m_dir.isValid());
     m_fake = installFakeServices();
-    m_fake->exePath = m_dir.filePath(QStringLiteral("huemill"));
+    m_fake->exePath = QFile::encodeName(m_dir.filePath(QStringLiteral("huemill")));
     m_ini = m_dir.filePath(QStringLiteral("huemill.ini"));
     QFile::remove(m_ini);
     platform::TApplication::instance()->setTitle(QStringLiteral("Huemill"));
@@ -111,7 +111,7 @@ void tst_MainForm::startsOnTheRgbPageWithTheMenuAsLaidOut()
         help << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(help,
              QStringList({"&Contents", "-", "Velloran Labs Webpage", "Huemill Webpage", "-", "&About..."}));
-    QCOMPARE(form.settingsPath(), m_ini);
+    QCOMPARE(form.settingsPath(), QFile::encodeName(m_ini));
 }
 
 void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -305,11 +306,12 @@ private:
             auto *edit = options->findChild<QLineEdit *>(side + QStringLiteral("_edit"));
             edit->selectAll();
             if (pick(10) == 0) {
-                // A megabyte of text, pasted as a user pastes it.
-                m_kind = QStringLiteral("text option: 1 MB paste");
-                QApplication::clipboard()->setText(QString(1024 * 1024, QLatin1Char('W')));
+                // Twice the 32,767 characters at which the boxes once cut a paste, pasted as a user pastes it:
+                // the whole of it now reaches the preview line, which lays it out again on every change.
+                m_kind = QStringLiteral("text option: 64 KiB paste");
+                QApplication::clipboard()->setText(QString(64 * 1024, QLatin1Char('W')));
                 QTest::keySequence(edit, QKeySequence::Paste);
-                return QStringLiteral("pasted 1 MB into %1").arg(path(edit));
+                return QStringLiteral("pasted 64 KiB into %1").arg(path(edit));
             }
             const QString text = randomText(12);
             QTest::keyClicks(edit, text);
@@ -581,7 +583,7 @@ void tst_Monkey::randomUserActionsKeepEveryPagesPromises()
     QVERIFY(dir.isValid());
     writeBytes(dir.filePath(QStringLiteral("huemill.ini")), "Splash: true\r\nkept 2\r\nkept 3\r\nkept 4\r\n");
     FakeServices *services = installFakeServices();
-    services->exePath = dir.filePath(QStringLiteral("huemill"));
+    services->exePath = QFile::encodeName(dir.filePath(QStringLiteral("huemill")));
     services->seed = seed;
 
     Tmain_form window;

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QToolTip>
 #include <array>
@@ -162,6 +163,8 @@ class tst_RgbPage : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void pasteDropAndCopyOnEachGroup_data();
+    void pasteDropAndCopyOnEachGroup();
 
     void creationColoursTheGroupsFromTheSeededDrawsInOrder();
     void layout_data();
@@ -200,6 +203,90 @@ void tst_RgbPage::initTestCase()
 void tst_RgbPage::init()
 {
     m_fake = installFakeServices();
+}
+
+void tst_RgbPage::pasteDropAndCopyOnEachGroup_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rgb"); // -1: refused, nothing changes
+    QTest::newRow("rectangle, name") << 0 << "HTML"
+                                     << "rebeccapurple" << 0x663399;
+    QTest::newRow("ellipse, C literal where C is shown") << 1 << "C / C++"
+                                                         << "0x996633" << 0x336699;
+    QTest::newRow("text, hsl()") << 2 << "Java"
+                                 << "hsl(20, 60%, 49%)" << 0xC86432;
+    QTest::newRow("rectangle, transparent") << 0 << "HTML"
+                                            << "#C8643280" << -1;
+    QTest::newRow("text, words") << 2 << "HTML"
+                                 << "the colour of the sea" << -1;
+}
+
+// Ctrl+V on a slider, a drop on the group and Copy Color from its menu, as a user does them; the
+// preview and its hints follow the group, or nothing changes and the box says why.
+void tst_RgbPage::pasteDropAndCopyOnEachGroup()
+{
+    QFETCH(int, group);
+    QFETCH(QString, notation);
+    QFETCH(QString, text);
+    QFETCH(int, rgb);
+    RgbPageFixture ui;
+    ui.show();
+    chooseNotation(ui, notation);
+    TRGBSlider *target = groupOf(ui, group);
+    const TColor before = target->RGB();
+
+    QApplication::clipboard()->setText(text);
+    QWidget *track = target->findChild<QSlider *>();
+    track->setFocus();
+    QTest::keyClick(track, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(target->RGB(), rgb < 0 ? before : TColor::fromRgb(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    verifyPreviewMirrorsGroups(ui);
+    QCOMPARE(m_fake->messages.size(), rgb < 0 ? 1 : 0);
+    if (rgb >= 0) {
+        // The paste is one step: one undo brings back the colour before it, and redo the pasted one.
+        const TColor pasted = target->RGB();
+        QTest::keyClick(track, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->RGB(), before);
+        QTest::keyClick(track, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(target->RGB(), pasted);
+    }
+    if (rgb < 0) {
+        QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Information"));
+        QVERIFY2(m_fake->messages.first().text.startsWith(
+                     QStringLiteral("The clipboard holds no colour: its text is ")),
+                 qPrintable(m_fake->messages.first().text));
+    }
+
+    // Dropped on another group, the same text gives it the same colour, or is turned away.
+    TRGBSlider *other = groupOf(ui, (group + 1) % 3);
+    const TColor otherBefore = other->RGB();
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(other, &enter);
+    QCOMPARE(enter.isAccepted(), rgb >= 0);
+    if (enter.isAccepted()) {
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(other, &drop);
+        QCOMPARE(other->RGB(), target->RGB());
+    } else {
+        QCOMPARE(other->RGB(), otherBefore);
+    }
+    verifyPreviewMirrorsGroups(ui);
+
+    // Copy Color: the hex text as the group shows it, and the colour itself.
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), track->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(track, &event);
+    auto *menu = target->findChild<QMenu *>(QStringLiteral("group_menu"));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+    menu->findChild<QAction *>(QStringLiteral("copy_color"))->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), target->HexString());
+    QCOMPARE(qvariant_cast<QColor>(QApplication::clipboard()->mimeData()->colorData()),
+             platform::ToQColor(target->RGB()));
 }
 
 void tst_RgbPage::creationColoursTheGroupsFromTheSeededDrawsInOrder()

@@ -24,17 +24,24 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
 const QByteArray SplashOff("Splash: false");
 const QByteArray SplashOn("Splash: true");
 
+// Where the reader cuts a line, so that a huge file costs no more than the lines asked for.
+constexpr qsizetype LineLimit = 1024 * 1024;
+
 // The file's first lines as the format defines them, written apart from the program's reader: Ctrl+Z ends
-// the text, a CR ends a line and takes one LF after it, and past the end come empty lines.
+// the text, a CR ends a line and takes one LF after it, a line is cut at 1 MiB and its rest is the next
+// one, and past the end come empty lines.
 QByteArrayList modelLines(const QByteArray &bytes, int count)
 {
     const qsizetype end = bytes.indexOf('\x1A');
@@ -45,6 +52,11 @@ QByteArrayList modelLines(const QByteArray &bytes, int count)
         qsizetype cr = text.indexOf('\r', start);
         if (cr < 0)
             cr = text.size();
+        if (cr - start >= LineLimit) {
+            lines.append(text.mid(start, LineLimit));
+            start += LineLimit;
+            continue;
+        }
         lines.append(text.mid(start, cr - start));
         start = cr + 1;
         if (start < text.size() && text.at(start) == '\n')
@@ -153,6 +165,40 @@ private:
     QRandomGenerator m_random;
 };
 
+constexpr char RealServicesChild[] = "HUEMILL_TEST_REAL_SERVICES";
+
+// Run as a copy of this test in a directory of its own, with the desktop's services: the start-up decision
+// and a toggle on the settings file beside the copy. 0 when the file said "Splash: false" and was rewritten.
+int runRealServicesChild()
+{
+    try {
+        if (ReadSplashSetting())
+            return 2;
+        if (!RewriteSplashSetting(SettingsFilePath(), true))
+            return 3;
+    } catch (const platform::EInOutError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
+    }
+    return 0;
+}
+
+// Puts a copy of the running executable at path: a hard link where the file system allows one.
+bool placeCopyOfThisExecutable(const QByteArray &path)
+{
+    if (::link("/proc/self/exe", path.constData()) == 0)
+        return true;
+    QFile self(QStringLiteral("/proc/self/exe"));
+    const int out = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+    if (out < 0 || !self.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = true;
+    while (ok && !self.atEnd()) {
+        const QByteArray chunk = self.read(1 << 20);
+        ok = !chunk.isEmpty() && ::write(out, chunk.constData(), size_t(chunk.size())) == chunk.size();
+    }
+    return ::close(out) == 0 && ok;
+}
 
 } // namespace
 
@@ -168,8 +214,9 @@ private Q_SLOTS:
     void splashSettingAndToggle();
     void settingsPathThatIsADirectoryFailsEveryUse();
     void failedRewriteLeavesTheFileWhole();
-    void settingsPathThatIsNoRegularFile_data();
-    void settingsPathThatIsNoRegularFile();
+    void settingsPathThatIsHugeOrNoRegularFile_data();
+    void settingsPathThatIsHugeOrNoRegularFile();
+    void executableInADirectoryNamedByNoValidText();
     void fuzzedFilesKeepTheRules_data();
     void fuzzedFilesKeepTheRules();
     void toggleUnderInjectedFaults_data();
@@ -177,6 +224,7 @@ private Q_SLOTS:
 
 private:
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("huemill.ini")); }
+    QByteArray settingsFile() const { return QFile::encodeName(settingsPath()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -185,7 +233,7 @@ void tst_Settings::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    installFakeServices()->exePath = m_dir->filePath(QStringLiteral("huemill"));
+    installFakeServices()->exePath = QFile::encodeName(m_dir->filePath(QStringLiteral("huemill")));
 }
 
 void tst_Settings::splashSettingAndToggle_data()
@@ -253,14 +301,14 @@ void tst_Settings::splashSettingAndToggle()
     QFETCH(bool, splash);
     QFETCH(QByteArray, toggled);
     QFETCH(QByteArray, toggledBack);
-    QCOMPARE(SettingsFilePath(), settingsPath());
+    QCOMPARE(SettingsFilePath(), settingsFile());
     if (exists)
         writeBytes(settingsPath(), file);
 
     QCOMPARE(ReadSplashSetting(), splash);
-    QCOMPARE(SplashTurnedOff(settingsPath()), !splash);
+    QCOMPARE(SplashTurnedOff(settingsFile()), !splash);
 
-    QCOMPARE(RewriteSplashSetting(settingsPath(), !splash), exists);
+    QCOMPARE(RewriteSplashSetting(settingsFile(), !splash), exists);
     if (!exists) {
         QCOMPARE(entries(m_dir->path()), QStringList());
         return;
@@ -268,7 +316,7 @@ void tst_Settings::splashSettingAndToggle()
     QCOMPARE(readBytes(settingsPath()), toggled);
     QCOMPARE(ReadSplashSetting(), !splash);
 
-    QVERIFY(RewriteSplashSetting(settingsPath(), splash));
+    QVERIFY(RewriteSplashSetting(settingsFile(), splash));
     QCOMPARE(readBytes(settingsPath()), toggledBack);
     QCOMPARE(ReadSplashSetting(), splash);
     QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
@@ -280,8 +328,8 @@ void tst_Settings::settingsPathThatIsADirectoryFailsEveryUse()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("huemill.ini")));
 
     QCOMPARE(ioErrorOf([]() { ReadSplashSetting(); }), systemText(EISDIR));
-    QCOMPARE(ioErrorOf([this]() { SplashTurnedOff(settingsPath()); }), systemText(EISDIR));
-    QCOMPARE(ioErrorOf([this]() { RewriteSplashSetting(settingsPath(), false); }), systemText(EISDIR));
+    QCOMPARE(ioErrorOf([this]() { SplashTurnedOff(settingsFile()); }), systemText(EISDIR));
+    QCOMPARE(ioErrorOf([this]() { RewriteSplashSetting(settingsFile(), false); }), systemText(EISDIR));
     QVERIFY(QFileInfo(settingsPath()).isDir());
     QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
 }
@@ -294,25 +342,29 @@ void tst_Settings::failedRewriteLeavesTheFileWhole()
     QString message;
     {
         const FileSizeLimit limit(8);
-        message = ioErrorOf([this]() { RewriteSplashSetting(settingsPath(), false); });
+        message = ioErrorOf([this]() { RewriteSplashSetting(settingsFile(), false); });
     }
     QCOMPARE(message, systemText(EFBIG));
     QCOMPARE(readBytes(settingsPath()), old);
     QCOMPARE(entries(m_dir->path()), QStringList{"huemill.ini"});
-    QVERIFY(!SplashTurnedOff(settingsPath()));
+    QVERIFY(!SplashTurnedOff(settingsFile()));
 }
 
-void tst_Settings::settingsPathThatIsNoRegularFile_data()
+void tst_Settings::settingsPathThatIsHugeOrNoRegularFile_data()
 {
     QTest::addColumn<QString>("target");
     // The toggle's outcome: the system's description of its failure, empty when it writes.
     QTest::addColumn<QString>("toggleError");
+    // The devices are root's: a link of another user to them is not written through.
+    const QString devicesError = ::geteuid() == 0 ? QString() : linkOfAnotherOwnerText();
     QTest::newRow("a pipe no one writes to") << "pipe" << systemText(ENXIO);
-    QTest::newRow("an endless device") << "/dev/zero" << QString();
-    QTest::newRow("an empty device") << "/dev/null" << QString();
+    QTest::newRow("an endless device") << "/dev/zero" << devicesError;
+    QTest::newRow("an empty device") << "/dev/null" << devicesError;
+    // Once read whole, twice, before any window.
+    QTest::newRow("a 64 GiB file of one line") << "huge" << QString();
 }
 
-void tst_Settings::settingsPathThatIsNoRegularFile()
+void tst_Settings::settingsPathThatIsHugeOrNoRegularFile()
 {
     QFETCH(QString, target);
     QFETCH(QString, toggleError);
@@ -320,9 +372,16 @@ void tst_Settings::settingsPathThatIsNoRegularFile()
         target = m_dir->filePath(QStringLiteral("pipe"));
         QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
     }
+    if (target == QLatin1String("huge")) {
+        target = m_dir->filePath(QStringLiteral("huge"));
+        QFile huge(target);
+        // Sparse: it costs the disk nothing, and reads as zeros.
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(64LL << 30));
+    }
     QVERIFY(QFile::link(target, settingsPath()));
-    // A safety stop for an endless device: a reader without a bound of its own would stop here.
-    syscallfaults::limitDeviceReads(64LL * 1024 * 1024);
+    // A safety stop for an endless device or a huge file: a reader without a bound of its own would stop
+    // here.
+    syscallfaults::limitFileReads(64LL * 1024 * 1024);
 
     std::atomic<bool> done = false;
     bool splash = false;
@@ -330,7 +389,7 @@ void tst_Settings::settingsPathThatIsNoRegularFile()
     QString decisionError, error;
     std::thread work([&]() {
         decisionError = ioErrorOf([&]() { splash = ReadSplashSetting(); });
-        error = ioErrorOf([&]() { rewritten = RewriteSplashSetting(settingsPath(), false); });
+        error = ioErrorOf([&]() { rewritten = RewriteSplashSetting(settingsFile(), false); });
         done = true;
     });
     for (int i = 0; i < 500 && !done; ++i)
@@ -345,7 +404,7 @@ void tst_Settings::settingsPathThatIsNoRegularFile()
         ::close(reader);
     }
     work.join();
-    const long long deviceRead = syscallfaults::deviceBytesRead();
+    const long long deviceRead = syscallfaults::fileBytesRead();
     syscallfaults::reset();
 
     QVERIFY(!hung);
@@ -356,6 +415,44 @@ void tst_Settings::settingsPathThatIsNoRegularFile()
     // The decision reads one line, the toggle four, each cut at 1 MiB.
     QVERIFY2(deviceRead <= 5 * (1024 * 1024 + 4096), qPrintable(QString::number(deviceRead)));
     QVERIFY(QFileInfo(settingsPath()).isSymLink());
+}
+
+void tst_Settings::executableInADirectoryNamedByNoValidText()
+{
+    // Latin-1 bytes, as an old archive or a foreign disk leaves them: no valid UTF-8.
+    const QByteArray dir = QFile::encodeName(m_dir->path()) + "/caf\xE9-\xFF";
+    QCOMPARE(::mkdir(dir.constData(), 0700), 0);
+    const QByteArray settings = dir + "/huemill.ini";
+    const QByteArray old("Splash: false\r\nA\r\nB\r\nC\r\n");
+    const int fd = ::open(settings.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, old.constData(), size_t(old.size())), ssize_t(old.size()));
+    QCOMPARE(::close(fd), 0);
+    const QByteArray program = dir + "/huemill";
+    QVERIFY(placeCopyOfThisExecutable(program));
+
+    QByteArrayList environment;
+    for (char **variable = environ; *variable; ++variable)
+        environment.append(*variable);
+    environment.append(QByteArray(RealServicesChild) + "=1");
+    QList<char *> envp;
+    for (QByteArray &variable : environment)
+        envp.append(variable.data());
+    envp.append(nullptr);
+    char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    pid_t child = 0;
+    QCOMPARE(::posix_spawn(&child, program.constData(), nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    ::unlink(program.constData());
+
+    QVERIFY2(WIFEXITED(status), qPrintable(QString::number(status)));
+    // 2: the real file was not read; 3: the toggle found no file to write.
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QFile written;
+    const int in = ::open(settings.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(in >= 0 && written.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(written.readAll(), QByteArray("Splash: true\r\nA\r\nB\r\nC\r\n"));
 }
 
 void tst_Settings::fuzzedFilesKeepTheRules_data()
@@ -378,7 +475,7 @@ void tst_Settings::fuzzedFilesKeepTheRules()
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
         m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/huemill-fuzz-XXXXXX"));
         QVERIFY(m_dir->isValid());
-        installFakeServices()->exePath = m_dir->filePath(QStringLiteral("huemill"));
+        installFakeServices()->exePath = QFile::encodeName(m_dir->filePath(QStringLiteral("huemill")));
     }
     SettingsFileMaker maker(seed);
     int fourLineFiles = 0;
@@ -397,11 +494,11 @@ void tst_Settings::fuzzedFilesKeepTheRules()
 
         const QByteArray expected = (off ? SplashOn : SplashOff) + "\r\n" + lines.at(1) + "\r\n" +
                                     lines.at(2) + "\r\n" + lines.at(3) + "\r\n";
-        if (!RewriteSplashSetting(settingsPath(), off) || readBytes(settingsPath()) != expected)
+        if (!RewriteSplashSetting(settingsFile(), off) || readBytes(settingsPath()) != expected)
             QFAIL(qPrintable(QStringLiteral("toggle differs: ") + where));
         if (maker.fourLines) {
             ++fourLineFiles;
-            if (!RewriteSplashSetting(settingsPath(), !off) || readBytes(settingsPath()) != bytes)
+            if (!RewriteSplashSetting(settingsFile(), !off) || readBytes(settingsPath()) != bytes)
                 QFAIL(qPrintable(QStringLiteral("two toggles differ: ") + where));
         }
     }
@@ -419,6 +516,8 @@ void tst_Settings::toggleUnderInjectedFaults_data()
     QTest::newRow("I/O error, replaced") << "io" << false;
     QTest::newRow("I/O error, written in place") << "io" << true;
     QTest::newRow("replaced by a directory between read and rewrite") << "directory" << false;
+    // Root's toggle once turned another user's file into four settings lines.
+    QTest::newRow("a link to another user's file") << "foreign link" << false;
 }
 
 void tst_Settings::toggleUnderInjectedFaults()
@@ -445,12 +544,21 @@ void tst_Settings::toggleUnderInjectedFaults()
             dir = small->path();
     }
     const QString settings = dir + QStringLiteral("/huemill.ini");
-    writeBytes(settings, old);
+    const QString foreign = dir + QStringLiteral("/their-file");
+    if (fault == QLatin1String("foreign link")) {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        writeBytes(foreign, old);
+        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        QVERIFY(QFile::link(foreign, settings));
+    } else {
+        writeBytes(settings, old);
+    }
     if (hardLinked)
         QCOMPARE(
             ::link(QFile::encodeName(settings).constData(), QFile::encodeName(dir + "/link").constData()), 0);
     FakeServices *fake = installFakeServices();
-    fake->exePath = dir + QStringLiteral("/huemill");
+    fake->exePath = QFile::encodeName(dir + QStringLiteral("/huemill"));
     Tmain_form form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -458,7 +566,11 @@ void tst_Settings::toggleUnderInjectedFaults()
     QVERIFY(item && item->isChecked());
 
     int code = 0;
-    if (fault == QLatin1String("full")) {
+    QString reason;
+    if (fault == QLatin1String("foreign link")) {
+        code = EACCES;
+        reason = linkOfAnotherOwnerText();
+    } else if (fault == QLatin1String("full")) {
         small->fillUp(false);
         code = ENOSPC;
     } else if (fault == QLatin1String("read-only")) {
@@ -495,7 +607,8 @@ void tst_Settings::toggleUnderInjectedFaults()
     QCOMPARE(fake->messages.size(), 1);
     QCOMPARE(fake->messages.first().caption, QStringLiteral("Huemill"));
     QCOMPARE(fake->messages.first().icon, platform::MessageIcon::Error);
-    QCOMPARE(fake->messages.first().text, platform::ErrorBoxText(systemText(code)));
+    QCOMPARE(fake->messages.first().text,
+             platform::ErrorBoxText(reason.isEmpty() ? systemText(code) : reason));
     // The old file whole, never a mix; nothing left beside it.
     if (fault == QLatin1String("directory")) {
         QCOMPARE(entries(dir), (QStringList{"huemill.ini", "huemill.ini.moved"}));
@@ -507,6 +620,10 @@ void tst_Settings::toggleUnderInjectedFaults()
     QCOMPARE(readBytes(settings), old);
     if (hardLinked)
         QCOMPARE(readBytes(dir + "/link"), old);
+    if (fault == QLatin1String("foreign link")) {
+        QCOMPARE(QFileInfo(settings).symLinkTarget(), foreign);
+        return;
+    }
 
     // Once the fault is gone, the next toggle writes again.
     if (fault == QLatin1String("full"))
@@ -521,6 +638,8 @@ void tst_Settings::toggleUnderInjectedFaults()
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsSet(RealServicesChild))
+        return runRealServicesChild();
     platform::TApplication app(argc, argv);
     app.setTitle(QStringLiteral("Huemill"));
     tst_Settings test;

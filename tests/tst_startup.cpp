@@ -82,7 +82,7 @@ void tst_Startup::init()
 {
     QVERIFY(m_dir.isValid());
     m_fake = installFakeServices();
-    m_fake->exePath = m_dir.filePath(QStringLiteral("huemill"));
+    m_fake->exePath = QFile::encodeName(m_dir.filePath(QStringLiteral("huemill")));
     QFile::remove(m_dir.filePath(QStringLiteral("huemill.ini")));
 }
 
@@ -159,7 +159,7 @@ void tst_Startup::creationErrorInARealBoxStillHandsOverToTheMainWindow()
     {
         QString dir;
         int pathCalls = 0;
-        QString executablePath() override
+        QByteArray executablePath() override
         {
             if (++pathCalls == 2)
                 QDir(dir).mkdir(QStringLiteral("huemill.ini"));
@@ -168,7 +168,7 @@ void tst_Startup::creationErrorInARealBoxStillHandsOverToTheMainWindow()
     };
     auto owned = std::make_unique<Services>();
     Services *fake = owned.get();
-    fake->exePath = m_dir.filePath(QStringLiteral("huemill"));
+    fake->exePath = QFile::encodeName(m_dir.filePath(QStringLiteral("huemill")));
     fake->dir = m_dir.path();
     // A real box is modal: its loop runs the program's timers, here for longer than the logo takes.
     fake->answer = [](const platform::MessageRequest &) {

@@ -14,8 +14,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -49,6 +51,10 @@ private Q_SLOTS:
     void writesEveryLineWithCrLfReplacingAllOldContent_data();
     void writesEveryLineWithCrLfReplacingAllOldContent();
     void writesThroughASymlinkKeepingTheLinkAndThePermissions();
+    void writesThroughLinksOnlyOfTheFilesOwner_data();
+    void writesThroughLinksOnlyOfTheFilesOwner();
+    void removesStaleTemporariesOfItsOwnOnly_data();
+    void removesStaleTemporariesOfItsOwnOnly();
     void failedWriteLeavesTheOldFileWhole();
     void writeFailures_data();
     void writeFailures();
@@ -203,6 +209,137 @@ void tst_TextFile::writesThroughASymlinkKeepingTheLinkAndThePermissions()
     QCOMPARE(entries(m_dir->path()), (QStringList{"link", "real"}));
 }
 
+namespace {
+// Another user, as root can make one own a file or a link.
+constexpr uid_t OtherUser = 65534;
+
+bool giveTo(const QString &path, uid_t owner)
+{
+    return ::lchown(QFile::encodeName(path).constData(), owner, gid_t(-1)) == 0;
+}
+} // namespace
+
+void tst_TextFile::writesThroughLinksOnlyOfTheFilesOwner_data()
+{
+    // Whose each is: "m" the running user, "o" another; the links in the order they are followed.
+    QTest::addColumn<QString>("linkOwners");
+    QTest::addColumn<QString>("fileOwner");
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("own link to own file") << "m"
+                                          << "m" << false << true;
+    QTest::newRow("own relative links to own file") << "mm"
+                                                    << "m" << true << true;
+    QTest::newRow("own link to another user's file") << "m"
+                                                     << "o" << false << false;
+    QTest::newRow("another user's link to their own file") << "o"
+                                                           << "o" << false << true;
+    QTest::newRow("another user's link to own file") << "o"
+                                                     << "m" << true << false;
+    QTest::newRow("own link to another user's link to their file") << "mo"
+                                                                   << "o" << false << false;
+    QTest::newRow("another user's link on the way to own file") << "mom"
+                                                                << "m" << true << false;
+}
+
+void tst_TextFile::writesThroughLinksOnlyOfTheFilesOwner()
+{
+    QFETCH(QString, linkOwners);
+    QFETCH(QString, fileOwner);
+    QFETCH(bool, relative);
+    QFETCH(bool, written);
+    if ((linkOwners + fileOwner).contains(QLatin1Char('o')) && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    const QByteArray old("name:x:0:0::/root:/bin/sh\n");
+    writeBytes(path("file"), old);
+    QVERIFY(giveTo(path("file"), fileOwner == QLatin1String("o") ? OtherUser : ::geteuid()));
+    // link0 -> link1 -> ... -> file
+    for (qsizetype i = linkOwners.size() - 1; i >= 0; --i) {
+        const QString next = i + 1 < linkOwners.size() ? QStringLiteral("link%1").arg(i + 1) : "file";
+        const QString link = path(QStringLiteral("link%1").arg(i));
+        QVERIFY(QFile::link(relative ? next : path(next), link));
+        QVERIFY(giveTo(link, linkOwners.at(i) == QLatin1Char('o') ? OtherUser : ::geteuid()));
+    }
+    const QStringList before = entries(m_dir->path());
+
+    const QString error = ioErrorOf([&]() { platform::WriteTextFile(path("link0"), {"Splash: false"}); });
+
+    QCOMPARE(error, written ? QString() : linkOfAnotherOwnerText());
+    QCOMPARE(readBytes(path("file")), written ? QByteArray("Splash: false\r\n") : old);
+    QCOMPARE(entries(m_dir->path()), before);
+    QVERIFY(QFileInfo(path("link0")).isSymLink());
+    // Reading through the link stays as it was.
+    platform::TextFileReader reader;
+    reader.open(path("link0"));
+    QCOMPARE(reader.readLine(), written ? QByteArray("Splash: false") : old);
+    reader.close();
+}
+
+void tst_TextFile::removesStaleTemporariesOfItsOwnOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // file, directory or link
+    QTest::addColumn<int>("age");      // seconds since its last change
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("locked"); // held by a rewrite still at work
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("left by a killed rewrite") << ".text.Ab3xZ9"
+                                              << "file" << 120 << false << false << true;
+    QTest::newRow("just made by another rewrite") << ".text.Ab3xZ9"
+                                                  << "file" << 5 << false << false << false;
+    QTest::newRow("old, but a rewrite holds it") << ".text.Ab3xZ9"
+                                                 << "file" << 120 << false << true << false;
+    QTest::newRow("another user's") << ".text.Ab3xZ9"
+                                    << "file" << 120 << true << false << false;
+    QTest::newRow("another file's") << ".other.Ab3xZ9"
+                                    << "file" << 120 << false << false << false;
+    QTest::newRow("not of the pattern") << ".text.Ab3xZ"
+                                        << "file" << 120 << false << false << false;
+    QTest::newRow("a directory") << ".text.Ab3xZ9"
+                                 << "directory" << 120 << false << false << false;
+    QTest::newRow("a link") << ".text.Ab3xZ9"
+                            << "link" << 120 << false << false << false;
+}
+
+void tst_TextFile::removesStaleTemporariesOfItsOwnOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, age);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, locked);
+    QFETCH(bool, removed);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    writeBytes(path("text"), "Splash: true\r\n");
+    writeBytes(path("kept"), "a file a link may lead to\r\n");
+    const QByteArray leftover = QFile::encodeName(path(name));
+    if (kind == QLatin1String("directory"))
+        QCOMPARE(::mkdir(leftover.constData(), 0700), 0);
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(path("kept"), path(name)));
+    else
+        writeBytes(path(name), "Splash: fa");
+    if (otherOwner)
+        QVERIFY(giveTo(path(name), OtherUser));
+    int holder = -1;
+    if (locked) {
+        holder = ::open(leftover.constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
+    }
+    const timespec then[2] = {{std::time(nullptr) - age, 0}, {std::time(nullptr) - age, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, leftover.constData(), then, AT_SYMLINK_NOFOLLOW), 0);
+
+    platform::WriteTextFile(path("text"), {"Splash: false"});
+    if (holder >= 0)
+        ::close(holder);
+
+    QCOMPARE(readBytes(path("text")), QByteArray("Splash: false\r\n"));
+    struct stat info = {};
+    QCOMPARE(::lstat(leftover.constData(), &info) != 0, removed);
+    QCOMPARE(readBytes(path("kept")), QByteArray("a file a link may lead to\r\n"));
+}
+
 void tst_TextFile::failedWriteLeavesTheOldFileWhole()
 {
     const QByteArray old("Splash: true\r\nline 2\r\nline 3\r\nline 4\r\n");
@@ -235,6 +372,7 @@ void tst_TextFile::writeFailures()
     QFETCH(QString, name);
     QFETCH(int, code);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    QString expected = systemText(code);
     if (name != QLatin1String("folder")) {
         // A private twin of /dev/full: should the device ever be replaced by a file, it is only ours.
         // A process that may not make one may not create files in /dev either: there the real one is safe.
@@ -242,12 +380,14 @@ void tst_TextFile::writeFailures()
             if (::geteuid() == 0)
                 QSKIP("this file system takes no device node");
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), path("full")));
+            // Root owns the real device: an ordinary user's link to it is one of another owner's file.
+            expected = linkOfAnotherOwnerText();
         }
         QVERIFY(QFile::link(path("full"), path("link")));
     }
     const QStringList before = entries(m_dir->path());
 
-    QCOMPARE(ioErrorOf([&]() { platform::WriteTextFile(path(name), {"Splash: false"}); }), systemText(code));
+    QCOMPARE(ioErrorOf([&]() { platform::WriteTextFile(path(name), {"Splash: false"}); }), expected);
     QCOMPARE(entries(m_dir->path()), before);
     QVERIFY(QFileInfo(path("folder")).isDir());
     if (name != QLatin1String("folder")) {
@@ -382,14 +522,14 @@ void tst_TextFile::readsADeviceInBoundedLines()
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path("zero")));
     // A safety stop: without a bound of its own the reader would eat memory for ever.
     const long long stop = 64LL * 1024 * 1024;
-    syscallfaults::limitDeviceReads(stop);
+    syscallfaults::limitFileReads(stop);
     platform::TextFileReader reader;
     reader.open(path("zero"));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(reader.readLine(), QByteArray(1024 * 1024, '\0'));
     reader.close();
-    QVERIFY2(syscallfaults::deviceBytesRead() <= 4 * 1024 * 1024 + 4096,
-             qPrintable(QString::number(syscallfaults::deviceBytesRead())));
+    QVERIFY2(syscallfaults::fileBytesRead() <= 4 * 1024 * 1024 + 4096,
+             qPrintable(QString::number(syscallfaults::fileBytesRead())));
 }
 
 void tst_TextFile::opensAPipeWithoutWaiting()

@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -97,6 +98,16 @@ char *toString(const LineState &state)
                        .constData());
 }
 
+// The part of a label's text that lies in area, drawn without any background.
+QImage textOf(QWidget *label, const QRect &area)
+{
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    label->render(&painter, QPoint(), QRegion(area), QWidget::RenderFlags());
+    return image;
+}
+
 } // namespace
 
 class tst_TextOptions : public QObject
@@ -124,6 +135,8 @@ private Q_SLOTS:
     void anyWholeNumberIsADrawableSize();
     void pastingSeveralLinesKeepsTheFirst_data();
     void pastingSeveralLinesKeepsTheFirst();
+    void aLongLineIsDrawnAsAShortOneIs_data();
+    void aLongLineIsDrawnAsAShortOneIs();
     void openedAfterCreationAsIfBuiltBeforeIt_data();
     void openedAfterCreationAsIfBuiltBeforeIt();
     void listsHoldTheFontsOfCreationNotOfTheOpening();
@@ -540,6 +553,12 @@ void tst_TextOptions::pastingSeveralLinesKeepsTheFirst_data()
                                                               << "14";
     QTest::newRow("into the middle of the text, the rest stays") << int(Upper) << "text" << 3 << "X\nY"
                                                                  << "VelXloran";
+    // Once cut silently at 32767 characters.
+    const QString longLine(40000, QLatin1Char('w'));
+    QTest::newRow("upper text longer than 32767 characters")
+        << int(Upper) << "text" << -1 << longLine + "\n2" << longLine;
+    QTest::newRow("lower text longer than 32767 characters")
+        << int(Lower) << "text" << -1 << longLine << longLine;
 }
 
 void tst_TextOptions::pastingSeveralLinesKeepsTheFirst()
@@ -572,6 +591,45 @@ void tst_TextOptions::pastingSeveralLinesKeepsTheFirst()
     QVERIFY(m_fake->messages.isEmpty());
     QVERIFY(c.line->height() < 2 * QFontMetrics(c.line->font()).lineSpacing());
     QCOMPARE(c.line->x(), expectedLeft(c.align->ItemIndex(), c.line->width()));
+}
+
+void tst_TextOptions::aLongLineIsDrawnAsAShortOneIs_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("upper, its start in view") << int(Upper) << 0;
+    QTest::newRow("upper, its middle in view") << int(Upper) << 1;
+    QTest::newRow("lower, its end in view") << int(Lower) << 2;
+}
+
+void tst_TextOptions::aLongLineIsDrawnAsAShortOneIs()
+{
+    QFETCH(int, line);
+    QFETCH(int, alignment);
+    RgbPageFixture ui;
+    const LineControls c = controls(ui, Line(line));
+    c.align->setItemIndex(alignment);
+    align(ui, Line(line));
+    QString text;
+    while (text.size() < 100000)
+        text += QStringLiteral("Velloran Labs %1 W\u00e9 ").arg(text.size());
+    c.edit->setText(text);
+    QCOMPARE(c.line->text(), text);
+    QCOMPARE(c.line->x(), expectedLeft(alignment, c.line->width()));
+
+    // What of the line the rectangle shows, drawn by the line and by a label of the toolkit's own painting.
+    const QRect shown = c.line->rect().intersected(c.line->parentWidget()->rect().translated(-c.line->pos()));
+    QVERIFY(!shown.isEmpty());
+    widgets::Label reference(text, nullptr);
+    reference.setFont(c.line->font());
+    reference.setPalette(c.line->palette());
+    reference.setForegroundRole(c.line->foregroundRole());
+    reference.resize(c.line->size());
+    const QImage drawn = textOf(c.line, shown);
+    QCOMPARE(drawn, textOf(&reference, shown));
+    // Something of the text is in view.
+    reference.setText(QString());
+    QVERIFY(drawn != textOf(&reference, shown));
 }
 
 void tst_TextOptions::openedAfterCreationAsIfBuiltBeforeIt_data()

@@ -49,7 +49,7 @@ void tst_Wayland::startsShowsEveryPageAndClosesWithZero()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     FakeServices *fake = installFakeServices();
-    fake->exePath = dir.filePath(QStringLiteral("huemill"));
+    fake->exePath = QFile::encodeName(dir.filePath(QStringLiteral("huemill")));
     QFile ini(dir.filePath(QStringLiteral("huemill.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("Splash: true\r\n");

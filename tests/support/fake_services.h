@@ -13,7 +13,7 @@ class FakeServices : public platform::Services
 public:
     QList<platform::MessageRequest> messages;
     QStringList opened;
-    QString exePath = QStringLiteral("/nonexistent/huemill");
+    QByteArray exePath = QByteArrayLiteral("/nonexistent/huemill");
     std::uint32_t seed = 12345;
     // Answers each box; the default presses OK. It may also act (say, close a window) before answering.
     std::function<platform::MessageResult(const platform::MessageRequest &)> answer;
@@ -24,7 +24,7 @@ public:
         return answer ? answer(request) : platform::MessageResult::Ok;
     }
     void shellOpen(const QString &target) override { opened.append(target); }
-    QString executablePath() override { return exePath; }
+    QByteArray executablePath() override { return exePath; }
     std::uint32_t timeOfDaySeed() override { return seed; }
 };
 

@@ -22,6 +22,13 @@ inline QString systemText(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// Why a write through a symbolic link of another owner than its file's is refused.
+inline QString linkOfAnotherOwnerText()
+{
+    return systemText(EACCES) +
+           QStringLiteral(": the symbolic link and the file it leads to have different owners");
+}
+
 inline void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -51,13 +51,13 @@ void afterClosing(const QString &path, std::function<void()> action)
     g_closeArmed = true;
 }
 
-void limitDeviceReads(long long limit)
+void limitFileReads(long long limit)
 {
     g_deviceLimit = limit;
     g_deviceRead = 0;
 }
 
-long long deviceBytesRead()
+long long fileBytesRead()
 {
     return g_deviceRead;
 }
@@ -117,7 +117,7 @@ ssize_t read(int fd, void *buffer, size_t count)
     if (g_deviceLimit < 0)
         return real(fd, buffer, count);
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode))
+    if (::fstat(fd, &info) != 0 || !(S_ISCHR(info.st_mode) || S_ISREG(info.st_mode)))
         return real(fd, buffer, count);
     if (g_deviceRead >= g_deviceLimit)
         return 0;

@@ -1,5 +1,5 @@
 // Faults the system itself could give, injected at the system calls of the test's own process:
-// an I/O error on syncing, a file swapped between two operations, and a bound on endless devices.
+// an I/O error on syncing, a file swapped between two operations, and a bound on what files give.
 #pragma once
 
 #include <QString>
@@ -11,9 +11,10 @@ namespace syscallfaults {
 void failNextSync(int code);
 // Once the next descriptor that refers to the file at path has been closed, runs action, once.
 void afterClosing(const QString &path, std::function<void()> action);
-// Character devices end (reads give 0) after limit bytes in all; the bytes read are counted.
-void limitDeviceReads(long long limit);
-long long deviceBytesRead();
+// Character devices and regular files end (reads give 0) after limit bytes in all: a safety stop for a
+// reader that has no bound of its own. The bytes read are counted.
+void limitFileReads(long long limit);
+long long fileBytesRead();
 // Disarms everything.
 void reset();
 

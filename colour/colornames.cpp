@@ -1,10 +1,10 @@
-#include "cli/colornames.h"
+#include "colour/colornames.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace cli {
+namespace colour {
 namespace {
 
 struct NamedColor
@@ -15,8 +15,8 @@ struct NamedColor
     int blue;
 };
 
-// The SVG/CSS colour keywords, sorted, without "transparent" (it has no opaque value).
-constexpr std::array<NamedColor, 147> Names = {{
+// The CSS colour keywords, sorted, without "transparent" (it has no opaque value).
+constexpr std::array<NamedColor, 148> Names = {{
     {"aliceblue", 0xF0, 0xF8, 0xFF},
     {"antiquewhite", 0xFA, 0xEB, 0xD7},
     {"aqua", 0x00, 0xFF, 0xFF},
@@ -136,6 +136,7 @@ constexpr std::array<NamedColor, 147> Names = {{
     {"plum", 0xDD, 0xA0, 0xDD},
     {"powderblue", 0xB0, 0xE0, 0xE6},
     {"purple", 0x80, 0x00, 0x80},
+    {"rebeccapurple", 0x66, 0x33, 0x99},
     {"red", 0xFF, 0x00, 0x00},
     {"rosybrown", 0xBC, 0x8F, 0x8F},
     {"royalblue", 0x41, 0x69, 0xE1},
@@ -203,4 +204,4 @@ QStringList ColorNames()
     return names;
 }
 
-} // namespace cli
+} // namespace colour

@@ -1,4 +1,4 @@
-// The SVG/CSS colour names, read as the toolkit's own colour parser reads them.
+// The CSS colour names: the SVG ones the toolkit knows, and rebeccapurple.
 #pragma once
 
 #include "colour/tcolor.h"
@@ -7,11 +7,11 @@
 #include <QStringView>
 #include <optional>
 
-namespace cli {
+namespace colour {
 
 // Case and blanks are ignored; an unknown name gives nothing.
 std::optional<TColor> NamedColorValue(QStringView name);
 // Every name the parser knows, lower case and sorted.
 QStringList ColorNames();
 
-} // namespace cli
+} // namespace colour

@@ -1,0 +1,50 @@
+// Colours in and out of a slider group as a user moves them: paste, copy, and drag and drop.
+#pragma once
+
+#include "colour/colorparser.h"
+#include "colour/notation.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QLineEdit;
+class QMimeData;
+class TRGBSlider;
+
+namespace controls {
+
+// The one colour that data holds: colour data (application/x-color), or text in a form the parser reads,
+// with the literals of the notation shown.
+colour::ColorReading ReadMimeColor(const QMimeData *data, TLanguage shown);
+// The hex text in the group's notation and the colour itself, for the clipboard or a drag.
+QMimeData *ColorMimeData(TRGBSlider &group);
+// The colour written channel by channel as if typed, uncoupled, so that the group ends holding it.
+void ApplyColor(TRGBSlider &group, TColor color);
+// The clipboard's colour into the group; anything else is named in the Information box, and nothing
+// changes.
+void PasteColor(TRGBSlider &group);
+void CopyColor(TRGBSlider &group);
+
+// Watches a group and its hex box: Ctrl+V from any of its sliders, its context menu, drops on it and
+// drags from the box. Owned by the group.
+class TColorTransfer : public QObject
+{
+    Q_OBJECT
+
+public:
+    TColorTransfer(TRGBSlider *group, QLineEdit *hexBox);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool groupEvent(QEvent *event);
+    bool hexBoxEvent(QEvent *event);
+
+    TRGBSlider *m_group;
+    QLineEdit *m_hexBox;
+    QPoint m_pressedAt;
+    bool m_pressed = false;
+};
+
+} // namespace controls

@@ -1,0 +1,108 @@
+#include "controls/screenpick.h"
+
+#include "controls/colortransfer.h"
+#include "controls/rgbslider.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "widgets/screenpicker.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace controls {
+
+namespace {
+
+QString PickHint()
+{
+    return QStringLiteral("Take the colour of any pixel on the screen");
+}
+
+// The action and, once used, the picker of one group.
+class TScreenPick : public QObject
+{
+public:
+    explicit TScreenPick(TRGBSlider &group) : QObject(&group), m_group(group)
+    {
+        setObjectName(QStringLiteral("screen_pick"));
+        m_action = new QAction(QStringLiteral("Pick from Screen"), this);
+        m_action->setObjectName(QStringLiteral("pick_from_screen"));
+        m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+        m_action->setToolTip(PickHint());
+        m_action->setStatusTip(PickHint());
+        connect(m_action, &QAction::triggered, this, [this]() { platform::Guard([this]() { pick(); }); });
+    }
+
+    QAction *action() const { return m_action; }
+
+    void checkAvailability()
+    {
+        if (m_checked)
+            return;
+        m_checked = true;
+        picker()->checkAvailability();
+    }
+
+private:
+    widgets::ScreenPicker *picker()
+    {
+        if (m_picker)
+            return m_picker;
+        m_picker = new widgets::ScreenPicker(this);
+        connect(m_picker, &widgets::ScreenPicker::availabilityKnown, this,
+                [this](bool available, const QString &reason) {
+                    m_action->setEnabled(available);
+                    const QString hint = available ? PickHint() : reason;
+                    m_action->setToolTip(hint);
+                    m_action->setStatusTip(hint);
+                });
+        // The one place a picked colour reaches the group: as a paste, uncoupled, so that it holds that
+        // colour; its change events come after the pick's own events, so the page's undo history keeps the
+        // pick as one step.
+        connect(m_picker, &widgets::ScreenPicker::picked, this,
+                [this](TColor colour) { platform::Guard([&]() { ApplyColor(m_group, colour); }); });
+        connect(m_picker, &widgets::ScreenPicker::failed, this, [](const QString &message) {
+            platform::Guard([&]() { platform::ErrorBox(QStringLiteral("Huemill"), message); });
+        });
+        return m_picker;
+    }
+
+    void pick()
+    {
+        // A shortcut can come before the menu was ever shown.
+        checkAvailability();
+        if (m_action->isEnabled())
+            picker()->pick(m_group.LangType());
+    }
+
+    TRGBSlider &m_group;
+    QAction *m_action = nullptr;
+    widgets::ScreenPicker *m_picker = nullptr;
+    bool m_checked = false;
+};
+
+TScreenPick &ScreenPick(TRGBSlider &group)
+{
+    if (auto *made =
+            group.findChild<TScreenPick *>(QStringLiteral("screen_pick"), Qt::FindDirectChildrenOnly))
+        return *made;
+    return *new TScreenPick(group);
+}
+
+} // namespace
+
+QAction *PickFromScreenAction(TRGBSlider &group)
+{
+    return ScreenPick(group).action();
+}
+
+void AddPickFromScreen(QMenu &menu, TRGBSlider &group)
+{
+    TScreenPick &pick = ScreenPick(group);
+    menu.addAction(pick.action());
+    // A disabled item says why in its hint.
+    menu.setToolTipsVisible(true);
+    QObject::connect(&menu, &QMenu::aboutToShow, &pick, [&pick]() { pick.checkAvailability(); });
+}
+
+} // namespace controls

@@ -1,0 +1,64 @@
+// Picks one colour from the screen for huemill-color: "picked #RRGGBB" on the output and status 0,
+// "cancelled" and status 1 when the user gives up, "failed REASON" and status 2 when there is no way to pick.
+// The output's word is what counts: a sanitizer or a crash also ends a process with a status, but never with
+// that word.
+//   huemill-pick [NOTATION]   the magnifier names the pixel in that notation's index (0 = HTML)
+#include "colour/notation.h"
+#include "platform/application.h"
+#include "widgets/screenpicker.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+void say(const QString &text, FILE *stream)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+void finish(int status, const QString &answer)
+{
+    say(answer, stdout);
+    QCoreApplication::exit(status);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // With no display at all only the portal is left, and it needs no window.
+    const bool display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int index = QCoreApplication::arguments().value(1).toInt();
+    const TLanguage notation = colour::IsLanguage(index) ? TLanguage(index) : langHTML;
+
+    widgets::ScreenPicker picker;
+    QObject::connect(
+        &picker, &widgets::ScreenPicker::availabilityKnown, &app, [&](bool available, const QString &reason) {
+            if (available) {
+                picker.pick(notation);
+                return;
+            }
+            const bool shown = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+            finish(2,
+                   QStringLiteral("failed ") +
+                       (shown ? reason
+                              : QStringLiteral("no X display and no desktop portal to pick a colour from")));
+        });
+    QObject::connect(&picker, &widgets::ScreenPicker::picked, &app, [](TColor colour) {
+        finish(0, QStringLiteral("picked ") + colour::FormatColor(langHTML, colour));
+    });
+    QObject::connect(&picker, &widgets::ScreenPicker::cancelled, &app,
+                     []() { finish(1, QStringLiteral("cancelled")); });
+    QObject::connect(&picker, &widgets::ScreenPicker::failed, &app,
+                     [](const QString &message) { finish(2, QStringLiteral("failed ") + message); });
+    picker.checkAvailability();
+    return QApplication::exec();
+}

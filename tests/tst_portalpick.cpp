@@ -1,0 +1,355 @@
+// The pick through the desktop portal, on a private session bus under a headless Wayland compositor: a
+// stand-in portal answers PickColor with a colour, with cancel, with failure, not at all, or is not there,
+// and the picker, the pages' group menus and huemill-color pick are checked against each.
+#include "colour/safepalette.h"
+#include "controls/groupmenu.h"
+#include "controls/rgbslider.h"
+#include "controls/vlslider.h"
+#include "pages/html_page.h"
+#include "pages/page_history.h"
+#include "platform/portalpicker.h"
+#include "support/fake_services.h"
+#include "support/rgb_page_fixture.h"
+#include "widgets/radiogroup.h"
+#include "widgets/screenpicker.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// The stand-in for one case; gone with its process, and the portal's name with it.
+class StandIn
+{
+public:
+    explicit StandIn(const QStringList &mode)
+    {
+        if (mode.isEmpty())
+            return;
+        m_process.start(QStringLiteral(STAND_IN_PORTAL), mode);
+        m_ready = m_process.waitForReadyRead(10000) && m_process.readLine().trimmed() == "ready";
+    }
+    ~StandIn()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool ready(bool present) const
+    {
+        const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        const bool owned = bus->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop"));
+        return present ? m_ready && owned : !owned;
+    }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+enum class Outcome
+{
+    Picked,
+    Cancelled,
+    Failed
+};
+
+} // namespace
+
+class tst_PortalPick : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void portalAnswers_data();
+    void portalAnswers();
+    void availability_data();
+    void availability();
+    void rightClickOnTheBoxOpensTheMenu();
+    void groupTakesThePickAsTyped();
+    void htmlPickGoesToTheSelectedTag();
+    void pickIsOneUndoStep();
+    void commandLinePick_data();
+    void commandLinePick();
+
+private:
+    FakeServices *m_services = nullptr;
+};
+
+void tst_PortalPick::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run on a private session bus");
+    m_services = installFakeServices();
+}
+
+void tst_PortalPick::portalAnswers_data()
+{
+    QTest::addColumn<QStringList>("mode");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<QString>("message");
+    const TColor none = TColor::fromRgb(0, 0, 0);
+    // 0.2 x 255 = 51, 0.5 x 255 = 127.5 rounds up, 1 is the top.
+    QTest::newRow("colour") << QStringList{"color", "0.2", "0.5", "1"} << Outcome::Picked
+                            << TColor::fromRgb(51, 128, 255) << QString();
+    QTest::newRow("colour beyond 0..1") << QStringList{"color", "-0.5", "0.0019", "7"} << Outcome::Picked
+                                        << TColor::fromRgb(0, 0, 255) << QString();
+    QTest::newRow("cancel") << QStringList{"cancel"} << Outcome::Cancelled << none << QString();
+    QTest::newRow("failure") << QStringList{"fail"} << Outcome::Failed << none
+                             << "The desktop portal could not pick a colour.";
+    QTest::newRow("no answer") << QStringList{"silent"} << Outcome::Failed << none
+                               << "The desktop portal did not answer.";
+    QTest::newRow("no PickColor") << QStringList{"old"} << Outcome::Failed << none
+                                  << "The desktop portal cannot pick colours from the screen.";
+    QTest::newRow("absent") << QStringList{} << Outcome::Failed << none
+                            << "No desktop portal is running to pick a colour from the screen.";
+}
+
+void tst_PortalPick::portalAnswers()
+{
+    QFETCH(QStringList, mode);
+    QFETCH(Outcome, outcome);
+    QFETCH(TColor, colour);
+    QFETCH(QString, message);
+    StandIn portal(mode);
+    QVERIFY(portal.ready(!mode.isEmpty()));
+    widgets::ScreenPicker picker;
+    picker.portal()->setCallTimeout(1000);
+    QSignalSpy picked(&picker, &widgets::ScreenPicker::picked);
+    QSignalSpy cancelled(&picker, &widgets::ScreenPicker::cancelled);
+    QSignalSpy failed(&picker, &widgets::ScreenPicker::failed);
+    QElapsedTimer clock;
+    clock.start();
+    picker.pick(langHTML);
+    QTRY_COMPARE_WITH_TIMEOUT(picked.size() + cancelled.size() + failed.size(), 1, 5000);
+    // A portal that never answers costs the call's timeout, no more.
+    QVERIFY(clock.elapsed() < 4000);
+    QVERIFY(!picker.isPicking());
+    switch (outcome) {
+    case Outcome::Picked:
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.at(0).at(0).value<TColor>(), colour);
+        break;
+    case Outcome::Cancelled:
+        QCOMPARE(cancelled.size(), 1);
+        break;
+    case Outcome::Failed:
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), message);
+        break;
+    }
+}
+
+void tst_PortalPick::availability_data()
+{
+    QTest::addColumn<QStringList>("mode");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("PickColor") << QStringList{"cancel"} << true
+                               << "Take the colour of any pixel on the screen";
+    QTest::newRow("no PickColor") << QStringList{"old"} << false
+                                  << "The desktop portal cannot pick colours from the screen.";
+    QTest::newRow("absent") << QStringList{} << false
+                            << "No desktop portal is running to pick a colour from the screen.";
+}
+
+void tst_PortalPick::availability()
+{
+    QFETCH(QStringList, mode);
+    QFETCH(bool, available);
+    QFETCH(QString, hint);
+    StandIn portal(mode);
+    QVERIFY(portal.ready(!mode.isEmpty()));
+    RgbPageFixture fixture;
+    QMenu *menu = controls::GroupMenu(*fixture.find<TRGBSlider>("elli_group"));
+    QStringList items;
+    for (const QAction *item : menu->actions())
+        items.append(item->text());
+    QCOMPARE(items, (QStringList{"Paste Color", "Copy Color", "Pick from Screen"}));
+    QAction *pick = menu->actions().last();
+    // Asked when the menu first shows, not at start.
+    QCOMPARE(pick->toolTip(), QStringLiteral("Take the colour of any pixel on the screen"));
+    menu->popup(QPoint(10, 10));
+    QTRY_COMPARE(pick->toolTip(), hint);
+    QCOMPARE(pick->isEnabled(), available);
+    QCOMPARE(pick->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    menu->hide();
+}
+
+void tst_PortalPick::rightClickOnTheBoxOpensTheMenu()
+{
+    RgbPageFixture fixture;
+    fixture.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.page));
+    auto *box = fixture.find<QGroupBox>("rectangle_gb");
+    auto *group = fixture.find<TRGBSlider>("rect_group");
+    const auto rightClick = [](QWidget *on) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), on->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(on, &event);
+    };
+    const auto groupMenu = [group]() {
+        return group->findChild<QMenu *>(QStringLiteral("group_menu"), Qt::FindDirectChildrenOnly);
+    };
+    // The hex box is an entry box: its own editing menu, not the group's.
+    rightClick(group->findChild<QLineEdit *>(QStringLiteral("hex_string")));
+    QVERIFY(!groupMenu() || !groupMenu()->isVisible());
+    // A channel, and the box's own frame around the group, both reach the group's menu.
+    for (QWidget *place : {static_cast<QWidget *>(group->RedSlider()), static_cast<QWidget *>(box)}) {
+        rightClick(place);
+        QTRY_VERIFY(groupMenu() && groupMenu()->isVisible());
+        groupMenu()->hide();
+    }
+}
+
+void tst_PortalPick::groupTakesThePickAsTyped()
+{
+    RgbPageFixture fixture;
+    auto *group = fixture.find<TRGBSlider>("text_group");
+    auto *line = fixture.find<widgets::Label>("text1");
+    QAction *pick =
+        fixture.find<QGroupBox>("text_gb")->findChild<QAction *>(QStringLiteral("pick_from_screen"));
+    group->setRGB(TColor::fromRgb(10, 20, 30));
+    int changes = 0;
+    const TNotifyEvent handler = group->OnChange();
+    group->setOnChange([&](QObject *sender) {
+        ++changes;
+        handler(sender);
+    });
+    const int boxes = int(m_services->messages.size());
+    {
+        StandIn portal({"cancel"});
+        QVERIFY(portal.ready(true));
+        pick->trigger();
+        QTRY_VERIFY(!group->findChild<widgets::ScreenPicker *>()->isPicking());
+        QCOMPARE(changes, 0);
+        QCOMPARE(group->RGB(), TColor::fromRgb(10, 20, 30));
+    }
+    {
+        StandIn portal({"fail"});
+        QVERIFY(portal.ready(true));
+        pick->trigger();
+        QTRY_COMPARE(int(m_services->messages.size()), boxes + 1);
+        const platform::MessageRequest box = m_services->messages.last();
+        QCOMPARE(box.caption, QStringLiteral("Huemill"));
+        QCOMPARE(box.text, QStringLiteral("The desktop portal could not pick a colour."));
+        QCOMPARE(box.icon, platform::MessageIcon::Error);
+        QCOMPARE(changes, 0);
+        QCOMPARE(group->RGB(), TColor::fromRgb(10, 20, 30));
+    }
+    {
+        StandIn portal({"color", "1", "0.4", "0"});
+        QVERIFY(portal.ready(true));
+        pick->trigger();
+        QTRY_COMPARE(group->RGB(), TColor::fromRgb(255, 102, 0));
+        QVERIFY(changes > 0);
+        QCOMPARE(line->toolTip(), QStringLiteral("#FF6600"));
+        QCOMPARE(line->palette().color(line->foregroundRole()), QColor(255, 102, 0));
+    }
+}
+
+void tst_PortalPick::htmlPickGoesToTheSelectedTag()
+{
+    colour::TSafePalette palette;
+    colour::InitSafePalette(palette);
+    THtmlPage page(palette);
+    page.InitStyleBody();
+    page.InitTagState();
+    auto *tags = page.findChild<widgets::TRadioGroup *>(QStringLiteral("rg_html"));
+    auto *body = page.findChild<QLineEdit *>(QStringLiteral("re_body1"));
+    QVERIFY(tags && body);
+    tags->setItemIndex(int(colour::HtmlTag::Link));
+    StandIn portal({"color", "0", "0.6", "0.2"});
+    QVERIFY(portal.ready(true));
+    page.findChild<QGroupBox *>(QStringLiteral("color_box"))
+        ->findChild<QAction *>(QStringLiteral("pick_from_screen"))
+        ->trigger();
+    QTRY_VERIFY(body->text().contains(QStringLiteral("link=\"#009933\"")));
+    QVERIFY(body->text().contains(QStringLiteral("bgcolor=\"#FFFFFF\"")));
+}
+
+void tst_PortalPick::pickIsOneUndoStep()
+{
+    RgbPageFixture fixture;
+    fixture.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.page));
+    auto *group = fixture.find<TRGBSlider>("elli_group");
+    auto *history = fixture.page.findChild<pages::THistory *>();
+    QVERIFY(history);
+    const TColor before = group->RGB();
+    StandIn portal({"color", "0.6", "0.2", "0.8"});
+    QVERIFY(portal.ready(true));
+    // The user's click on the box, as before its menu opens; the pick's answer comes after it.
+    auto *box = fixture.find<QGroupBox>("ellipse_gb");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(!history->canUndo());
+    box->findChild<QAction *>(QStringLiteral("pick_from_screen"))->trigger();
+    QTRY_COMPARE(group->RGB(), TColor::fromRgb(153, 51, 204));
+    QTRY_VERIFY(history->canUndo());
+    history->undo();
+    QCOMPARE(group->RGB(), before);
+    // The three channels' changes were one step.
+    QVERIFY(!history->canUndo());
+    history->redo();
+    QCOMPARE(group->RGB(), TColor::fromRgb(153, 51, 204));
+}
+
+void tst_PortalPick::commandLinePick_data()
+{
+    QTest::addColumn<QStringList>("mode");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("html") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{} << 0 << "#3380FF\n"
+                          << QString();
+    QTest::newRow("notation") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"c"} << 0
+                              << "0xFF8033\n"
+                              << QString();
+    QTest::newRow("json") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"--json"} << 0
+                          << "{\"input\":\"#3380FF\",\"html\":\"#3380FF\"}\n"
+                          << QString();
+    QTest::newRow("cancel") << QStringList{"cancel"} << QStringList{} << 1 << QString() << QString();
+    QTest::newRow("failure") << QStringList{"fail"} << QStringList{} << 2 << QString()
+                             << "huemill-color: The desktop portal could not pick a colour.\n";
+    QTest::newRow("absent")
+        << QStringList{} << QStringList{} << 2 << QString()
+        << "huemill-color: No desktop portal is running to pick a colour from the screen.\n";
+    QTest::newRow("no display, no portal")
+        << QStringList{} << QStringList{"--no-display"} << 2 << QString()
+        << "huemill-color: no X display and no desktop portal to pick a colour from\n";
+}
+
+void tst_PortalPick::commandLinePick()
+{
+    QFETCH(QStringList, mode);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    StandIn portal(mode);
+    QVERIFY(portal.ready(!mode.isEmpty()));
+    QProcess tool;
+    if (arguments.removeAll(QStringLiteral("--no-display"))) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        tool.setProcessEnvironment(environment);
+    }
+    tool.start(QStringLiteral(HUEMILL_COLOR), QStringList{QStringLiteral("pick")} + arguments);
+    QVERIFY(tool.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), error);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+    QCOMPARE(tool.exitCode(), status);
+}
+
+QTEST_MAIN(tst_PortalPick)
+#include "tst_portalpick.moc"

@@ -1,0 +1,318 @@
+// The X11 pick on a real X server, driven by the server's own pointer and keys (xdotool): a window paints
+// single device pixels of distinct colours and a one-pixel checkerboard, and each is picked exactly, at the
+// pixel ratio the run is given (1, or 2 through QT_SCALE_FACTOR).
+#include "support/fake_services.h"
+#include "support/rgb_page_fixture.h"
+
+#include "colour/notation.h"
+#include "platform/screenpixels.h"
+#include "widgets/magnifier.h"
+#include "widgets/screenpicker.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr int PatternWidth = 16;
+constexpr int PatternHeight = 6;
+
+// Rows 0 and 1: a colour of its own for each pixel; below, a one-pixel checkerboard.
+QRgb patternPixel(int x, int y)
+{
+    if (y < 2)
+        return qRgb(x * 16 + 3, 40 + y * 150, 250 - x * 13);
+    return (x + y) % 2 ? qRgb(0x10, 0xC0, 0x20) : qRgb(0xE0, 0x30, 0x70);
+}
+
+// Paints the pattern one device pixel to one pattern pixel, whatever the ratio.
+class PatternWindow : public QWidget
+{
+public:
+    PatternWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(qCeil(width() * ratio), qCeil(height() * ratio), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 0; y < PatternHeight; ++y) {
+            for (int x = 0; x < PatternWidth; ++x)
+                image.setPixel(x + 1, y + 1, patternPixel(x, y));
+        }
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(this);
+        painter.drawImage(0, 0, image);
+    }
+};
+
+QString hexOf(QRgb rgb)
+{
+    return colour::FormatColor(langHTML, TColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+}
+
+TColor colourOf(QRgb rgb)
+{
+    return TColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// The window's top-left corner on the root window, in device pixels, as the server places it.
+QPoint deviceOrigin(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    auto *reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, xcb_window_t(window->winId()), root, 0, 0),
+        nullptr);
+    if (!reply)
+        return {-1, -1};
+    const QPoint origin(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    return origin;
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool movePointer(const QPoint &device)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(device.x()), QString::number(device.y())});
+}
+
+widgets::TMagnifier *shownMagnifier()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *magnifier = qobject_cast<widgets::TMagnifier *>(widget);
+        if (magnifier && magnifier->isVisible())
+            return magnifier;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_ScreenPickerX11 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void picksEachDevicePixelExactly();
+    void magnifierShowsTheFramedPixel();
+    void pickSetsTheGroupAsTyped();
+    void cancelLeavesEveryColour_data();
+    void cancelLeavesEveryColour();
+    void commandLinePick_data();
+    void commandLinePick();
+
+private:
+    // Starts a pick and waits until it holds the pointer.
+    widgets::TMagnifier *startPick(widgets::ScreenPicker &picker);
+    QPoint patternAt(int x, int y) const { return m_origin + QPoint(x + 1, y + 1); }
+
+    PatternWindow *m_pattern = nullptr;
+    QPoint m_origin;
+};
+
+void tst_ScreenPickerX11::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY(platform::HaveX11Pixels());
+    installFakeServices();
+    m_pattern = new PatternWindow;
+    // On the right half of the root window, away from the pages and where the magnifier first shows.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    m_pattern->setGeometry(QRect(screen.center() + QPoint(screen.width() / 4, 0), QSize(20, 10)));
+    m_pattern->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pattern));
+    m_origin = deviceOrigin(m_pattern);
+    QVERIFY(m_origin.x() >= 0);
+    // The server shows what the window painted, device pixel for device pixel.
+    QTRY_COMPARE(hexOf(platform::X11ScreenPixels(patternAt(3, 1), 1).pixel(0, 0)), hexOf(patternPixel(3, 1)));
+}
+
+void tst_ScreenPickerX11::cleanupTestCase()
+{
+    delete m_pattern;
+}
+
+widgets::TMagnifier *tst_ScreenPickerX11::startPick(widgets::ScreenPicker &picker)
+{
+    picker.pick(langHTML);
+    widgets::TMagnifier *magnifier = picker.magnifier();
+    if (!magnifier)
+        return nullptr;
+    if (!QTest::qWaitFor([&]() { return magnifier->holdsPointer(); }))
+        return nullptr;
+    return magnifier;
+}
+
+void tst_ScreenPickerX11::picksEachDevicePixelExactly()
+{
+    widgets::ScreenPicker picker;
+    QSignalSpy picked(&picker, &widgets::ScreenPicker::picked);
+    QSignalSpy failed(&picker, &widgets::ScreenPicker::failed);
+    for (int y = 0; y < PatternHeight; ++y) {
+        for (int x = 0; x < PatternWidth; ++x) {
+            // Neighbours differ in every row, so a pick off by one device pixel shows.
+            widgets::TMagnifier *magnifier = startPick(picker);
+            QVERIFY(magnifier);
+            QVERIFY(movePointer(patternAt(x, y)));
+            QTRY_COMPARE(magnifier->hotSpot(), patternAt(x, y));
+            QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+            QTRY_COMPARE(picked.size(), 1);
+            QCOMPARE(picked.takeFirst().at(0).value<TColor>(), colourOf(patternPixel(x, y)));
+            QTRY_VERIFY(!picker.isPicking());
+        }
+    }
+    QCOMPARE(failed.size(), 0);
+}
+
+void tst_ScreenPickerX11::magnifierShowsTheFramedPixel()
+{
+    widgets::ScreenPicker picker;
+    widgets::TMagnifier *magnifier = startPick(picker);
+    QVERIFY(magnifier);
+    const QPoint spot = patternAt(5, 3);
+    QVERIFY(movePointer(spot));
+    QTRY_COMPARE(magnifier->hotSpot(), spot);
+    QCOMPARE(magnifier->centreText(), hexOf(patternPixel(5, 3)));
+    QTRY_VERIFY(shownMagnifier() == magnifier);
+    // What the window shows: every cell in its pixel's colour, the framed one in the middle.
+    const QImage shown = magnifier->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (const QPoint cell : {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -2), QPoint(0, 1)}) {
+        const QPoint middle((widgets::TMagnifier::Reach + cell.x()) * widgets::TMagnifier::Zoom + 1 + 4,
+                            (widgets::TMagnifier::Reach + cell.y()) * widgets::TMagnifier::Zoom + 1 + 4);
+        QCOMPARE(hexOf(shown.pixel((QPointF(middle) * ratio).toPoint())),
+                 hexOf(patternPixel(5 + cell.x(), 3 + cell.y())));
+    }
+    // And the server shows it there: the framed cell's middle on the root window.
+    const int middle = widgets::TMagnifier::Reach * widgets::TMagnifier::Zoom + 1 + 4;
+    QTRY_COMPARE(hexOf(platform::X11ScreenPixels(deviceOrigin(magnifier) + QPointF(middle, middle).toPoint() *
+                                                                               magnifier->devicePixelRatioF(),
+                                                 1)
+                           .pixel(0, 0)),
+                 hexOf(patternPixel(5, 3)));
+    // A picture of the screen for a look by eye.
+    if (const char *file = std::getenv("HUEMILL_PICK_SCREENSHOT"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(file));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(!picker.isPicking());
+}
+
+void tst_ScreenPickerX11::pickSetsTheGroupAsTyped()
+{
+    RgbPageFixture fixture;
+    fixture.page.move(QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(20, 20));
+    fixture.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.page));
+    auto *box = fixture.find<QGroupBox>("rectangle_gb");
+    auto *group = fixture.find<TRGBSlider>("rect_group");
+    auto *rectangle = fixture.find<widgets::TPanel>("rectangle");
+    // A coupled group still takes the picked colour itself.
+    group->setGrouped(cbChecked);
+    group->setRGB(TColor::fromRgb(0x80, 0x80, 0x80));
+    QAction *pick = box->findChild<QAction *>(QStringLiteral("pick_from_screen"));
+    QVERIFY(pick);
+    pick->trigger();
+    widgets::TMagnifier *magnifier = nullptr;
+    QTRY_VERIFY((magnifier = shownMagnifier()) && magnifier->holdsPointer());
+    QVERIFY(movePointer(patternAt(2, 0)));
+    QTRY_COMPARE(magnifier->hotSpot(), patternAt(2, 0));
+    QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    const TColor expected = colourOf(patternPixel(2, 0));
+    QTRY_COMPARE(group->RGB(), expected);
+    QCOMPARE(group->Grouped(), cbChecked);
+    QCOMPARE(rectangle->toolTip(), hexOf(patternPixel(2, 0)));
+    QCOMPARE(rectangle->Color(), QColor(patternPixel(2, 0)));
+}
+
+void tst_ScreenPickerX11::cancelLeavesEveryColour_data()
+{
+    QTest::addColumn<QStringList>("gesture");
+    QTest::newRow("Escape") << QStringList{QStringLiteral("key"), QStringLiteral("Escape")};
+    QTest::newRow("right click") << QStringList{QStringLiteral("click"), QStringLiteral("3")};
+}
+
+void tst_ScreenPickerX11::cancelLeavesEveryColour()
+{
+    QFETCH(QStringList, gesture);
+    RgbPageFixture fixture;
+    fixture.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.page));
+    QList<TRGBSlider *> groups;
+    QList<TColor> before;
+    int changes = 0;
+    for (const char *name : {"rect_group", "elli_group", "text_group"}) {
+        TRGBSlider *group = fixture.find<TRGBSlider>(name);
+        const TNotifyEvent handler = group->OnChange();
+        group->setOnChange([handler, &changes](QObject *sender) {
+            ++changes;
+            handler(sender);
+        });
+        groups.append(group);
+        before.append(group->RGB());
+    }
+    fixture.find<QGroupBox>("text_gb")->findChild<QAction *>(QStringLiteral("pick_from_screen"))->trigger();
+    widgets::TMagnifier *magnifier = nullptr;
+    QTRY_VERIFY((magnifier = shownMagnifier()) && magnifier->holdsPointer());
+    QVERIFY(movePointer(patternAt(4, 1)));
+    QTRY_COMPARE(magnifier->hotSpot(), patternAt(4, 1));
+    QVERIFY(xdotool(gesture));
+    QTRY_VERIFY(!shownMagnifier());
+    QCOMPARE(changes, 0);
+    for (int i = 0; i < groups.size(); ++i)
+        QCOMPARE(groups.at(i)->RGB(), before.at(i));
+}
+
+void tst_ScreenPickerX11::commandLinePick_data()
+{
+    QTest::addColumn<QStringList>("gesture");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("click") << QStringList{QStringLiteral("click"), QStringLiteral("1")} << 0
+                           << "0x" + hexOf(patternPixel(9, 1)).mid(1) + "\n";
+    QTest::newRow("Escape") << QStringList{QStringLiteral("key"), QStringLiteral("Escape")} << 1 << QString();
+}
+
+void tst_ScreenPickerX11::commandLinePick()
+{
+    QFETCH(QStringList, gesture);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QProcess tool;
+    tool.start(QStringLiteral(HUEMILL_COLOR), {QStringLiteral("pick"), QStringLiteral("java")});
+    QVERIFY(tool.waitForStarted());
+    // The pick holds the pointer a moment after it starts; until then the gesture lands elsewhere.
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            movePointer(patternAt(9, 1));
+            xdotool(gesture);
+            return tool.waitForFinished(100);
+        },
+        20000));
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+    QCOMPARE(tool.exitCode(), status);
+}
+
+QTEST_MAIN(tst_ScreenPickerX11)
+#include "tst_screenpicker_x11.moc"

@@ -1,0 +1,78 @@
+#include "widgets/screenpicker.h"
+
+#include "platform/portalpicker.h"
+#include "platform/screenpixels.h"
+#include "widgets/magnifier.h"
+
+namespace widgets {
+
+ScreenPicker::ScreenPicker(QObject *parent) : QObject(parent) {}
+
+ScreenPicker::~ScreenPicker()
+{
+    delete m_magnifier;
+}
+
+platform::PortalPicker *ScreenPicker::portal()
+{
+    if (!m_portal) {
+        m_portal = new platform::PortalPicker(this);
+        connect(m_portal, &platform::PortalPicker::availabilityKnown, this, &ScreenPicker::availabilityKnown);
+        connect(m_portal, &platform::PortalPicker::picked, this, [this](TColor colour) {
+            done();
+            Q_EMIT picked(colour);
+        });
+        connect(m_portal, &platform::PortalPicker::cancelled, this, [this]() {
+            done();
+            Q_EMIT cancelled();
+        });
+        connect(m_portal, &platform::PortalPicker::failed, this, [this](const QString &message) {
+            done();
+            Q_EMIT failed(message);
+        });
+    }
+    return m_portal;
+}
+
+void ScreenPicker::checkAvailability()
+{
+    if (platform::HaveX11Pixels())
+        Q_EMIT availabilityKnown(true, QString());
+    else
+        portal()->checkAvailability();
+}
+
+void ScreenPicker::pick(TLanguage notation)
+{
+    if (m_picking)
+        return;
+    m_picking = true;
+    if (!platform::HaveX11Pixels()) {
+        portal()->pick();
+        return;
+    }
+    m_magnifier = new TMagnifier(notation);
+    connect(m_magnifier, &TMagnifier::picked, this, [this](TColor colour) {
+        done();
+        Q_EMIT picked(colour);
+    });
+    connect(m_magnifier, &TMagnifier::cancelled, this, [this]() {
+        done();
+        Q_EMIT cancelled();
+    });
+    connect(m_magnifier, &TMagnifier::failed, this, [this](const QString &message) {
+        done();
+        Q_EMIT failed(message);
+    });
+    m_magnifier->start();
+}
+
+void ScreenPicker::done()
+{
+    m_picking = false;
+    if (m_magnifier)
+        m_magnifier->deleteLater();
+    m_magnifier = nullptr;
+}
+
+} // namespace widgets
