@@ -84,8 +84,9 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        const QPixmap &picture = m_pictures->at(m_pictures->bestFor(size));
-        QPixmap shown = picture;
+        QPixmap shown = m_pictures->at(m_pictures->bestFor(size));
+        if (shown.isNull())
+            return shown;
         const QSize actual = actualSize(size, mode, state);
         if (shown.size() != actual)
             shown = shown.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -103,9 +104,8 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        QPixmap shown = pixmap(rect.size() * ratio, mode, state);
-        shown.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect.topLeft(), shown);
+        // Into the whole rectangle, as the plain icon engine paints.
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
 
 private:
