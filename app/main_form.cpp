@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/program_icon.h"
 #include "app/settings.h"
 #include "help/about_page.h"
 #include "help/help_page.h"
@@ -16,21 +17,13 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
 
 constexpr int ClientWidth = 525;
 constexpr int FramedHeight = 405;
-
-QIcon programIcon()
-{
-    // Rendered from the program's scalable icon at build time; the larger sizes serve task switchers.
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/huemill-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 } // namespace
 
@@ -44,7 +37,8 @@ Tmain_form::Tmain_form(QWidget *parent)
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Huemill"));
     setAccessibleName(QStringLiteral("Huemill"));
-    setWindowIcon(programIcon());
+    // The title bar's and task bar's sizes now; the larger ones once the window has first been drawn.
+    setWindowIcon(app::FirstProgramIcon());
     platform::CenterOnFirstShow(this);
     setFont(platform::ControlFont());
     buildFrame();
@@ -104,6 +98,18 @@ void Tmain_form::changeEvent(QEvent *event)
         if (event->type() == QEvent::PaletteChange && centralWidget())
             wearButtonFace();
         QMainWindow::changeEvent(event);
+    });
+}
+
+void Tmain_form::paintEvent(QPaintEvent *event)
+{
+    platform::Guard([&]() {
+        QMainWindow::paintEvent(event);
+        if (m_fullIconGiven)
+            return;
+        m_fullIconGiven = true;
+        // After this paint has reached the screen: decoding and sending them must not delay the first pixels.
+        QTimer::singleShot(0, this, [this]() { setWindowIcon(app::FullProgramIcon()); });
     });
 }
 

@@ -44,6 +44,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QByteArray SettingsPath;
@@ -91,4 +92,5 @@ private:
     TDeferredPage<THtmlPage> m_html;
     TDeferredPage<THelpPage> m_help;
     TDeferredPage<TAboutPage> m_about;
+    bool m_fullIconGiven = false;
 };

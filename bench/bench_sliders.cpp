@@ -1,24 +1,37 @@
 // How much one slider move costs, free and coupled, with the group's change driving a preview panel, and
 // how often each readout's text changes and it is repainted per move, watched from outside the slider.
-// Qt's colour dialog is timed beside it as a yardstick: its figure is a whole dialog's update, not a
-// like-for-like rival.
+// The yardstick is a group of stock Qt widgets doing what one slider group does, in the same places and
+// fonts: three QSliders, a label with the hex and one with the decimal value beside each, a line edit with
+// the hex string and a Grouped check box, its change driving the same preview. Huemill is reported against
+// it run by run. Qt's colour dialog is timed as a second line: its figure is a whole dialog's update.
+// A third Huemill line has a page's undo watch (an application-wide event filter) installed, as the pages
+// install it when first shown.
 // Run by hand: bench_sliders [--runs N] [--moves M]. Without QT_QPA_PLATFORM it measures on the offscreen
 // platform and then on xcb (under xvfb-run when there is no display); with it, on that platform only.
+#include "colour/hexformat.h"
+#include "colour/notation.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
+#include "pages/page_history.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "support/labelwatch.h"
 #include "widgets/panel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QScopedValueRollback>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +80,103 @@ struct Counts
     ReadoutCounts readouts[3];
 };
 
+// The stock-Qt yardstick: what a slider group does, with Qt's own widgets and nothing of Huemill's.
+class StockGroup : public QWidget
+{
+public:
+    explicit StockGroup(QWidget *parent) : QWidget(parent)
+    {
+        setFont(platform::ControlFont());
+        m_grouped = new QCheckBox(QStringLiteral("Grouped"), this);
+        m_grouped->setGeometry(10, 10, 65, m_grouped->sizeHint().height());
+        m_hex = new QLineEdit(this);
+        m_hex->setReadOnly(true);
+        m_hex->setFrame(false);
+        m_hex->setGeometry(85, 12, 70, m_hex->fontMetrics().height() + 2);
+        (new QLabel(QStringLiteral("Hex"), this))->setGeometry(155, 12, 20, 13);
+        (new QLabel(QStringLiteral("Dec"), this))->setGeometry(182, 12, 20, 13);
+        for (int i = 0; i < 3; ++i) {
+            const int top = 30 + 35 * i;
+            Channel &c = m_channels[i];
+            c.slider = new QSlider(Qt::Horizontal, this);
+            c.slider->setRange(0, 255);
+            c.slider->setTickPosition(QSlider::TicksBelow);
+            c.slider->setTickInterval(16);
+            c.slider->setGeometry(15, top + 5, 140, 20);
+            c.hexLabel = new QLabel(this);
+            c.hexLabel->setGeometry(160, top + 8, 20, 13);
+            c.decLabel = new QLabel(this);
+            c.decLabel->setGeometry(180, top + 8, 25, 13);
+            c.slider->setValue(128);
+            c.previous = 128;
+            show(c);
+            QObject::connect(c.slider, &QSlider::valueChanged, this, [this, i]() { moved(i); });
+        }
+        m_hex->setText(colour::FormatColor(langHTML, rgb()));
+    }
+
+    QSlider *slider(int i) const { return m_channels[i].slider; }
+    QLabel *hexLabel(int i) const { return m_channels[i].hexLabel; }
+    QLabel *decLabel(int i) const { return m_channels[i].decLabel; }
+    void setGrouped(bool grouped) { m_grouped->setChecked(grouped); }
+    TColor rgb() const
+    {
+        return TColor::fromRgb(m_channels[0].slider->value(), m_channels[1].slider->value(),
+                               m_channels[2].slider->value());
+    }
+    QString hexString() const { return m_hex->text(); }
+    std::function<void()> onChange;
+
+private:
+    struct Channel
+    {
+        QSlider *slider = nullptr;
+        QLabel *hexLabel = nullptr;
+        QLabel *decLabel = nullptr;
+        int previous = 0;
+    };
+
+    static void show(Channel &c)
+    {
+        c.hexLabel->setText(colour::TwoHexDigits(c.slider->value()));
+        c.decLabel->setText(QString::number(c.slider->value()));
+    }
+
+    void moved(int i)
+    {
+        Channel &c = m_channels[i];
+        const int step = c.slider->value() - c.previous;
+        c.previous = c.slider->value();
+        show(c);
+        if (m_grouped->isChecked() && !m_coupling) {
+            const QScopedValueRollback<bool> guard(m_coupling, true);
+            for (int j = 0; j < 3; ++j) {
+                if (j != i)
+                    m_channels[j].slider->setValue(m_channels[j].slider->value() + step);
+            }
+        }
+        m_hex->setText(colour::FormatColor(langHTML, rgb()));
+        if (onChange)
+            onChange();
+    }
+
+    QCheckBox *m_grouped = nullptr;
+    QLineEdit *m_hex = nullptr;
+    Channel m_channels[3];
+    bool m_coupling = false;
+};
+
+// A page's undo watch as the pages install it: an application-wide event filter, here with no page state.
+class IdleHistory : public pages::THistory
+{
+public:
+    using pages::THistory::THistory;
+
+protected:
+    void settle() override {}
+    std::unique_ptr<QUndoCommand> takeStep(const QString &) override { return nullptr; }
+};
+
 class Bench
 {
 public:
@@ -96,6 +206,23 @@ public:
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             std::fprintf(stderr, "bench_sliders: the slider window was not exposed\n");
+        m_stockWindow = std::make_unique<QWidget>();
+        m_stockWindow->resize(460, 180);
+        m_stock = new StockGroup(m_stockWindow.get());
+        m_stock->setGeometry(10, 10, 215, 140);
+        m_stockPreview = new widgets::TPanel(m_stockWindow.get());
+        m_stockPreview->setGeometry(240, 10, 200, 140);
+        m_stock->onChange = [this]() {
+            m_stockPreview->setColor(platform::ToQColor(m_stock->rgb()));
+            m_stockPreview->setToolTip(m_stock->hexString());
+        };
+        for (int i = 0; i < 3; ++i) {
+            m_stockHexWatch[i] = std::make_unique<LabelWatch>(m_stock->hexLabel(i));
+            m_stockDecWatch[i] = std::make_unique<LabelWatch>(m_stock->decLabel(i));
+        }
+        m_stockWindow->show();
+        if (!QTest::qWaitForWindowExposed(m_stockWindow.get()))
+            std::fprintf(stderr, "bench_sliders: the yardstick window was not exposed\n");
         m_dialog = std::make_unique<QColorDialog>();
         m_dialog->setOption(QColorDialog::DontUseNativeDialog);
         m_dialog->show();
@@ -105,14 +232,28 @@ public:
 
     void run()
     {
-        std::vector<double> free, coupled, dialog;
-        // Interleaved, so that a slow spell of the machine weighs on all three alike.
+        std::vector<double> free, coupled, stockFree, stockCoupled, watched, dialog;
+        // Interleaved, so that a slow spell of the machine weighs on all alike; who goes first turns.
         for (int run = 0; run < m_options.runs; ++run) {
-            free.push_back(sliderMoves(cbUnchecked, m_free));
-            coupled.push_back(sliderMoves(cbChecked, m_coupled));
+            if (run % 2) {
+                stockFree.push_back(stockMoves(false, m_stockFree));
+                free.push_back(sliderMoves(cbUnchecked, m_free));
+                stockCoupled.push_back(stockMoves(true, m_stockCoupled));
+                coupled.push_back(sliderMoves(cbChecked, m_coupled));
+            } else {
+                free.push_back(sliderMoves(cbUnchecked, m_free));
+                stockFree.push_back(stockMoves(false, m_stockFree));
+                coupled.push_back(sliderMoves(cbChecked, m_coupled));
+                stockCoupled.push_back(stockMoves(true, m_stockCoupled));
+            }
+            {
+                const IdleHistory history(m_window.get());
+                Counts ignored;
+                watched.push_back(sliderMoves(cbUnchecked, ignored));
+            }
             dialog.push_back(dialogChanges());
         }
-        report(spreadOf(free), spreadOf(coupled), spreadOf(dialog));
+        report(Runs{free, coupled, stockFree, stockCoupled, watched, dialog});
     }
 
 private:
@@ -147,6 +288,36 @@ private:
         for (int i = 0; i < 3; ++i)
             run.readouts[i] = {m_hexWatch[i]->changes(), m_hexWatch[i]->paints(), m_decWatch[i]->changes(),
                                m_decWatch[i]->paints()};
+        counts = run;
+        return ns;
+    }
+
+    double stockMoves(bool grouped, Counts &counts)
+    {
+        m_stock->setGrouped(false);
+        for (int i = 0; i < 3; ++i)
+            m_stock->slider(i)->setValue(i == 0 ? 0 : 128);
+        m_stock->setGrouped(grouped);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            m_stockHexWatch[i]->reset();
+            m_stockDecWatch[i]->reset();
+        }
+        Counts run;
+        QElapsedTimer timer;
+        timer.start();
+        for (int move = 1; move <= m_options.moves; ++move) {
+            const TColor before = m_stock->rgb();
+            m_stock->slider(0)->setValue(dragPosition(move));
+            QCoreApplication::processEvents();
+            const TColor after = m_stock->rgb();
+            run.channelChanges += (before.red() != after.red()) + (before.green() != after.green()) +
+                                  (before.blue() != after.blue());
+        }
+        const double ns = double(timer.nsecsElapsed()) / m_options.moves;
+        for (int i = 0; i < 3; ++i)
+            run.readouts[i] = {m_stockHexWatch[i]->changes(), m_stockHexWatch[i]->paints(),
+                               m_stockDecWatch[i]->changes(), m_stockDecWatch[i]->paints()};
         counts = run;
         return ns;
     }
@@ -186,19 +357,48 @@ private:
                     unit, s.min, s.max, s.median > 0 ? 100.0 * (s.max - s.min) / s.median : 0.0);
     }
 
-    void report(const Spread &free, const Spread &coupled, const Spread &dialog) const
+    struct Runs
+    {
+        std::vector<double> free, coupled, stockFree, stockCoupled, watched, dialog;
+    };
+
+    // The median of the run-by-run ratios, and their least and greatest.
+    static Spread pairedRatios(const std::vector<double> &ours, const std::vector<double> &theirs)
+    {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            ratios.push_back(ours[i] / theirs[i]);
+        return spreadOf(ratios);
+    }
+
+    static void printRatio(const char *what, const Spread &s)
+    {
+        std::printf("  %-44s %.3f x   (runs from %.3f to %.3f)\n", what, s.median, s.min, s.max);
+    }
+
+    void report(const Runs &runs) const
     {
         std::printf("platform %s: %d runs of %d moves of the red thumb, each move followed by painting\n",
                     qPrintable(QGuiApplication::platformName()), m_options.runs, m_options.moves);
-        printSpread("free group", free, "ns/move");
+        printSpread("free group", spreadOf(runs.free), "ns/move");
         printCounts(m_free);
-        printSpread("coupled group", coupled, "ns/move");
+        printSpread("yardstick: stock Qt group, free", spreadOf(runs.stockFree), "ns/move");
+        printCounts(m_stockFree);
+        printSpread("coupled group", spreadOf(runs.coupled), "ns/move");
         printCounts(m_coupled);
-        printSpread("yardstick: QColorDialog", dialog, "ns/change");
-        std::printf(
-            "  The yardstick is a whole dialog's update (colour square, luminance strip, six spin boxes, "
-            "hex field),\n  not a like-for-like rival; medians against it: free %.2f x, coupled %.2f x\n\n",
-            free.median / dialog.median, coupled.median / dialog.median);
+        printSpread("yardstick: stock Qt group, coupled", spreadOf(runs.stockCoupled), "ns/move");
+        printCounts(m_stockCoupled);
+        printSpread("free group, a page's undo watch on", spreadOf(runs.watched), "ns/move");
+        printSpread("second line: QColorDialog", spreadOf(runs.dialog), "ns/change");
+        std::printf("  Huemill against the stock Qt group, the median of the per-run ratios:\n");
+        printRatio("free", pairedRatios(runs.free, runs.stockFree));
+        printRatio("coupled", pairedRatios(runs.coupled, runs.stockCoupled));
+        printRatio("free, undo watch on, against free without", pairedRatios(runs.watched, runs.free));
+        std::printf("  against QColorDialog (a whole dialog's update: colour square, luminance strip, six "
+                    "spin boxes, hex field):\n");
+        printRatio("free", pairedRatios(runs.free, runs.dialog));
+        printRatio("coupled", pairedRatios(runs.coupled, runs.dialog));
+        std::printf("\n");
         std::fflush(stdout);
     }
 
@@ -209,8 +409,15 @@ private:
     std::unique_ptr<QColorDialog> m_dialog;
     std::unique_ptr<LabelWatch> m_hexWatch[3];
     std::unique_ptr<LabelWatch> m_decWatch[3];
+    std::unique_ptr<QWidget> m_stockWindow;
+    StockGroup *m_stock = nullptr;
+    widgets::TPanel *m_stockPreview = nullptr;
+    std::unique_ptr<LabelWatch> m_stockHexWatch[3];
+    std::unique_ptr<LabelWatch> m_stockDecWatch[3];
     Counts m_free;
     Counts m_coupled;
+    Counts m_stockFree;
+    Counts m_stockCoupled;
 };
 
 bool parse(int argc, char **argv, Options &options, QStringList &passOn)

@@ -1,6 +1,7 @@
 // The floor of the start-up benchmark: the plainest window of Huemill's kind. A main window with Huemill's
-// menu and window icon, and one control of each kind the RGB page uses, in the same faces; no pages, no
-// colour controls. What it costs is what any such window costs whoever writes it.
+// menu and window icon (the same six pictures, given the plain Qt way), and one control of each kind the RGB
+// page uses, in the same faces; no pages, no colour controls. What it costs is what any such window costs
+// whoever writes it.
 #include "platform/fonts.h"
 
 #include <QAction>
@@ -62,7 +63,10 @@ int main(int argc, char **argv)
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Floor"));
-    window.setWindowIcon(swatch(Qt::red));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/huemill-%1.png").arg(size), QSize(size, size));
+    window.setWindowIcon(icon);
     window.setFont(platform::ControlFont());
     buildMenu(window.menuBar());
 

@@ -1,8 +1,12 @@
-// Starts a program and watches the X server from outside it: prints the milliseconds from the launch to the
-// first map of a top-level window of that process, and its resident memory a while later.
-// Usage: startup_watch SETTLE_MS TIMEOUT_MS PROGRAM [ARGS...]   (prints "MAP_MS RSS_KB")
+// Starts a program and watches the X server from outside it: prints the microseconds from the launch to the
+// first map of a top-level window of that process and to the first pixels drawn into that window, and the
+// process's resident memory a while later.
+// Usage: startup_watch SETTLE_MS TIMEOUT_MS PROGRAM [ARGS...]   (prints "MAP_US PIXELS_US RSS_KB")
+// Every wait ends by TIMEOUT_MS at the latest; a program that ignores SIGTERM is killed.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +20,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -54,11 +59,25 @@ long residentKb(pid_t pid)
     return -1;
 }
 
+// Ends the program: a second after SIGTERM it is killed, so that no stop waits for ever.
 void stop(pid_t pid)
 {
     kill(pid, SIGTERM);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (Clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+double microseconds(Clock::duration span)
+{
+    return std::chrono::duration<double, std::micro>(span).count();
 }
 
 } // namespace
@@ -77,9 +96,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "startup_watch: cannot open the X display\n");
         return 2;
     }
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "startup_watch: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(
+        xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+    const std::uint8_t damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
+
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t pidAtom = internAtom(connection, "_NET_WM_PID");
-    // Without a window manager every top-level window is a child of the root: its map is reported here.
+    // Without a window manager every top-level window is a child of the root: its creation and map are
+    // reported here.
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_void_cookie_t cookie =
         xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask);
@@ -97,21 +126,42 @@ int main(int argc, char **argv)
 
     const Clock::time_point deadline = launched + std::chrono::milliseconds(timeoutMs);
     pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
-    double mapMs = -1;
-    while (mapMs < 0) {
+    xcb_window_t mapped = XCB_WINDOW_NONE;
+    double mapUs = -1;
+    double pixelsUs = -1;
+    while (pixelsUs < 0) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
             const Clock::time_point seen = Clock::now();
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const std::uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                // Watched from its creation, before the program can draw into it; its owner is not known
+                // yet.
+                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                if (created->parent == root && !created->override_redirect) {
+                    xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_flush(connection);
+                }
+            } else if (type == XCB_MAP_NOTIFY && mapUs < 0) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
                 // Tool tips and menus bypass the manager; the main window does not.
-                if (!map->override_redirect && windowPid(connection, map->window, pidAtom) == pid)
-                    mapMs = std::chrono::duration<double, std::milli>(seen - launched).count();
+                if (!map->override_redirect && windowPid(connection, map->window, pidAtom) == pid) {
+                    mapUs = microseconds(seen - launched);
+                    mapped = map->window;
+                }
+            } else if (type == damageNotify) {
+                const auto *drawn = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                // Reported once until subtracted: clear it so that the next drawing is reported too.
+                xcb_damage_subtract(connection, drawn->damage, XCB_NONE, XCB_NONE);
+                xcb_flush(connection);
+                if (mapUs >= 0 && drawn->drawable == mapped)
+                    pixelsUs = microseconds(seen - launched);
             }
             std::free(event);
-            if (mapMs >= 0)
+            if (pixelsUs >= 0)
                 break;
         }
-        if (mapMs >= 0)
+        if (pixelsUs >= 0)
             break;
         if (xcb_connection_has_error(connection)) {
             std::fprintf(stderr, "startup_watch: lost the X display\n");
@@ -122,7 +172,8 @@ int main(int argc, char **argv)
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         int status = 0;
         if (left <= 0 || waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "startup_watch: %s mapped no window\n", argv[3]);
+            std::fprintf(stderr, "startup_watch: %s %s\n", argv[3],
+                         mapUs < 0 ? "mapped no window" : "drew nothing into its window");
             if (left <= 0)
                 stop(pid);
             return 1;
@@ -138,6 +189,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "startup_watch: %s ended before its memory was read\n", argv[3]);
         return 1;
     }
-    std::printf("%.2f %ld\n", mapMs, rss);
+    std::printf("%.0f %.0f %ld\n", mapUs, pixelsUs, rss);
     return 0;
 }

@@ -242,13 +242,12 @@ void TvlSlider::TrackBarChange()
     SyncValue(m_trackBar->value());
     if (m_onChange)
         m_onChange(this);
-    update();
+    // The track bar and the readouts repaint what of them changed; the strip itself looks the same.
 }
 
 void TvlSlider::DefaultChange(QObject *)
 {
     SyncValue(m_trackBar->value());
-    update();
 }
 
 void TvlSlider::openEntry(TMaskEntry *box)

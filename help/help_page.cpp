@@ -260,10 +260,15 @@ void THelpPage::buildSlidersPicture()
     hlp_sliders_picture = new QLabel(hlp_sliders);
     hlp_sliders_picture->setObjectName(QStringLiteral("hlp_sliders_picture"));
     hlp_sliders_picture->setGeometry(32, 40, 210, 135);
-    hlp_sliders_picture->setPixmap(sliderGroupPicture());
     hlp_sliders_picture->setAccessibleName(QStringLiteral("Slider group"));
     hlp_sliders_picture->setAccessibleDescription(
         QStringLiteral("A slider group showing red 116, green 190 and blue 252, hex #74BEFC"));
+    // Drawn when its sheet is first shown: a slider group built and rendered, and the picture it leaves,
+    // cost memory that most visits of the page, which never open that sheet, would hold for nothing.
+    connect(help_pagecontrol, &QTabWidget::currentChanged, this, [this]() {
+        if (help_pagecontrol->currentWidget() == hlp_sliders && hlp_sliders_picture->pixmap().isNull())
+            platform::Guard([this]() { hlp_sliders_picture->setPixmap(sliderGroupPicture()); });
+    });
 }
 
 void THelpPage::buildMailBars()

@@ -48,6 +48,8 @@ run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 test_packages=(qt6-base-private-dev
     # the checks of the installed program, its Debian package and its Wayland run
     desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston
+    # bench/startup's watcher of the first map and the first pixels
+    libxcb-damage0-dev
     # Debian's own checks of the package and of its programs' hardening (hardening-check)
     lintian devscripts
     # what a screen reader is given: the accessibility bus and its Python client

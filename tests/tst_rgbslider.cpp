@@ -3,10 +3,13 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "support/fake_services.h"
+#include "support/onscreen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSlider>
 #include <QTest>
 #include <memory>
@@ -340,6 +343,57 @@ private Q_SLOTS:
         QCOMPARE(rgbText(*r.group), QStringLiteral("133 133 128"));
         r.group->setRed(140);
         QCOMPARE(rgbText(*r.group), QStringLiteral("140 140 135"));
+    }
+
+    void movesLeaveTheGroupAsDrawnAfresh_data()
+    {
+        QTest::addColumn<TCheckBoxState>("grouped");
+        QTest::newRow("free") << cbUnchecked;
+        QTest::newRow("grouped") << cbChecked;
+    }
+
+    void movesLeaveTheGroupAsDrawnAfresh()
+    {
+        // Moves repaint only what they change; the screen must show what a group first shown in the same
+        // state shows, drawn whole.
+        QFETCH(TCheckBoxState, grouped);
+        const auto shownGroup = [grouped](TColor colour) {
+            auto window = std::make_unique<QWidget>();
+            window->resize(240, 160);
+            auto *group = new TRGBSlider(window.get());
+            group->setObjectName(QStringLiteral("group"));
+            group->setGeometry(10, 10, 215, 140);
+            group->setCaption(QStringLiteral(" "));
+            group->setFont(platform::ControlFont());
+            // Every readout written in the group's face, as the moved group's are: a readout keeps the
+            // size its first text had in the face it was made in until its text changes.
+            group->setRGB(TColor(colour.value() ^ 0x010101));
+            group->setRGB(colour);
+            group->setGrouped(grouped);
+            // Neither window takes the activation from the other: a track bar is drawn otherwise in an
+            // active window.
+            window->setAttribute(Qt::WA_ShowWithoutActivating);
+            window->show();
+            return window;
+        };
+        const std::unique_ptr<QWidget> moved = shownGroup(TColor::fromRgb(90, 100, 110));
+        QVERIFY(QTest::qWaitForWindowExposed(moved.get()));
+        auto *group = moved->findChild<TRGBSlider *>(QStringLiteral("group"));
+        for (int red : {99, 100, 9, 10, 171, 255, 0, 128})
+            group->setRed(red);
+        const std::unique_ptr<QWidget> fresh = shownGroup(group->RGB());
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+        // The track bars are Qt's own sliders, whose groove is drawn a pixel apart after some histories of
+        // moves: left out, so that the strips, readouts and boxes are compared.
+        const auto shown = [](QWidget *window) {
+            QImage image = shownPixels(window);
+            QPainter painter(&image);
+            for (QSlider *bar : window->findChildren<QSlider *>())
+                painter.fillRect(QRect(bar->mapTo(window, QPoint()), bar->size()), Qt::black);
+            return image;
+        };
+        QTRY_VERIFY2(shown(moved.get()) == shown(fresh.get()),
+                     qPrintable(firstDifference(shown(moved.get()), shown(fresh.get()))));
     }
 };
 

@@ -1,7 +1,9 @@
 #include "controls/vlslider.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "support/fake_services.h"
 #include "support/labelwatch.h"
+#include "support/onscreen.h"
 #include "support/widget_snapshot.h"
 
 #include <QAccessible>
@@ -74,6 +76,33 @@ struct Form
     }
 };
 
+// Counts the resizes a widget gets.
+class ResizeCount : public QObject
+{
+public:
+    explicit ResizeCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The strip as the slider groups show it: the channel's colour, white readouts, the controls' face.
+void wearGroupLook(TvlSlider &slider)
+{
+    platform::InstallFontSubstitutions();
+    slider.setColor(QColor(204, 0, 0));
+    QPalette white = slider.palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    slider.setPalette(white);
+    slider.setFont(platform::ControlFont());
+}
+
 // Puts text on the clipboard; false where the platform keeps none.
 bool clipboardHolds(const QString &text)
 {
@@ -92,6 +121,67 @@ class tst_vlSlider : public QObject
 private Q_SLOTS:
     void initTestCase() { m_services = installFakeServices(); }
     void init() { m_services->messages.clear(); }
+
+    void movesLeaveTheStripAsDrawnAfresh()
+    {
+        // Each move repaints only what it changed; the screen must still show what a full painting shows,
+        // across readouts that grow ("99" to "100"), shrink and keep their width.
+        Form form;
+        wearGroupLook(*form.slider);
+        QVERIFY(QTest::qWaitForWindowExposed(form.window.get()));
+        for (int value : {5, 10, 99, 100, 255, 0, 171, 172, 128, 9, 200, 10}) {
+            form.slider->setValue(value);
+            QTRY_VERIFY2(shownPixels(form.window.get()) == freshPixels(form.window.get()),
+                         qPrintable(QStringLiteral("at %1: %2")
+                                        .arg(value)
+                                        .arg(firstDifference(shownPixels(form.window.get()),
+                                                             freshPixels(form.window.get())))));
+        }
+    }
+
+    void readoutResizesOnlyWhenItsWidthChanges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("10 to 11") << 10 << 11;
+        QTest::newRow("99 to 100") << 99 << 100;
+        QTest::newRow("100 to 99") << 100 << 99;
+        QTest::newRow("9 to 10") << 9 << 10;
+        QTest::newRow("170 to 171, hex AA to AB") << 170 << 171;
+        QTest::newRow("175 to 176, hex AF to B0") << 175 << 176;
+        QTest::newRow("127 to 128, hex 7F to 80") << 127 << 128;
+    }
+
+    void readoutResizesOnlyWhenItsWidthChanges()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Form form;
+        wearGroupLook(*form.slider);
+        form.slider->setValue(from);
+        const QList<QLabel *> readouts{form.readout(QStringLiteral("hex")),
+                                       form.readout(QStringLiteral("dec"))};
+        // What a text asks for, measured by a plain label in the readouts' face.
+        QLabel plain;
+        plain.setFont(readouts.first()->font());
+        const auto fitted = [&plain](const QString &text) {
+            plain.setText(text);
+            return plain.sizeHint();
+        };
+        QList<QSize> before;
+        std::vector<std::unique_ptr<ResizeCount>> resizes;
+        for (QLabel *readout : readouts) {
+            QCOMPARE(readout->size(), fitted(readout->text()));
+            before.append(readout->size());
+            resizes.push_back(std::make_unique<ResizeCount>(readout));
+        }
+        form.slider->setValue(to);
+        for (int i = 0; i < readouts.size(); ++i) {
+            const QSize after = fitted(readouts[i]->text());
+            QCOMPARE(readouts[i]->size(), after);
+            QCOMPARE(resizes[std::size_t(i)]->count, after == before[i] ? 0 : 1);
+        }
+    }
 
     void newSlider()
     {

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -22,6 +23,34 @@ void drawBevel(QPainter &painter, QRect &rect, Bevel bevel, int width, const QPa
 TPanel::TPanel(QWidget *parent) : QFrame(parent), m_color(palette().color(QPalette::Button)), m_face(m_color)
 {
     setFrameShape(QFrame::NoFrame);
+    followColor();
+}
+
+void TPanel::followColor()
+{
+    // A panel in an opaque colour covers every pixel it has, so what lies beneath need not be drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_color.alpha() == 255);
+}
+
+QRect TPanel::innerRect() const
+{
+    QRect inner = rect();
+    if (m_singleBorder)
+        inner.adjust(1, 1, -1, -1);
+    for (Bevel bevel : {m_outer, m_inner}) {
+        if (bevel != Bevel::None)
+            inner.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+    }
+    return inner;
+}
+
+bool TPanel::captionShows() const
+{
+    if (m_caption.isEmpty())
+        return false;
+    // Blanks leave no mark unless a line is drawn through or along them.
+    const QFont shown = font();
+    return !m_caption.trimmed().isEmpty() || shown.underline() || shown.strikeOut() || shown.overline();
 }
 
 void TPanel::changeEvent(QEvent *event)
@@ -33,6 +62,7 @@ void TPanel::changeEvent(QEvent *event)
             const QColor face = palette().color(QPalette::Button);
             if (m_color == m_face && m_color != face) {
                 m_color = face;
+                followColor();
                 update();
             }
             m_face = face;
@@ -46,7 +76,13 @@ void TPanel::setColor(const QColor &color)
     if (m_color == color)
         return;
     m_color = color;
-    update();
+    followColor();
+    // The border and the bevels wear the palette's colours, not this one: only what lies within them
+    // changes.
+    if (frameShape() == QFrame::NoFrame)
+        update(innerRect());
+    else
+        update();
 }
 
 void TPanel::setBevelOuter(Bevel bevel)
@@ -94,18 +130,26 @@ void TPanel::setCaption(const QString &caption)
 void TPanel::paintEvent(QPaintEvent *event)
 {
     platform::Guard([&]() {
-        QFrame::paintEvent(event);
+        // Without a frame the frame's drawing leaves no pixel.
+        if (frameShape() != QFrame::NoFrame)
+            QFrame::paintEvent(event);
         QPainter painter(this);
-        painter.fillRect(rect(), m_color);
+        painter.fillRect(event->rect(), m_color);
         QRect edge = rect();
-        if (m_singleBorder) {
-            painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawRect(edge.adjusted(0, 0, -1, -1));
-            edge.adjust(1, 1, -1, -1);
+        // A change within the edges, such as a readout's new text, leaves the border and the bevels as they
+        // are.
+        if (innerRect().contains(event->rect())) {
+            edge = innerRect();
+        } else {
+            if (m_singleBorder) {
+                painter.setPen(palette().color(QPalette::WindowText));
+                painter.drawRect(edge.adjusted(0, 0, -1, -1));
+                edge.adjust(1, 1, -1, -1);
+            }
+            drawBevel(painter, edge, m_outer, m_bevelWidth, palette());
+            drawBevel(painter, edge, m_inner, m_bevelWidth, palette());
         }
-        drawBevel(painter, edge, m_outer, m_bevelWidth, palette());
-        drawBevel(painter, edge, m_inner, m_bevelWidth, palette());
-        if (!m_caption.isEmpty()) {
+        if (captionShows()) {
             painter.setPen(palette().color(QPalette::WindowText));
             painter.setFont(font());
             painter.drawText(edge, Qt::AlignCenter | Qt::TextSingleLine, m_caption);

@@ -45,6 +45,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void followColor();
+    // Within the border and the bevels.
+    QRect innerRect() const;
+    bool captionShows() const;
+
     QColor m_color;
     // The desktop's button face when m_color was last compared with it.
     QColor m_face;
