@@ -8,6 +8,7 @@
 #include "widgets/screenpicker.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -59,6 +60,8 @@ int main(int argc, char **argv)
                      []() { finish(1, QStringLiteral("cancelled")); });
     QObject::connect(&picker, &widgets::ScreenPicker::failed, &app,
                      [](const QString &message) { finish(2, QStringLiteral("failed ") + message); });
-    picker.checkAvailability();
+    // From the event loop: without a session bus the answer comes at once, and an exit asked for before the
+    // loop runs would be lost, leaving the pick waiting for ever.
+    QTimer::singleShot(0, &picker, &widgets::ScreenPicker::checkAvailability);
     return QApplication::exec();
 }

@@ -326,6 +326,10 @@ void tst_PortalPick::commandLinePick_data()
     QTest::newRow("no display, no portal")
         << QStringList{} << QStringList{"--no-display"} << 2 << QString()
         << "huemill-color: no X display and no desktop portal to pick a colour from\n";
+    // Known at once, before the picker's event loop runs: once it hung there for good.
+    QTest::newRow("no display, no session bus")
+        << QStringList{} << QStringList{"--no-display", "--no-bus"} << 2 << QString()
+        << "huemill-color: no X display and no desktop portal to pick a colour from\n";
 }
 
 void tst_PortalPick::commandLinePick()
@@ -338,10 +342,13 @@ void tst_PortalPick::commandLinePick()
     StandIn portal(mode);
     QVERIFY(portal.ready(!mode.isEmpty()));
     QProcess tool;
+    const bool noBus = arguments.removeAll(QStringLiteral("--no-bus")) > 0;
     if (arguments.removeAll(QStringLiteral("--no-display"))) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QLatin1String(name));
+        if (noBus)
+            environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         tool.setProcessEnvironment(environment);
     }
     tool.start(QStringLiteral(HUEMILL_COLOR), QStringList{QStringLiteral("pick")} + arguments);
