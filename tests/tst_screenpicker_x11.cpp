@@ -302,14 +302,20 @@ void tst_ScreenPickerX11::commandLinePick()
     QProcess tool;
     tool.start(QStringLiteral(HUEMILL_COLOR), {QStringLiteral("pick"), QStringLiteral("java")});
     QVERIFY(tool.waitForStarted());
-    // The pick holds the pointer a moment after it starts; until then the gesture lands elsewhere.
-    QVERIFY(QTest::qWaitFor(
+    // The pick holds the pointer a moment after it starts; until then the gesture lands elsewhere. The
+    // events processed between two tries may already have seen the tool end, and waitForFinished() answers
+    // false for a process that has ended, so its state is asked first.
+    const bool ended = QTest::qWaitFor(
         [&]() {
+            if (tool.state() == QProcess::NotRunning)
+                return true;
             movePointer(patternAt(9, 1));
             xdotool(gesture);
             return tool.waitForFinished(100);
         },
-        20000));
+        60000);
+    QVERIFY2(ended, qPrintable(QString::fromUtf8(tool.readAllStandardError())));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
     QCOMPARE(tool.exitCode(), status);
 }
