@@ -42,10 +42,6 @@ TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
     m_hexBox->setAccessibleName(QStringLiteral("Hex value"));
     m_hexBox->setReadOnly(true);
     m_hexBox->setFrame(false);
-    // The group's own colour shows through.
-    QPalette palette = m_hexBox->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    m_hexBox->setPalette(palette);
     m_hexBox->installEventFilter(this);
     placeHexBox();
 
@@ -233,6 +229,21 @@ void TRGBSlider::placeHexBox()
     // The box's height follows its font. A borderless line edit's size hint still keeps room for a frame,
     // which would centre the value below the captions beside it.
     m_hexBox->setGeometry(85, 12, 70, m_hexBox->fontMetrics().height() + 2);
+    groundChange();
+}
+
+void TRGBSlider::groundChange()
+{
+    // Not yet made while the panel's own constructor runs.
+    if (!m_hexBox)
+        return;
+    // The group's own colour shows through the box: the box draws it itself where it can, so that a new
+    // hex string repaints the box alone and not the group beneath it too.
+    const QColor ground = groundUnder(m_hexBox);
+    QPalette palette = m_hexBox->palette();
+    palette.setColor(QPalette::Base, ground.isValid() ? ground : QColor(Qt::transparent));
+    m_hexBox->setPalette(palette);
+    m_hexBox->setAttribute(Qt::WA_OpaquePaintEvent, ground.isValid());
 }
 
 void TRGBSlider::RedChange(QObject *)

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QTimerEvent>
 #include <QWheelEvent>
 
@@ -32,6 +33,34 @@ void TTrackBar::setPositionQuietly(int position)
 {
     const QScopedValueRollback<bool> quiet(m_quiet, true);
     setValue(position);
+}
+
+void TTrackBar::setGround(const QColor &ground)
+{
+    if (m_ground == ground)
+        return;
+    m_ground = ground;
+    setAttribute(Qt::WA_OpaquePaintEvent, m_ground.isValid());
+    update();
+}
+
+void TTrackBar::paintEvent(QPaintEvent *event)
+{
+    platform::Guard([&]() {
+        if (!m_ground.isValid()) {
+            QSlider::paintEvent(event);
+            return;
+        }
+        // What QSlider draws, on the ground in the same painting: a move then repaints the bar alone.
+        QStylePainter painter(this);
+        painter.fillRect(rect(), m_ground);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        if (tickPosition() != QSlider::NoTicks)
+            option.subControls |= QStyle::SC_SliderTickmarks;
+        painter.drawComplexControl(QStyle::CC_Slider, option);
+    });
 }
 
 void TTrackBar::moveTo(int target)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QColor>
 #include <QList>
 #include <QSlider>
 
@@ -16,6 +17,9 @@ public:
 
     // Moves the thumb without a notification; the caller runs its own change sequence.
     void setPositionQuietly(int position);
+    // A colour to fill the bar's place with before it is drawn, that of what lies beneath it; invalid to
+    // draw over what lies beneath, which then paints first.
+    void setGround(const QColor &ground);
 
 Q_SIGNALS:
     void changed();
@@ -28,6 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Moves to target and reports it; a move that the ends stop is reported all the same.
@@ -37,6 +42,7 @@ private:
     bool stepTowardsPress();
 
     bool m_quiet = false;
+    QColor m_ground;
     QList<int> m_keysHeld;
     bool m_paging = false;
     QBasicTimer m_pageTimer;

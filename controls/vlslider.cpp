@@ -66,6 +66,7 @@ TvlSlider::TvlSlider(QWidget *owner) : widgets::TPanel(owner)
 
     m_onChange = [this](QObject *sender) { DefaultChange(sender); };
     SyncValue(128);
+    spreadGround();
 }
 
 TvlSlider::~TvlSlider()
@@ -168,7 +169,23 @@ void TvlSlider::resizeEvent(QResizeEvent *event)
             if (box)
                 placeEntry(box, event->size());
         }
+        spreadGround();
     });
+}
+
+void TvlSlider::groundChange()
+{
+    spreadGround();
+}
+
+void TvlSlider::spreadGround()
+{
+    // Not yet made while the panel's own constructor runs.
+    if (!m_trackBar || !m_hexReadout || !m_decReadout)
+        return;
+    m_trackBar->setGround(groundUnder(m_trackBar));
+    m_hexReadout->setGround(groundUnder(m_hexReadout));
+    m_decReadout->setGround(groundUnder(m_decReadout));
 }
 
 TMaskEntry *TvlSlider::entryBox(TMaskEntry *&box)
@@ -227,6 +244,8 @@ void TvlSlider::SyncValue(int n)
         // Runs nested; it finds the readouts still showing the old value, so Previous stays the old value.
         TrackBarChange();
     }
+    const QSize hexSize = m_hexReadout->size();
+    const QSize decSize = m_decReadout->size();
     if (m_hexShown != n) {
         m_hexShown = n;
         m_hexReadout->setCaption(colour::TwoHexDigits(n));
@@ -235,6 +254,9 @@ void TvlSlider::SyncValue(int n)
         m_decShown = n;
         m_decReadout->setCaption(QString::number(n));
     }
+    // A readout that grew may reach beyond the plain ground.
+    if (m_hexReadout->size() != hexSize || m_decReadout->size() != decSize)
+        spreadGround();
 }
 
 void TvlSlider::TrackBarChange()

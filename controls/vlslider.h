@@ -37,9 +37,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void groundChange() override;
 
 private:
     void SyncValue(int n);
+    // The bar and the readouts fill their places with the strip's colour where they can, so that a move
+    // repaints them alone and not the strip beneath them too.
+    void spreadGround();
     // The change sequence: every notification of the track bar, and every move made from code.
     void TrackBarChange();
     void DefaultChange(QObject *sender);

@@ -345,6 +345,51 @@ private Q_SLOTS:
         QCOMPARE(rgbText(*r.group), QStringLiteral("140 140 135"));
     }
 
+    void hexBoxGroundDrawsAsTheGroupBeneath_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("button face, HTML") << QColor() << int(langHTML) << false;
+        QTest::newRow("button face, Visual Basic, selected") << QColor() << int(langVB) << true;
+        QTest::newRow("light grey, Pascal") << QColor(0xD4, 0xD0, 0xC8) << int(langPascal) << false;
+        QTest::newRow("dark, C") << QColor(0x20, 0x30, 0x40) << int(langC) << true;
+    }
+    void hexBoxGroundDrawsAsTheGroupBeneath()
+    {
+        // The hex box fills itself with the group's colour, so that a new string does not repaint the group
+        // beneath it: it must look as it does drawn over the group's own painting.
+        QFETCH(QColor, face);
+        QFETCH(int, language);
+        QFETCH(bool, selected);
+        QWidget window;
+        auto *group = new TRGBSlider(&window);
+        group->setGeometry(0, 0, 215, 140);
+        group->setFont(platform::ControlFont());
+        if (face.isValid())
+            group->setColor(face);
+        group->setLangType(TLanguage(language));
+        group->setRGB(TColor::fromRgb(200, 100, 50));
+        auto *box = group->findChild<QLineEdit *>(QStringLiteral("hex_string"));
+        if (selected)
+            box->selectAll();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(box->testAttribute(Qt::WA_OpaquePaintEvent));
+        const QImage grounded = group->grab().toImage();
+        // Over the group, as before: a see-through box, the group painting beneath it.
+        QPalette seeThrough = box->palette();
+        seeThrough.setColor(QPalette::Base, Qt::transparent);
+        box->setPalette(seeThrough);
+        box->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        const QImage over = group->grab().toImage();
+        QVERIFY2(grounded == over, qPrintable(firstDifference(grounded, over)));
+        // A colour the box cannot stand for, and the group paints beneath it again.
+        group->setColor(QColor(0, 0, 0, 0));
+        QVERIFY(!box->testAttribute(Qt::WA_OpaquePaintEvent));
+        QCOMPARE(box->palette().color(QPalette::Base).alpha(), 0);
+    }
+
     void movesLeaveTheGroupAsDrawnAfresh_data()
     {
         QTest::addColumn<TCheckBoxState>("grouped");

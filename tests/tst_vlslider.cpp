@@ -1,3 +1,5 @@
+#include "controls/readout.h"
+#include "controls/trackbar.h"
 #include "controls/vlslider.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
@@ -137,6 +139,83 @@ private Q_SLOTS:
                                         .arg(firstDifference(shownPixels(form.window.get()),
                                                              freshPixels(form.window.get())))));
         }
+    }
+
+    void groundsDrawAsTheStripBeneath_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("red strip") << QColor(204, 0, 0) << true;
+        QTest::newRow("green strip") << QColor(0, 102, 0) << true;
+        QTest::newRow("blue strip") << QColor(0, 0, 153) << true;
+        QTest::newRow("disabled") << QColor(0, 0, 153) << false;
+    }
+    void groundsDrawAsTheStripBeneath()
+    {
+        // The bar and the readouts fill their places with the strip's colour and draw on it themselves, so
+        // that a move does not repaint the strip too: every value must look as it does drawn over the
+        // strip's own painting.
+        QFETCH(QColor, colour);
+        QFETCH(bool, enabled);
+        Form form;
+        wearGroupLook(*form.slider);
+        form.slider->setColor(colour);
+        form.slider->setEnabled(enabled);
+        auto *bar = form.slider->findChild<TTrackBar *>(QStringLiteral("trackbar"));
+        const QList<TReadout *> readouts = form.slider->findChildren<TReadout *>();
+        QCOMPARE(readouts.size(), 2);
+        // The bar draws its focus otherwise once the window is active.
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        // Over the strip, as before the grounds: the strip paints beneath them.
+        const auto drawnOver = [&]() {
+            bar->setGround({});
+            for (TReadout *readout : readouts)
+                readout->setGround({});
+            const QImage over = form.slider->grab().toImage();
+            bar->setGround(colour);
+            for (TReadout *readout : readouts)
+                readout->setGround(colour);
+            return over;
+        };
+        for (int value = 0; value <= 255; ++value) {
+            form.slider->setValue(value);
+            QVERIFY(bar->testAttribute(Qt::WA_OpaquePaintEvent));
+            const QImage grounded = form.slider->grab().toImage();
+            const QImage over = drawnOver();
+            QVERIFY2(grounded == over,
+                     qPrintable(QStringLiteral("at %1: %2").arg(value).arg(firstDifference(grounded, over))));
+        }
+    }
+
+    void groundsGiveWayWhereTheStripShowsMore_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("translucent colour") << "translucent";
+        QTest::newRow("caption shows") << "caption";
+        QTest::newRow("strip too low for the bar") << "low";
+    }
+    void groundsGiveWayWhereTheStripShowsMore()
+    {
+        // Where the strip draws more than its colour beneath a child, the child must not cover it.
+        QFETCH(QString, change);
+        Form form;
+        wearGroupLook(*form.slider);
+        auto *bar = form.slider->findChild<TTrackBar *>(QStringLiteral("trackbar"));
+        QVERIFY(bar->testAttribute(Qt::WA_OpaquePaintEvent));
+        if (change == QLatin1String("translucent"))
+            form.slider->setColor(QColor(204, 0, 0, 128));
+        else if (change == QLatin1String("caption"))
+            form.slider->setCaption(QStringLiteral("Red"));
+        else
+            form.slider->resize(200, 20);
+        QVERIFY(!bar->testAttribute(Qt::WA_OpaquePaintEvent));
+        if (change != QLatin1String("low")) {
+            for (TReadout *readout : form.slider->findChildren<TReadout *>())
+                QVERIFY(!readout->testAttribute(Qt::WA_OpaquePaintEvent));
+        }
+        QTRY_VERIFY2(
+            shownPixels(form.window.get()) == freshPixels(form.window.get()),
+            qPrintable(firstDifference(shownPixels(form.window.get()), freshPixels(form.window.get()))));
     }
 
     void readoutResizesOnlyWhenItsWidthChanges_data()

@@ -30,6 +30,15 @@ void TPanel::followColor()
 {
     // A panel in an opaque colour covers every pixel it has, so what lies beneath need not be drawn first.
     setAttribute(Qt::WA_OpaquePaintEvent, m_color.alpha() == 255);
+    groundChange();
+}
+
+QColor TPanel::groundUnder(const QWidget *child) const
+{
+    if (m_color.alpha() != 255 || frameShape() != QFrame::NoFrame || captionShows() ||
+        child->parentWidget() != this || !innerRect().contains(child->geometry()))
+        return {};
+    return m_color;
 }
 
 QRect TPanel::innerRect() const
@@ -68,6 +77,9 @@ void TPanel::changeEvent(QEvent *event)
             m_face = face;
         }
         QFrame::changeEvent(event);
+        // An underlined or struck-out font makes a blank caption show.
+        if (event->type() == QEvent::FontChange)
+            groundChange();
     });
 }
 
@@ -90,6 +102,7 @@ void TPanel::setBevelOuter(Bevel bevel)
     if (m_outer == bevel)
         return;
     m_outer = bevel;
+    groundChange();
     update();
 }
 
@@ -98,6 +111,7 @@ void TPanel::setBevelInner(Bevel bevel)
     if (m_inner == bevel)
         return;
     m_inner = bevel;
+    groundChange();
     update();
 }
 
@@ -106,6 +120,7 @@ void TPanel::setBevelWidth(int width)
     if (m_bevelWidth == width)
         return;
     m_bevelWidth = width;
+    groundChange();
     update();
 }
 
@@ -114,6 +129,7 @@ void TPanel::setSingleBorder(bool single)
     if (m_singleBorder == single)
         return;
     m_singleBorder = single;
+    groundChange();
     update();
 }
 
@@ -122,6 +138,7 @@ void TPanel::setCaption(const QString &caption)
     if (m_caption == caption)
         return;
     m_caption = caption;
+    groundChange();
     if (accessibleName().isEmpty() && !caption.trimmed().isEmpty())
         setAccessibleName(caption);
     update();

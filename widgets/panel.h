@@ -35,6 +35,11 @@ public:
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
+    // The colour a child may fill itself with to look as it does drawn over the panel: the panel's own,
+    // when it is opaque and the child covers only the plain ground within the edges, where no caption is
+    // drawn; invalid otherwise. A child that fills itself so spares the panel painting beneath it.
+    QColor groundUnder(const QWidget *child) const;
+
 Q_SIGNALS:
     void clicked();
 
@@ -43,6 +48,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The colour, the edges, the caption or the font changed: groundUnder() may give another colour.
+    virtual void groundChange() {}
 
 private:
     void followColor();
