@@ -145,10 +145,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("red strip") << QColor(204, 0, 0) << true;
-        QTest::newRow("green strip") << QColor(0, 102, 0) << true;
-        QTest::newRow("blue strip") << QColor(0, 0, 153) << true;
-        QTest::newRow("disabled") << QColor(0, 0, 153) << false;
+        QTest::addColumn<bool>("keyboardFocus");
+        QTest::newRow("red strip") << QColor(204, 0, 0) << true << false;
+        QTest::newRow("green strip") << QColor(0, 102, 0) << true << false;
+        QTest::newRow("blue strip") << QColor(0, 0, 153) << true << false;
+        // The bar's outline and ticks turn to the focus colour.
+        QTest::newRow("blue strip, focus by Tab") << QColor(0, 0, 153) << true << true;
+        QTest::newRow("disabled") << QColor(0, 0, 153) << false << false;
     }
     void groundsDrawAsTheStripBeneath()
     {
@@ -157,6 +160,7 @@ private Q_SLOTS:
         // strip's own painting.
         QFETCH(QColor, colour);
         QFETCH(bool, enabled);
+        QFETCH(bool, keyboardFocus);
         Form form;
         wearGroupLook(*form.slider);
         form.slider->setColor(colour);
@@ -166,6 +170,12 @@ private Q_SLOTS:
         QCOMPARE(readouts.size(), 2);
         // The bar draws its focus otherwise once the window is active.
         QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        if (keyboardFocus) {
+            form.other->setFocus();
+            QTest::keyClick(form.other, Qt::Key_Tab);
+            QTRY_VERIFY(bar->hasFocus());
+            QVERIFY(form.window->testAttribute(Qt::WA_KeyboardFocusChange));
+        }
         // Over the strip, as before the grounds: the strip paints beneath them.
         const auto drawnOver = [&]() {
             bar->setGround({});
