@@ -77,7 +77,9 @@ void TReadout::paintEvent(QPaintEvent *event)
         // readout alone, not the strip beneath it as well.
         QPainter painter(this);
         painter.fillRect(rect(), m_ground);
-        drawFrame(&painter);
+        // A frame of none draws nothing, yet asks the style for it.
+        if (frameShape() != QFrame::NoFrame)
+            drawFrame(&painter);
         QStyleOption option;
         option.initFrom(this);
         const QString shown = text();

@@ -3,9 +3,9 @@
 #include "platform/application.h"
 #include "platform/style.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QScopedValueRollback>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -88,9 +88,8 @@ const QPixmap &TTrackBar::groundWithTicks(const QStyleOptionSlider &option)
                        style()};
     if (!m_ticks.isNull() && m_ticksKey == key)
         return m_ticks;
-    // Bars of one look share one picture.
-    static QHash<QString, QPixmap> shared;
-    const QString name = QStringLiteral("%1x%2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14")
+    // Bars of one look share one picture, in the style's own cache of pictures, which bounds them all.
+    const QString name = QStringLiteral("huemill-ticks %1x%2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14")
                              .arg(key.size.width())
                              .arg(key.size.height())
                              .arg(key.ground)
@@ -105,14 +104,17 @@ const QPixmap &TTrackBar::groundWithTicks(const QStyleOptionSlider &option)
                              .arg(key.upsideDown)
                              .arg(key.direction)
                              .arg(quintptr(key.style));
-    QPixmap &ticks = shared[name];
-    if (ticks.isNull()) {
+    QPixmap ticks;
+    if (!QPixmapCache::find(name, &ticks)) {
         ticks = QPixmap(size());
         ticks.fill(m_ground);
-        QStylePainter painter(&ticks, this);
-        QStyleOptionSlider tickOption = option;
-        tickOption.subControls = QStyle::SC_SliderTickmarks;
-        painter.drawComplexControl(QStyle::CC_Slider, tickOption);
+        {
+            QStylePainter painter(&ticks, this);
+            QStyleOptionSlider tickOption = option;
+            tickOption.subControls = QStyle::SC_SliderTickmarks;
+            painter.drawComplexControl(QStyle::CC_Slider, tickOption);
+        }
+        QPixmapCache::insert(name, ticks);
     }
     m_ticks = ticks;
     m_ticksKey = key;
