@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QStyle>
-#include <QStyleOption>
 #include <map>
 
 namespace {
@@ -80,8 +79,6 @@ void TReadout::paintEvent(QPaintEvent *event)
         // A frame of none draws nothing, yet asks the style for it.
         if (frameShape() != QFrame::NoFrame)
             drawFrame(&painter);
-        QStyleOption option;
-        option.initFrom(this);
         const QString shown = text();
         if (shown.isEmpty())
             return;
@@ -92,13 +89,13 @@ void TReadout::paintEvent(QPaintEvent *event)
             const int flags =
                 int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment())) |
                 (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-            style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), shown,
-                                  foregroundRole());
+            style()->drawItemText(&painter, area, flags, palette(), isEnabled(), shown, foregroundRole());
             return;
         }
         // Where the label's own drawing puts one line, left and centred in height, from the text laid out
         // before.
-        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        // The palette in the colour group of the readout's state, as a style option would carry it.
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
         QStaticText &laid = m_laidTexts->operator[](shown);
         if (laid.text().isNull()) {
             laid.setTextFormat(Qt::PlainText);

@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmapCache>
 #include <QScopedValueRollback>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -54,71 +53,14 @@ void TTrackBar::paintEvent(QPaintEvent *event)
         }
         // What QSlider draws, on the ground in the same painting: a move then repaints the bar alone.
         QStylePainter painter(this);
+        painter.fillRect(rect(), m_ground);
         QStyleOptionSlider option;
         initStyleOption(&option);
         option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-        // The ticks stay where they are while the thumb moves: drawn once with the ground beneath them,
-        // they cost one picture instead of a line each. Scaled screens draw them as they come.
-        if (tickPosition() != QSlider::NoTicks && devicePixelRatioF() == 1.0) {
-            painter.drawPixmap(0, 0, groundWithTicks(option));
-        } else {
-            painter.fillRect(rect(), m_ground);
-            if (tickPosition() != QSlider::NoTicks)
-                option.subControls |= QStyle::SC_SliderTickmarks;
-        }
+        if (tickPosition() != QSlider::NoTicks)
+            option.subControls |= QStyle::SC_SliderTickmarks;
         painter.drawComplexControl(QStyle::CC_Slider, option);
     });
-}
-
-const QPixmap &TTrackBar::groundWithTicks(const QStyleOptionSlider &option)
-{
-    // All that the ticks' drawing reads.
-    const TicksKey key{size(),
-                       m_ground.rgba(),
-                       int(option.state),
-                       option.palette.cacheKey(),
-                       option.minimum,
-                       option.maximum,
-                       option.tickInterval,
-                       option.pageStep,
-                       option.singleStep,
-                       int(option.tickPosition),
-                       option.upsideDown,
-                       int(option.direction),
-                       style()};
-    if (!m_ticks.isNull() && m_ticksKey == key)
-        return m_ticks;
-    // Bars of one look share one picture, in the style's own cache of pictures, which bounds them all.
-    const QString name = QStringLiteral("huemill-ticks %1x%2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14")
-                             .arg(key.size.width())
-                             .arg(key.size.height())
-                             .arg(key.ground)
-                             .arg(key.state)
-                             .arg(key.palette)
-                             .arg(key.minimum)
-                             .arg(key.maximum)
-                             .arg(key.tickInterval)
-                             .arg(key.pageStep)
-                             .arg(key.singleStep)
-                             .arg(key.tickPosition)
-                             .arg(key.upsideDown)
-                             .arg(key.direction)
-                             .arg(quintptr(key.style));
-    QPixmap ticks;
-    if (!QPixmapCache::find(name, &ticks)) {
-        ticks = QPixmap(size());
-        ticks.fill(m_ground);
-        {
-            QStylePainter painter(&ticks, this);
-            QStyleOptionSlider tickOption = option;
-            tickOption.subControls = QStyle::SC_SliderTickmarks;
-            painter.drawComplexControl(QStyle::CC_Slider, tickOption);
-        }
-        QPixmapCache::insert(name, ticks);
-    }
-    m_ticks = ticks;
-    m_ticksKey = key;
-    return m_ticks;
 }
 
 void TTrackBar::moveTo(int target)

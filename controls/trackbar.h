@@ -6,10 +6,7 @@
 #include <QBasicTimer>
 #include <QColor>
 #include <QList>
-#include <QPixmap>
 #include <QSlider>
-
-class QStyleOptionSlider;
 
 class TTrackBar : public QSlider
 {
@@ -43,31 +40,9 @@ private:
     QRect thumbRect();
     // One page towards the point held down beside the thumb; false once the thumb has reached it.
     bool stepTowardsPress();
-    // The ground with the ticks on it, for the bar's look now.
-    const QPixmap &groundWithTicks(const QStyleOptionSlider &option);
-
-    struct TicksKey
-    {
-        QSize size;
-        QRgb ground = 0;
-        int state = 0;
-        qint64 palette = 0;
-        int minimum = 0;
-        int maximum = 0;
-        int tickInterval = 0;
-        int pageStep = 0;
-        int singleStep = 0;
-        int tickPosition = 0;
-        bool upsideDown = false;
-        int direction = 0;
-        const QStyle *style = nullptr;
-        bool operator==(const TicksKey &) const = default;
-    };
 
     bool m_quiet = false;
     QColor m_ground;
-    QPixmap m_ticks;
-    TicksKey m_ticksKey;
     QList<int> m_keysHeld;
     bool m_paging = false;
     QBasicTimer m_pageTimer;

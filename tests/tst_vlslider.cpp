@@ -187,6 +187,9 @@ private Q_SLOTS:
                 readout->setGround(colour);
             return over;
         };
+        // The style's first drawing of a look leaves its ticks in another colour than later ones do: both
+        // are compared from the second on.
+        form.slider->grab();
         for (int value = 0; value <= 255; ++value) {
             form.slider->setValue(value);
             QVERIFY(bar->testAttribute(Qt::WA_OpaquePaintEvent));
