@@ -393,8 +393,12 @@ private Q_SLOTS:
     void movesLeaveTheGroupAsDrawnAfresh_data()
     {
         QTest::addColumn<TCheckBoxState>("grouped");
-        QTest::newRow("free") << cbUnchecked;
-        QTest::newRow("grouped") << cbChecked;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("free") << cbUnchecked << false;
+        QTest::newRow("grouped") << cbChecked << false;
+        // Each key moves all three channels, readouts growing and shrinking, ends stopping some of them.
+        QTest::newRow("grouped, keys on green") << cbChecked << true;
+        QTest::newRow("free, keys on green") << cbUnchecked << true;
     }
 
     void movesLeaveTheGroupAsDrawnAfresh()
@@ -402,6 +406,7 @@ private Q_SLOTS:
         // Moves repaint only what they change; the screen must show what a group first shown in the same
         // state shows, drawn whole.
         QFETCH(TCheckBoxState, grouped);
+        QFETCH(bool, byKeys);
         const auto shownGroup = [grouped](TColor colour) {
             auto window = std::make_unique<QWidget>();
             window->resize(240, 160);
@@ -424,8 +429,19 @@ private Q_SLOTS:
         const std::unique_ptr<QWidget> moved = shownGroup(TColor::fromRgb(90, 100, 110));
         QVERIFY(QTest::qWaitForWindowExposed(moved.get()));
         auto *group = moved->findChild<TRGBSlider *>(QStringLiteral("group"));
-        for (int red : {99, 100, 9, 10, 171, 255, 0, 128})
-            group->setRed(red);
+        if (byKeys) {
+            QSlider *green = group->GreenSlider()->findChild<QSlider *>();
+            green->setFocus();
+            for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Left,
+                                Qt::Key_PageUp, Qt::Key_Home, Qt::Key_Right, Qt::Key_PageDown})
+                QTest::keyClick(green, key);
+            QVERIFY(group->RGB() != TColor::fromRgb(90, 100, 110));
+            // Focus away, as in the group drawn afresh.
+            group->setFocus();
+        } else {
+            for (int red : {99, 100, 9, 10, 171, 255, 0, 128})
+                group->setRed(red);
+        }
         const std::unique_ptr<QWidget> fresh = shownGroup(group->RGB());
         QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
         // The track bars are Qt's own sliders, whose groove is drawn a pixel apart after some histories of
