@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStaticText>
+#include <QStringBuilder>
 #include <QStyle>
 #include <map>
 
@@ -120,5 +121,6 @@ void TReadout::setAccessiblePrefix(const QString &prefix)
 void TReadout::updateAccessibleName()
 {
     if (!m_prefix.isEmpty())
-        setAccessibleName(m_prefix + QLatin1Char(' ') + text());
+        // Built in one piece: it changes with every value the readout shows.
+        setAccessibleName(m_prefix % QLatin1Char(' ') % text());
 }
