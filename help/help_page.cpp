@@ -12,7 +12,6 @@
 #include "widgets/clicktracker.h"
 #include "widgets/label.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,7 +20,6 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -312,20 +310,15 @@ void THelpPage::showSheetBox(int sheet)
         return;
     m_shownBox = makeTextBox(help_pagecontrol->widget(sheet), help::SheetTexts().at(sheet),
                              BoxPlaces[std::size_t(sheet)]);
+    // Children made after their parent was shown are not shown with it; and only once shown has the box
+    // the width its lines wrap to, by which its scroll position counts.
+    m_shownBox->show();
     const BoxState &state = m_boxStates.at(std::size_t(sheet));
-    if (state.topLine > 0) {
-        // The scroll range counts the lines of the blocks laid out so far: all of them, as when it was left.
-        QAbstractTextDocumentLayout *layout = m_shownBox->document()->documentLayout();
-        for (QTextBlock block = m_shownBox->document()->begin(); block.isValid(); block = block.next())
-            layout->blockBoundingRect(block);
-    }
     QTextCursor cursor(m_shownBox->document());
     cursor.setPosition(state.anchor);
     cursor.setPosition(state.position, QTextCursor::KeepAnchor);
     m_shownBox->setTextCursor(cursor);
     m_shownBox->verticalScrollBar()->setValue(state.topLine);
-    // Children made after their parent was shown are not shown with it.
-    m_shownBox->show();
 }
 
 void THelpPage::ShowFirstSheet()
