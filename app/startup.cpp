@@ -9,11 +9,16 @@
 #include "platform/fonts.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <memory>
 
 int RunHuemill(platform::TApplication &app)
 {
     platform::InstallFontSubstitutions();
+    // Qt's painting splits a tall fill or line into slices for the shared thread pool, which would start up
+    // to one thread per core, each holding a stack and an allocator's arena for half a minute. Huemill does
+    // its work on one thread and paints small windows: one helper thread is plenty.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     app.setHintPause(250);
     app.setTitle(QStringLiteral("Huemill"));
     // Wayland compositors find the window's desktop entry, and so its icon, by this name.

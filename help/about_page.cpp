@@ -154,7 +154,7 @@ TAboutPage::TAboutPage(QWidget *parent) : QWidget(parent)
     about_logo = new QLabel(this);
     about_logo->setObjectName(QStringLiteral("about_logo"));
     about_logo->setAccessibleName(QStringLiteral("Velloran Labs logo"));
-    about_logo->setScaledContents(true);
+    // Drawn at the label's size: a label that scaled its picture would hold two more copies of it.
     about_logo->setPixmap(makerLogo());
     about_logo->setGeometry(327, 214, 65, 65);
 

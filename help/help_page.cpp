@@ -16,20 +16,23 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
+#include <tuple>
 
 namespace {
 
 // Where each sheet's text box lies, in the order the sheets are held.
-struct SheetPlace
-{
-    QWidget *THelpPage::*sheet;
-    QRect box;
+constexpr QRect BoxPlaces[] = {
+    {10, 40, 255, 225},  {11, 40, 255, 225}, {10, 40, 255, 225}, {10, 40, 255, 225}, {10, 40, 255, 238},
+    {9, 40, 255, 244},   {10, 40, 255, 256}, {10, 40, 255, 225}, {10, 40, 255, 225}, {10, 40, 255, 225},
+    {10, 180, 255, 140}, {10, 40, 255, 153}, {10, 40, 264, 300},
 };
 
 // The item under the pointer is drawn as a link, as hot tracking shows it.
@@ -177,7 +180,11 @@ THelpPage::THelpPage(QWidget *parent) : QWidget(parent)
     buildMailBars();
 }
 
-THelpPage::~THelpPage() = default;
+THelpPage::~THelpPage()
+{
+    // The sheets go with the page, each leaving the page control in turn: no box is to be built or kept then.
+    disconnect(help_pagecontrol, nullptr, this, nullptr);
+}
 
 void THelpPage::buildTree()
 {
@@ -228,27 +235,30 @@ void THelpPage::buildSheets()
     // Only the tree switches the sheets.
     help_pagecontrol->tabBar()->hide();
 
-    const SheetPlace places[] = {
-        {&THelpPage::hlp_RGB, {10, 40, 255, 225}},       {&THelpPage::hlp_HVT, {11, 40, 255, 225}},
-        {&THelpPage::hlp_randomize, {10, 40, 255, 225}}, {&THelpPage::hlp_options, {10, 40, 255, 225}},
-        {&THelpPage::hlp_browser, {10, 40, 255, 238}},   {&THelpPage::hlp_shapes, {9, 40, 255, 244}},
-        {&THelpPage::hlp_HTML, {10, 40, 255, 256}},      {&THelpPage::hlp_Body, {10, 40, 255, 225}},
-        {&THelpPage::hlp_font, {10, 40, 255, 225}},      {&THelpPage::hlp_CSS, {10, 40, 255, 225}},
-        {&THelpPage::hlp_sliders, {10, 180, 255, 140}},  {&THelpPage::hlp_support, {10, 40, 255, 153}},
-        {&THelpPage::hlp_license, {10, 40, 264, 300}},
+    QWidget *THelpPage::*const sheets[] = {
+        &THelpPage::hlp_RGB,     &THelpPage::hlp_HVT,    &THelpPage::hlp_randomize, &THelpPage::hlp_options,
+        &THelpPage::hlp_browser, &THelpPage::hlp_shapes, &THelpPage::hlp_HTML,      &THelpPage::hlp_Body,
+        &THelpPage::hlp_font,    &THelpPage::hlp_CSS,    &THelpPage::hlp_sliders,   &THelpPage::hlp_support,
+        &THelpPage::hlp_license,
     };
+    static_assert(std::size(sheets) == std::size(BoxPlaces));
+    static_assert(std::tuple_size_v<decltype(m_boxStates)> == std::size(sheets));
     const QList<help::SheetText> &texts = help::SheetTexts();
-    Q_ASSERT(texts.size() == int(std::size(places)));
-    for (std::size_t i = 0; i < std::size(places); ++i) {
+    Q_ASSERT(texts.size() == int(std::size(sheets)));
+    for (std::size_t i = 0; i < std::size(sheets); ++i) {
         const help::SheetText &text = texts.at(qsizetype(i));
         auto *sheet = new QWidget(help_pagecontrol);
         sheet->setObjectName(text.name);
         sheet->setAccessibleName(text.title);
         makeTitle(sheet, text.title);
-        makeTextBox(sheet, text, places[i].box);
         help_pagecontrol->addTab(sheet, text.title);
-        this->*places[i].sheet = sheet;
+        this->*sheets[i] = sheet;
     }
+    // A text box and its laid-out document cost far more than the few lines they show, and the page shows
+    // one sheet at a time: the box is built for the sheet shown, and goes when another is shown.
+    showSheetBox(help_pagecontrol->currentIndex());
+    connect(help_pagecontrol, &QTabWidget::currentChanged, this,
+            [this](int index) { platform::Guard([this, index]() { showSheetBox(index); }); });
 
     m_sheetAt = {hlp_RGB,    hlp_HVT,  hlp_browser, hlp_randomize, hlp_options,
                  hlp_shapes, hlp_HTML, hlp_browser, hlp_randomize, hlp_Body,
@@ -282,6 +292,33 @@ void THelpPage::buildMailBars()
     platform::ConnectHandler(hlp_support_bugs, &TClickBar::clicked, this, &THelpPage::hlp_support_bugsClick);
     platform::ConnectHandler(hlp_support_comments, &TClickBar::clicked, this,
                              &THelpPage::hlp_support_commentsClick);
+}
+
+void THelpPage::showSheetBox(int sheet)
+{
+    if (sheet == m_shownBoxSheet)
+        return;
+    if (m_shownBox) {
+        const QTextCursor cursor = m_shownBox->textCursor();
+        m_boxStates.at(std::size_t(m_shownBoxSheet)) = {m_shownBox->verticalScrollBar()->value(),
+                                                        cursor.anchor(), cursor.position()};
+        delete m_shownBox;
+        m_shownBox = nullptr;
+    }
+    m_shownBoxSheet = sheet;
+    if (sheet < 0)
+        return;
+    m_shownBox = makeTextBox(help_pagecontrol->widget(sheet), help::SheetTexts().at(sheet),
+                             BoxPlaces[std::size_t(sheet)]);
+    // Children made after their parent was shown are not shown with it; and only once shown has the box
+    // the width its lines wrap to, by which its scroll position counts.
+    m_shownBox->show();
+    const BoxState &state = m_boxStates.at(std::size_t(sheet));
+    QTextCursor cursor(m_shownBox->document());
+    cursor.setPosition(state.anchor);
+    cursor.setPosition(state.position, QTextCursor::KeepAnchor);
+    m_shownBox->setTextCursor(cursor);
+    m_shownBox->verticalScrollBar()->setValue(state.topLine);
 }
 
 void THelpPage::ShowFirstSheet()

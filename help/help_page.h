@@ -23,8 +23,17 @@ public:
     void ExpandFirstNode();
 
 private:
+    // Where the reader left a sheet's text box: its first line on screen, its cursor and selection.
+    struct BoxState
+    {
+        int topLine = 0;
+        int anchor = 0;
+        int position = 0;
+    };
+
     void buildTree();
     void buildSheets();
+    void showSheetBox(int sheet);
     void buildSlidersPicture();
     void buildMailBars();
     void Help_TreeClick(QObject *Sender);
@@ -51,4 +60,8 @@ private:
     TClickBar *hlp_support_comments = nullptr;
     // The sheet each node opens, by the node's depth-first position.
     std::array<QWidget *, 15> m_sheetAt{};
+    // Only the shown sheet has its text box; the others keep what the reader left in theirs.
+    QPlainTextEdit *m_shownBox = nullptr;
+    int m_shownBoxSheet = -1;
+    std::array<BoxState, 13> m_boxStates{};
 };

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -79,6 +81,36 @@ struct HelpPageFixture
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     }
 
+    // As a user does: clicks the first node that opens the sheet, then reads the text box it holds.
+    QPlainTextEdit *showSheet(const QString &sheet)
+    {
+        static const std::pair<const char *, const char *> nodes[] = {
+            {"hlp_RGB", "RGB"},
+            {"hlp_HVT", "RGB/Hex Value Type"},
+            {"hlp_browser", "RGB/Browser Safe Colors"},
+            {"hlp_randomize", "RGB/Randomize"},
+            {"hlp_options", "RGB/Options"},
+            {"hlp_shapes", "RGB/Rectangle, Ellipse, Text"},
+            {"hlp_HTML", "HTML Tags"},
+            {"hlp_Body", "HTML Tags/Body Tag"},
+            {"hlp_font", "HTML Tags/Font Tag"},
+            {"hlp_CSS", "HTML Tags/CSS"},
+            {"hlp_sliders", "HTML Tags/Sliders"},
+            {"hlp_support", "Support and Bug Reports"},
+            {"hlp_license", "License"},
+        };
+        const auto node = std::find_if(std::begin(nodes), std::end(nodes), [&sheet](const auto &pair) {
+            return sheet == QLatin1String(pair.first);
+        });
+        if (node == std::end(nodes))
+            throw std::logic_error(sheet.toStdString());
+        click(QString::fromLatin1(node->second));
+        if (shownSheet() != sheet)
+            throw std::logic_error("not shown: " + sheet.toStdString());
+        const QList<QPlainTextEdit *> boxes = pages->currentWidget()->findChildren<QPlainTextEdit *>();
+        return boxes.size() == 1 ? boxes.first() : nullptr;
+    }
+
     THelpPage page;
     QTreeWidget *tree = find<QTreeWidget>(QStringLiteral("Help_Tree"));
     QTabWidget *pages = find<QTabWidget>(QStringLiteral("help_pagecontrol"));
@@ -105,6 +137,8 @@ private Q_SLOTS:
     void clickOnANodeShowsItsSheet();
     void enterOnANodeShowsItsSheet();
     void clickThatLeavesNoNodeSelectedKeepsTheSheet();
+    void onlyTheShownSheetHoldsATextBox();
+    void sheetShownAgainIsAsTheReaderLeftIt();
     void sheetsAreHeldInOrderWithTheirTitlesAndBoxes_data();
     void sheetsAreHeldInOrderWithTheirTitlesAndBoxes();
     void sheetTextIsTheGivenLinesExactly_data();
@@ -278,6 +312,56 @@ void tst_HelpPage::clickThatLeavesNoNodeSelectedKeepsTheSheet()
     QCOMPARE(ui.shownSheet(), QStringLiteral("hlp_options"));
 }
 
+void tst_HelpPage::onlyTheShownSheetHoldsATextBox()
+{
+    HelpPageFixture ui;
+    const auto boxes = [&ui]() { return ui.page.findChildren<QPlainTextEdit *>(); };
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first()->parentWidget(), ui.pages->currentWidget());
+    for (const QString &node : {QStringLiteral("License"), QStringLiteral("HTML Tags/Sliders"),
+                                QStringLiteral("RGB/Options"), QStringLiteral("License")}) {
+        ui.click(node);
+        QCOMPARE(boxes().size(), 1);
+        QCOMPARE(boxes().first()->parentWidget(), ui.pages->currentWidget());
+        QVERIFY(boxes().first()->isVisible());
+    }
+}
+
+// Away to another sheet and back, the licence shows the same lines with the same selection.
+void tst_HelpPage::sheetShownAgainIsAsTheReaderLeftIt()
+{
+    HelpPageFixture ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
+    QPlainTextEdit *box = ui.showSheet(QStringLiteral("hlp_license"));
+    QVERIFY(box);
+    // A selection near the top, then the lines further down brought up by the scroll bar, without the cursor.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+    QScrollBar *bar = box->verticalScrollBar();
+    for (int click = 0; click < 10 && bar->value() < bar->maximum(); ++click)
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+    QCOMPARE(bar->value(), bar->maximum());
+    const int scrolled = box->verticalScrollBar()->value();
+    const QString selected = box->textCursor().selectedText();
+    QVERIFY2(scrolled > 0, "the licence did not scroll");
+    QVERIFY(!selected.isEmpty());
+    // As the tree's click would leave it: the tree has the focus.
+    ui.tree->setFocus();
+    QCoreApplication::processEvents();
+    const QImage left = box->grab().toImage();
+
+    ui.click(QStringLiteral("Support and Bug Reports"));
+    box = ui.showSheet(QStringLiteral("hlp_license"));
+    QVERIFY(box);
+    QCOMPARE(box->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(box->textCursor().selectedText(), selected);
+    QCoreApplication::processEvents();
+    QCOMPARE(box->grab().toImage(), left);
+}
+
 void tst_HelpPage::sheetsAreHeldInOrderWithTheirTitlesAndBoxes_data()
 {
     QTest::addColumn<int>("index");
@@ -316,19 +400,20 @@ void tst_HelpPage::sheetsAreHeldInOrderWithTheirTitlesAndBoxes()
     QCOMPARE(labels.first()->text(), title);
     QCOMPARE(labels.first()->pos(), QPoint(11, 7));
     QCOMPARE(labels.first()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    const QList<QPlainTextEdit *> boxes = sheet->findChildren<QPlainTextEdit *>();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first()->geometry(), box);
-    QVERIFY(boxes.first()->isReadOnly());
-    QCOMPARE(boxes.first()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QPlainTextEdit *shown = ui.showSheet(sheet->objectName());
+    QVERIFY(shown);
+    QCOMPARE(shown->parentWidget(), sheet);
+    QCOMPARE(shown->geometry(), box);
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->isReadOnly());
+    QCOMPARE(shown->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     // Typing into a box changes nothing.
-    ui.pages->setCurrentWidget(sheet);
-    boxes.first()->setFocus();
-    const QString before = boxes.first()->toPlainText();
-    QTest::keyClicks(boxes.first(), QStringLiteral("xyz"));
-    QTest::keyClick(boxes.first(), Qt::Key_Delete);
-    QCOMPARE(boxes.first()->toPlainText(), before);
+    shown->setFocus();
+    const QString before = shown->toPlainText();
+    QTest::keyClicks(shown, QStringLiteral("xyz"));
+    QTest::keyClick(shown, Qt::Key_Delete);
+    QCOMPARE(shown->toPlainText(), before);
 }
 
 void tst_HelpPage::sheetTextIsTheGivenLinesExactly_data()
@@ -384,8 +469,7 @@ void tst_HelpPage::sheetTextIsTheGivenLinesExactly()
 {
     QFETCH(QStringList, lines);
     HelpPageFixture ui;
-    auto *sheet = ui.find<QWidget>(QString::fromLatin1(QTest::currentDataTag()));
-    auto *box = sheet->findChild<QPlainTextEdit *>();
+    QPlainTextEdit *box = ui.showSheet(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(box);
     QCOMPARE(linesOf(box), lines);
 }
@@ -394,7 +478,7 @@ void tst_HelpPage::sheetTextIsTheGivenLinesExactly()
 void tst_HelpPage::licenceNamesTheVersion()
 {
     HelpPageFixture ui;
-    auto *box = ui.find<QWidget>(QStringLiteral("hlp_license"))->findChild<QPlainTextEdit *>();
+    QPlainTextEdit *box = ui.showSheet(QStringLiteral("hlp_license"));
     QVERIFY(box);
     QCOMPARE(linesOf(box).mid(0, 3),
              (QStringList{"", "  Huemill 1.0.1", "  Copyright (c) 2026 Velloran Labs"}));
@@ -405,8 +489,8 @@ void tst_HelpPage::textsFitTheirBoxesAndOnlyTheLicenceScrolls()
     HelpPageFixture ui;
     for (int i = 0; i < ui.pages->count(); ++i) {
         QWidget *sheet = ui.pages->widget(i);
-        ui.pages->setCurrentWidget(sheet);
-        auto *box = sheet->findChild<QPlainTextEdit *>();
+        QPlainTextEdit *box = ui.showSheet(sheet->objectName());
+        QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
         QCoreApplication::processEvents();
         const bool licence = sheet->objectName() == QLatin1String("hlp_license");
@@ -427,10 +511,13 @@ void tst_HelpPage::licenceSheetHoldsTheShippedLicence()
     // The README and the AppStream metadata name the licence of the LICENSE file; the sheet must be that one.
     QFile file(QStringLiteral(HUEMILL_LICENSE_FILE));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList paragraphs = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QStringList paragraphs =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
     QCOMPARE(paragraphs.takeFirst(), QStringLiteral("MIT License"));
     HelpPageFixture ui;
-    const QStringList sheet = linesOf(ui.find<QWidget>(QStringLiteral("hlp_license"))->findChild<QPlainTextEdit *>());
+    QPlainTextEdit *box = ui.showSheet(QStringLiteral("hlp_license"));
+    QVERIFY(box);
+    const QStringList sheet = linesOf(box);
     for (const QString &paragraph : std::as_const(paragraphs))
         QVERIFY2(sheet.contains(QStringLiteral("  ") + paragraph.trimmed()), qPrintable(paragraph));
 }

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 
 namespace {
 
@@ -214,18 +215,80 @@ private Q_SLOTS:
 
 namespace {
 
-struct Step
+// What each step of a walk changed on the page. The view settings (notation, Grouped, the chosen tag) are
+// no steps of their own and undo leaves them alone, so each step keeps the ones it was taken under and the
+// replay sets them back before it compares.
+class StepLog
 {
-    QStringList before;
-    QStringList after;
-    QList<int> viewsBefore;
-    QList<int> viewsAfter;
-};
+public:
+    using Views = std::function<QList<int>()>;
+    using SetViews = std::function<void(const QList<int> &)>;
 
-QString differ(const QStringList &a, const QStringList &b)
-{
-    return firstDifference(a, b);
-}
+    StepLog(const QWidget *page, Views views, SetViews setViews)
+        : m_page(page), m_views(std::move(views)), m_setViews(std::move(setViews)),
+          m_last(visibleState(page)), m_lastViews(m_views())
+    {}
+
+    // After each action of the walk; an action that only changes a view is never a step.
+    void record(bool viewOnly)
+    {
+        const QStringList now = visibleState(m_page);
+        if (!viewOnly && now != m_last)
+            m_steps.append({m_last, now, m_lastViews, m_views()});
+        m_last = now;
+        m_lastViews = m_views();
+    }
+
+    qsizetype size() const { return m_steps.size(); }
+
+    // Undoes every step from the keyboard at keys, newest first, comparing the page with what it was.
+    void undoAll(QWidget *keys) const
+    {
+        for (qsizetype i = m_steps.size() - 1; i >= 0; --i) {
+            pressUndo(keys);
+            compare(i, m_steps.at(i).viewsBefore, m_steps.at(i).before, "undo");
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Redoes them all again, oldest first, by both of redo's keys in turn.
+    void redoAll(QWidget *keys) const
+    {
+        for (qsizetype i = 0; i < m_steps.size(); ++i) {
+            pressRedo(keys, i % 2);
+            compare(i, m_steps.at(i).viewsAfter, m_steps.at(i).after, "redo");
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    struct Step
+    {
+        QStringList before;
+        QStringList after;
+        QList<int> viewsBefore;
+        QList<int> viewsAfter;
+    };
+
+    void compare(qsizetype i, const QList<int> &views, const QStringList &expected, const char *what) const
+    {
+        m_setViews(views);
+        const QStringList now = visibleState(m_page);
+        QVERIFY2(now == expected, qPrintable(QStringLiteral("%1 of step %2: %3")
+                                                 .arg(QLatin1String(what))
+                                                 .arg(i)
+                                                 .arg(firstDifference(now, expected))));
+    }
+
+    const QWidget *m_page;
+    Views m_views;
+    SetViews m_setViews;
+    QList<Step> m_steps;
+    QStringList m_last;
+    QList<int> m_lastViews;
+};
 
 } // namespace
 
@@ -249,9 +312,7 @@ void tst_PageHistory::rgbWalkUndoesAndRedoesEveryStep()
     };
 
     const QStringList start = visibleState(&ui.page);
-    QList<Step> steps;
-    QStringList last = start;
-    QList<int> lastViews = views();
+    StepLog steps(&ui.page, views, setViews);
     for (int n = 0; n < 60; ++n) {
         bool view = false;
         switch (walk.pick(10)) {
@@ -299,32 +360,16 @@ void tst_PageHistory::rgbWalkUndoesAndRedoesEveryStep()
         }
         // A click on the bare page ends any run of typing or turning.
         QTest::mouseClick(&ui.page, Qt::LeftButton, {}, QPoint(3, 100));
-        const QStringList now = visibleState(&ui.page);
-        if (!view && now != last)
-            steps.append({last, now, lastViews, views()});
-        last = now;
-        lastViews = views();
+        steps.record(view);
     }
     QVERIFY(steps.size() > 10);
 
     ui.rgb_browsafe1->setFocus();
-    for (qsizetype i = steps.size() - 1; i >= 0; --i) {
-        pressUndo(ui.rgb_browsafe1);
-        setViews(steps.at(i).viewsBefore);
-        const QStringList now = visibleState(&ui.page);
-        QVERIFY2(
-            now == steps.at(i).before,
-            qPrintable(QStringLiteral("undo of step %1: %2").arg(i).arg(differ(now, steps.at(i).before))));
-    }
+    steps.undoAll(ui.rgb_browsafe1);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(visibleState(&ui.page).size(), start.size());
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        pressRedo(ui.rgb_browsafe1, i % 2);
-        setViews(steps.at(i).viewsAfter);
-        const QStringList now = visibleState(&ui.page);
-        QVERIFY2(
-            now == steps.at(i).after,
-            qPrintable(QStringLiteral("redo of step %1: %2").arg(i).arg(differ(now, steps.at(i).after))));
-    }
+    steps.redoAll(ui.rgb_browsafe1);
 }
 
 void tst_PageHistory::htmlWalkUndoesAndRedoesEveryStep()
@@ -340,9 +385,7 @@ void tst_PageHistory::htmlWalkUndoesAndRedoesEveryStep()
     const char *previews[] = {"pnl_bkgrnd", "lbl_link",    "lbl_bodytext",
                               "lbl_alink",  "lbl_fonttag", "lbl_vlink"};
 
-    QList<Step> steps;
-    QStringList last = visibleState(&ui.page);
-    QList<int> lastViews = views();
+    StepLog steps(&ui.page, views, setViews);
     for (int n = 0; n < 60; ++n) {
         bool view = false;
         switch (walk.pick(7)) {
@@ -374,30 +417,14 @@ void tst_PageHistory::htmlWalkUndoesAndRedoesEveryStep()
             break;
         }
         QTest::mouseClick(&ui.page, Qt::LeftButton, {}, QPoint(262, 200));
-        const QStringList now = visibleState(&ui.page);
-        if (!view && now != last)
-            steps.append({last, now, lastViews, views()});
-        last = now;
-        lastViews = views();
+        steps.record(view);
     }
     QVERIFY(steps.size() > 10);
 
-    for (qsizetype i = steps.size() - 1; i >= 0; --i) {
-        pressUndo(ui.html_browsafe);
-        setViews(steps.at(i).viewsBefore);
-        const QStringList now = visibleState(&ui.page);
-        QVERIFY2(
-            now == steps.at(i).before,
-            qPrintable(QStringLiteral("undo of step %1: %2").arg(i).arg(differ(now, steps.at(i).before))));
-    }
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        pressRedo(ui.html_browsafe, i % 2);
-        setViews(steps.at(i).viewsAfter);
-        const QStringList now = visibleState(&ui.page);
-        QVERIFY2(
-            now == steps.at(i).after,
-            qPrintable(QStringLiteral("redo of step %1: %2").arg(i).arg(differ(now, steps.at(i).after))));
-    }
+    steps.undoAll(ui.html_browsafe);
+    if (QTest::currentTestFailed())
+        return;
+    steps.redoAll(ui.html_browsafe);
 }
 
 void tst_PageHistory::oneDragIsOneStep()
