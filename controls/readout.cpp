@@ -93,9 +93,8 @@ void TReadout::paintEvent(QPaintEvent *event)
             style()->drawItemText(&painter, area, flags, palette(), isEnabled(), shown, foregroundRole());
             return;
         }
-        // Where the label's own drawing puts one line, left and centred in height, from the text laid out
-        // before.
-        // The palette in the colour group of the readout's state, as a style option would carry it.
+        // Where and in what colour the label's own drawing puts one line, left and centred in height, from
+        // the text laid out before; the palette is in the colour group of the readout's state.
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
         QStaticText &laid = m_laidTexts->operator[](shown);
         if (laid.text().isNull()) {
