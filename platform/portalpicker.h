@@ -46,7 +46,9 @@ private:
     void finishWithFailure(const QString &message);
 
     QDBusConnection m_bus;
-    int m_timeout = 5000;
+    // The bus's own limit: the portal is started on demand by the bus, and on a busy or freshly started
+    // desktop its first answer can take seconds. A check that gave up sooner would leave the pick disabled.
+    int m_timeout = 25000;
     bool m_picking = false;
     QString m_requestPath;
 };

@@ -23,6 +23,10 @@
 
 namespace {
 
+// How long a wait for the stand-in's answer may take: a sanitized stand-in and program sharing two busy cores
+// have been seen to take five seconds and more for one exchange.
+constexpr int StandInAnswers = 30000;
+
 // The stand-in for one case; gone with its process, and the portal's name with it.
 class StandIn
 {
@@ -123,16 +127,21 @@ void tst_PortalPick::portalAnswers()
     StandIn portal(mode);
     QVERIFY(portal.ready(!mode.isEmpty()));
     widgets::ScreenPicker picker;
-    picker.portal()->setCallTimeout(1000);
+    // Only the portal that never answers waits out the limit; the others keep the program's own, so that a
+    // slow answer on a busy machine is not taken for none.
+    const bool silent = mode == QStringList{QStringLiteral("silent")};
+    if (silent)
+        picker.portal()->setCallTimeout(1000);
     QSignalSpy picked(&picker, &widgets::ScreenPicker::picked);
     QSignalSpy cancelled(&picker, &widgets::ScreenPicker::cancelled);
     QSignalSpy failed(&picker, &widgets::ScreenPicker::failed);
     QElapsedTimer clock;
     clock.start();
     picker.pick(langHTML);
-    QTRY_COMPARE_WITH_TIMEOUT(picked.size() + cancelled.size() + failed.size(), 1, 5000);
-    // A portal that never answers costs the call's timeout, no more.
-    QVERIFY(clock.elapsed() < 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(picked.size() + cancelled.size() + failed.size(), 1, StandInAnswers);
+    // A portal that never answers costs the call's limit, not the program's far longer one.
+    if (silent)
+        QVERIFY(clock.elapsed() < picker.portal()->callTimeout() + 9000);
     QVERIFY(!picker.isPicking());
     switch (outcome) {
     case Outcome::Picked:
@@ -179,7 +188,7 @@ void tst_PortalPick::availability()
     // Asked when the menu first shows, not at start.
     QCOMPARE(pick->toolTip(), QStringLiteral("Take the colour of any pixel on the screen"));
     menu->popup(QPoint(10, 10));
-    QTRY_COMPARE(pick->toolTip(), hint);
+    QTRY_COMPARE_WITH_TIMEOUT(pick->toolTip(), hint, StandInAnswers);
     QCOMPARE(pick->isEnabled(), available);
     QCOMPARE(pick->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     menu->hide();
@@ -229,15 +238,18 @@ void tst_PortalPick::groupTakesThePickAsTyped()
         StandIn portal({"cancel"});
         QVERIFY(portal.ready(true));
         pick->trigger();
-        QTRY_VERIFY(!group->findChild<widgets::ScreenPicker *>()->isPicking());
+        auto *picker = group->findChild<widgets::ScreenPicker *>();
+        QVERIFY(picker && picker->isPicking());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isPicking(), StandInAnswers);
         QCOMPARE(changes, 0);
         QCOMPARE(group->RGB(), TColor::fromRgb(10, 20, 30));
     }
     {
         StandIn portal({"fail"});
         QVERIFY(portal.ready(true));
+        QVERIFY(pick->isEnabled());
         pick->trigger();
-        QTRY_COMPARE(int(m_services->messages.size()), boxes + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_services->messages.size()), boxes + 1, StandInAnswers);
         const platform::MessageRequest box = m_services->messages.last();
         QCOMPARE(box.caption, QStringLiteral("Huemill"));
         QCOMPARE(box.text, QStringLiteral("The desktop portal could not pick a colour."));
@@ -248,8 +260,9 @@ void tst_PortalPick::groupTakesThePickAsTyped()
     {
         StandIn portal({"color", "1", "0.4", "0"});
         QVERIFY(portal.ready(true));
+        QVERIFY(pick->isEnabled());
         pick->trigger();
-        QTRY_COMPARE(group->RGB(), TColor::fromRgb(255, 102, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(group->RGB(), TColor::fromRgb(255, 102, 0), StandInAnswers);
         QVERIFY(changes > 0);
         QCOMPARE(line->toolTip(), QStringLiteral("#FF6600"));
         QCOMPARE(line->palette().color(line->foregroundRole()), QColor(255, 102, 0));
@@ -272,7 +285,7 @@ void tst_PortalPick::htmlPickGoesToTheSelectedTag()
     page.findChild<QGroupBox *>(QStringLiteral("color_box"))
         ->findChild<QAction *>(QStringLiteral("pick_from_screen"))
         ->trigger();
-    QTRY_VERIFY(body->text().contains(QStringLiteral("link=\"#009933\"")));
+    QTRY_VERIFY_WITH_TIMEOUT(body->text().contains(QStringLiteral("link=\"#009933\"")), StandInAnswers);
     QVERIFY(body->text().contains(QStringLiteral("bgcolor=\"#FFFFFF\"")));
 }
 
@@ -292,7 +305,7 @@ void tst_PortalPick::pickIsOneUndoStep()
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(!history->canUndo());
     box->findChild<QAction *>(QStringLiteral("pick_from_screen"))->trigger();
-    QTRY_COMPARE(group->RGB(), TColor::fromRgb(153, 51, 204));
+    QTRY_COMPARE_WITH_TIMEOUT(group->RGB(), TColor::fromRgb(153, 51, 204), StandInAnswers);
     QTRY_VERIFY(history->canUndo());
     history->undo();
     QCOMPARE(group->RGB(), before);
