@@ -51,6 +51,10 @@ private:
         m_picker = new widgets::ScreenPicker(this);
         connect(m_picker, &widgets::ScreenPicker::availabilityKnown, this,
                 [this](bool available, const QString &reason) {
+                    // No way to pick may be for the moment only (a portal not yet started, or one slow to
+                    // answer): the next opening of the menu asks again.
+                    if (!available)
+                        m_checked = false;
                     m_action->setEnabled(available);
                     const QString hint = available ? PickHint() : reason;
                     m_action->setToolTip(hint);

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void portalAnswers();
     void availability_data();
     void availability();
+    void aPortalStartedLaterEnablesThePick();
     void rightClickOnTheBoxOpensTheMenu();
     void groupTakesThePickAsTyped();
     void htmlPickGoesToTheSelectedTag();
@@ -191,6 +192,25 @@ void tst_PortalPick::availability()
     QTRY_COMPARE_WITH_TIMEOUT(pick->toolTip(), hint, StandInAnswers);
     QCOMPARE(pick->isEnabled(), available);
     QCOMPARE(pick->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    menu->hide();
+}
+
+void tst_PortalPick::aPortalStartedLaterEnablesThePick()
+{
+    RgbPageFixture fixture;
+    QMenu *menu = controls::GroupMenu(*fixture.find<TRGBSlider>("elli_group"));
+    QAction *pick = menu->actions().last();
+    menu->popup(QPoint(10, 10));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        pick->toolTip(), QStringLiteral("No desktop portal is running to pick a colour from the screen."),
+        StandInAnswers);
+    QVERIFY(!pick->isEnabled());
+    menu->hide();
+    StandIn portal({"cancel"});
+    QVERIFY(portal.ready(true));
+    menu->popup(QPoint(10, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(pick->isEnabled(), StandInAnswers);
+    QCOMPARE(pick->toolTip(), QStringLiteral("Take the colour of any pixel on the screen"));
     menu->hide();
 }
 
