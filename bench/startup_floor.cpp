@@ -106,8 +106,8 @@ QWidget *helpPage()
         auto *item = new QTreeWidgetItem(tree, {QString::fromLatin1(topic.text)});
         for (const char *child : topic.children)
             new QTreeWidgetItem(item, {QString::fromLatin1(child)});
-        item->setExpanded(true);
     }
+    tree->topLevelItem(0)->setExpanded(true);
     tree->setCurrentItem(tree->topLevelItem(0));
 
     auto *sheets = new QTabWidget(page);
