@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -423,12 +424,18 @@ void tst_Settings::executableInADirectoryNamedByNoValidText()
     const QByteArray dir = QFile::encodeName(m_dir->path()) + "/caf\xE9-\xFF";
     QCOMPARE(::mkdir(dir.constData(), 0700), 0);
     const QByteArray settings = dir + "/huemill.ini";
+    const QByteArray program = dir + "/huemill";
+    // QTemporaryDir removes entries by names it decodes as text, which cannot name this folder again.
+    const auto removeFolder = qScopeGuard([&]() {
+        ::unlink(program.constData());
+        ::unlink(settings.constData());
+        ::rmdir(dir.constData());
+    });
     const QByteArray old("Splash: false\r\nA\r\nB\r\nC\r\n");
     const int fd = ::open(settings.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, old.constData(), size_t(old.size())), ssize_t(old.size()));
     QCOMPARE(::close(fd), 0);
-    const QByteArray program = dir + "/huemill";
     QVERIFY(placeCopyOfThisExecutable(program));
 
     QByteArrayList environment;
@@ -444,7 +451,6 @@ void tst_Settings::executableInADirectoryNamedByNoValidText()
     QCOMPARE(::posix_spawn(&child, program.constData(), nullptr, nullptr, argv, envp.data()), 0);
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
-    ::unlink(program.constData());
 
     QVERIFY2(WIFEXITED(status), qPrintable(QString::number(status)));
     // 2: the real file was not read; 3: the toggle found no file to write.
