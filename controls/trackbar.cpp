@@ -17,6 +17,24 @@ constexpr int PageRepeatDelay = 500;
 constexpr int PageRepeatInterval = 50;
 constexpr int WheelNotch = 120;
 
+// The style keeps its pictures of a groove and a handle under the palette's cache key, and every bar inherits
+// a palette of its own from its slider, with the same colours and a new key: so each bar drew its pictures
+// anew. Bars whose colours are the same as the last bar's draw with that bar's palette instead, and find
+// the pictures drawn.
+void shareLastPalette(QPalette &palette)
+{
+    static QPalette last;
+    if (palette.isCopyOf(last))
+        return;
+    if (palette != last) {
+        last = palette;
+        return;
+    }
+    const QPalette::ColorGroup group = palette.currentColorGroup();
+    palette = last;
+    palette.setCurrentColorGroup(group);
+}
+
 } // namespace
 
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
@@ -44,22 +62,28 @@ void TTrackBar::setGround(const QColor &ground)
     update();
 }
 
-void TTrackBar::paintEvent(QPaintEvent *event)
+void TTrackBar::paintEvent(QPaintEvent *)
 {
     platform::Guard([&]() {
-        if (!m_ground.isValid()) {
-            QSlider::paintEvent(event);
-            return;
-        }
-        // What QSlider draws, on the ground in the same painting: a move then repaints the bar alone.
+        // What QSlider draws, on the ground in the same painting when there is one: a move then repaints the
+        // bar alone.
         QStylePainter painter(this);
-        painter.fillRect(rect(), m_ground);
+        if (m_ground.isValid())
+            painter.fillRect(rect(), m_ground);
         QStyleOptionSlider option;
         initStyleOption(&option);
-        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-        if (tickPosition() != QSlider::NoTicks)
-            option.subControls |= QStyle::SC_SliderTickmarks;
-        painter.drawComplexControl(QStyle::CC_Slider, option);
+        shareLastPalette(option.palette);
+        // In one call the style draws the ticks in its highlight's outline whenever it has just drawn the
+        // groove's highlight afresh, and in the groove's outline otherwise, so a bar's first painting had
+        // other ticks than its later ones. Drawn in turn, the ticks always take the groove's outline.
+        QStyle::SubControls parts[] = {QStyle::SC_SliderGroove, QStyle::SC_SliderTickmarks,
+                                       QStyle::SC_SliderHandle};
+        for (QStyle::SubControls part : parts) {
+            if (part == QStyle::SC_SliderTickmarks && tickPosition() == QSlider::NoTicks)
+                continue;
+            option.subControls = part;
+            painter.drawComplexControl(QStyle::CC_Slider, option);
+        }
     });
 }
 

@@ -187,9 +187,8 @@ private Q_SLOTS:
                 readout->setGround(colour);
             return over;
         };
-        // The style's first drawing of a look leaves its ticks in another colour than later ones do: both
-        // are compared from the second on.
-        form.slider->grab();
+        // From the first painting on: the style's own single call drew a look's first ticks in another
+        // colour than its later ones.
         for (int value = 0; value <= 255; ++value) {
             form.slider->setValue(value);
             QVERIFY(bar->testAttribute(Qt::WA_OpaquePaintEvent));
