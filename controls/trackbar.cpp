@@ -73,17 +73,16 @@ void TTrackBar::paintEvent(QPaintEvent *)
         QStyleOptionSlider option;
         initStyleOption(&option);
         shareLastPalette(option.palette);
-        // In one call the style draws the ticks in its highlight's outline whenever it has just drawn the
-        // groove's highlight afresh, and in the groove's outline otherwise, so a bar's first painting had
-        // other ticks than its later ones. Drawn in turn, the ticks always take the groove's outline.
-        QStyle::SubControls parts[] = {QStyle::SC_SliderGroove, QStyle::SC_SliderTickmarks,
-                                       QStyle::SC_SliderHandle};
-        for (QStyle::SubControls part : parts) {
-            if (part == QStyle::SC_SliderTickmarks && tickPosition() == QSlider::NoTicks)
-                continue;
-            option.subControls = part;
-            painter.drawComplexControl(QStyle::CC_Slider, option);
-        }
+        // In the call that draws the groove the style draws the ticks in its highlight's outline whenever it
+        // has just drawn the groove's highlight afresh, and in the groove's outline otherwise, so a bar's
+        // first painting had other ticks than its later ones. Drawn after it, the ticks always take the
+        // groove's outline.
+        option.subControls = QStyle::SC_SliderGroove;
+        painter.drawComplexControl(QStyle::CC_Slider, option);
+        option.subControls = QStyle::SC_SliderHandle;
+        if (tickPosition() != QSlider::NoTicks)
+            option.subControls |= QStyle::SC_SliderTickmarks;
+        painter.drawComplexControl(QStyle::CC_Slider, option);
     });
 }
 
