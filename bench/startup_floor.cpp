@@ -39,6 +39,24 @@ QIcon swatch(const QColor &colour)
     return QIcon(pixmap);
 }
 
+// A slider group's controls: its caption's box, the Group check box, the hex box and one slider.
+void sliderBox(QWidget *parent, const QString &caption, const QString &hexText, const QPoint &place)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setFont(platform::CaptionFont());
+    box->setGeometry(QRect(place, QSize(230, 160)));
+    auto *check = new QCheckBox(QStringLiteral("Group"), box);
+    check->setFont(platform::ControlFont());
+    check->move(10, 20);
+    auto *hex = new QLineEdit(hexText, box);
+    hex->setReadOnly(true);
+    hex->setFont(platform::ControlFont());
+    hex->setGeometry(100, 18, 100, 21);
+    auto *slider = new QSlider(Qt::Vertical, box);
+    slider->setRange(0, 255);
+    slider->setGeometry(20, 45, 20, 100);
+}
+
 QPlainTextEdit *textBox(QWidget *parent, const QString &text, const QRect &place)
 {
     auto *box = new QPlainTextEdit(text, parent);
@@ -62,19 +80,7 @@ QWidget *htmlPage()
     auto *preview = new QLabel(QStringLiteral("Link"), page);
     preview->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true));
     preview->move(20, 50);
-    auto *box = new QGroupBox(QStringLiteral(" B O D Y "), page);
-    box->setFont(platform::CaptionFont());
-    box->setGeometry(270, 0, 230, 160);
-    auto *check = new QCheckBox(QStringLiteral("Group"), box);
-    check->setFont(platform::ControlFont());
-    check->move(10, 20);
-    auto *hex = new QLineEdit(QStringLiteral("#FFFFFF"), box);
-    hex->setReadOnly(true);
-    hex->setFont(platform::ControlFont());
-    hex->setGeometry(100, 18, 100, 21);
-    auto *slider = new QSlider(Qt::Vertical, box);
-    slider->setRange(0, 255);
-    slider->setGeometry(20, 45, 20, 100);
+    sliderBox(page, QStringLiteral(" B O D Y "), QStringLiteral("#FFFFFF"), QPoint(270, 0));
     textBox(page,
             QStringLiteral("<body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
                            "vlink=\"#800080\" alink=\"#FF0000\">"),
@@ -246,19 +252,7 @@ int main(int argc, char **argv)
     combo->setGeometry(105, 16, 96, 21);
     auto *button = new QPushButton(swatch(Qt::blue), QStringLiteral("Randomize"), client);
     button->setGeometry(210, 14, 95, 24);
-    auto *box = new QGroupBox(QStringLiteral(" R E C T A N G L E "), client);
-    box->setFont(platform::CaptionFont());
-    box->setGeometry(280, 45, 230, 160);
-    auto *check = new QCheckBox(QStringLiteral("Group"), box);
-    check->setFont(platform::ControlFont());
-    check->move(10, 20);
-    auto *hex = new QLineEdit(QStringLiteral("#808080"), box);
-    hex->setReadOnly(true);
-    hex->setFont(platform::ControlFont());
-    hex->setGeometry(100, 18, 100, 21);
-    auto *slider = new QSlider(Qt::Vertical, box);
-    slider->setRange(0, 255);
-    slider->setGeometry(20, 45, 20, 100);
+    sliderBox(client, QStringLiteral(" R E C T A N G L E "), QStringLiteral("#808080"), QPoint(280, 45));
     auto *line = new QLabel(QStringLiteral("Velloran"), client);
     line->setFont(platform::MakeFont(QStringLiteral("Times New Roman"), 20));
     line->move(20, 60);
