@@ -70,7 +70,7 @@ program_pid=
 
 echo "-- using the installed program on an X screen"
 printf 'Splash: true\r\nkept\r\n' >"$settings"
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -s "$prefix" <<'SESSION' ||
+"$(dirname "$0")/with_xvfb.sh" bash -s "$prefix" <<'SESSION' ||
 set -euo pipefail
 prefix=$1
 pid=

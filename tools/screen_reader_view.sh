@@ -15,7 +15,7 @@ trap 'rm -rf "$settings"' EXIT
 cp "$build/huemill" "$settings/huemill"
 printf 'Splash: false\r\n' >"$settings/huemill.ini"
 
-xvfb-run --auto-servernum dbus-run-session -- bash -c '
+"$here/tests/with_xvfb.sh" dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!

@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$here/build}
 output=${2:-$here/desktop/screenshots/huemill-rgb.png}
-for tool in xvfb-run xdotool import; do
+for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing (xvfb, xdotool, imagemagick)" >&2; exit 2; }
 done
 
@@ -18,7 +18,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 printf 'Splash: false\r\n' >"$prefix/libexec/huemill/huemill.ini"
 mkdir -p "$(dirname "$output")"
 
-xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
+"$here/tests/with_xvfb.sh" -s "-screen 0 800x600x24" bash -c '
     set -euo pipefail
     "$1/bin/huemill" &
     program=$!
