@@ -57,13 +57,12 @@ void sliderBox(QWidget *parent, const QString &caption, const QString &hexText, 
     slider->setGeometry(20, 45, 20, 100);
 }
 
-QPlainTextEdit *textBox(QWidget *parent, const QString &text, const QRect &place)
+void textBox(QWidget *parent, const QString &text, const QRect &place)
 {
     auto *box = new QPlainTextEdit(text, parent);
     box->setReadOnly(true);
     box->setFont(platform::ControlFont());
     box->setGeometry(place);
-    return box;
 }
 
 QWidget *htmlPage()
