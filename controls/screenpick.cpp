@@ -13,9 +13,25 @@ namespace controls {
 
 namespace {
 
+QString PickText()
+{
+    return QStringLiteral("Pick from Screen");
+}
+
 QString PickHint()
 {
     return QStringLiteral("Take the colour of any pixel on the screen");
+}
+
+// "Pick from Screen (no desktop portal is running ...)": the reason as a part of the item's text.
+QString UnavailableText(const QString &reason)
+{
+    QString why = reason.trimmed();
+    if (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    if (why.size() > 1 && why.at(0).isUpper() && why.at(1).isLower())
+        why[0] = why.at(0).toLower();
+    return why.isEmpty() ? PickText() : QStringLiteral("%1 (%2)").arg(PickText(), why);
 }
 
 // The action and, once used, the picker of one group.
@@ -25,7 +41,7 @@ public:
     explicit TScreenPick(TRGBSlider &group) : QObject(&group), m_group(group)
     {
         setObjectName(QStringLiteral("screen_pick"));
-        m_action = new QAction(QStringLiteral("Pick from Screen"), this);
+        m_action = new QAction(PickText(), this);
         m_action->setObjectName(QStringLiteral("pick_from_screen"));
         m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
         m_action->setToolTip(PickHint());
@@ -35,11 +51,13 @@ public:
 
     QAction *action() const { return m_action; }
 
+    // Asked at every opening of the menu: a portal may have come or gone since the last one. A reply
+    // still awaited is not asked for twice.
     void checkAvailability()
     {
-        if (m_checked)
+        if (m_checking)
             return;
-        m_checked = true;
+        m_checking = true;
         picker()->checkAvailability();
     }
 
@@ -51,11 +69,12 @@ private:
         m_picker = new widgets::ScreenPicker(this);
         connect(m_picker, &widgets::ScreenPicker::availabilityKnown, this,
                 [this](bool available, const QString &reason) {
-                    // No way to pick may be for the moment only (a portal not yet started, or one slow to
-                    // answer): the next opening of the menu asks again.
-                    if (!available)
-                        m_checked = false;
+                    m_checking = false;
+                    m_known = true;
                     m_action->setEnabled(available);
+                    // A disabled item says why in its own text, which the keyboard's user sees and a
+                    // screen reader reads, not only in a tooltip that needs the mouse.
+                    m_action->setText(available ? PickText() : UnavailableText(reason));
                     const QString hint = available ? PickHint() : reason;
                     m_action->setToolTip(hint);
                     m_action->setStatusTip(hint);
@@ -73,16 +92,18 @@ private:
 
     void pick()
     {
-        // A shortcut can come before the menu was ever shown.
-        checkAvailability();
+        // A shortcut can come before the menu was ever shown; on X11 the answer is there at once.
+        if (!m_known)
+            checkAvailability();
         if (m_action->isEnabled())
-            picker()->pick(m_group.LangType());
+            picker()->pick(m_group.LangType(), &m_group);
     }
 
     TRGBSlider &m_group;
     QAction *m_action = nullptr;
     widgets::ScreenPicker *m_picker = nullptr;
-    bool m_checked = false;
+    bool m_checking = false;
+    bool m_known = false;
 };
 
 TScreenPick &ScreenPick(TRGBSlider &group)

@@ -104,6 +104,25 @@ QImage X11ScreenPixels(const QPoint &centre, int side)
     return image;
 }
 
+void X11Sync()
+{
+    if (xcb_connection_t *x = connection())
+        std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
+bool X11WarpPointer(const QPoint &device)
+{
+    xcb_connection_t *x = connection();
+    if (!x)
+        return false;
+    const xcb_screen_t *screen = rootScreen(x);
+    const int column = qBound(0, device.x(), screen->width_in_pixels - 1);
+    const int row = qBound(0, device.y(), screen->height_in_pixels - 1);
+    xcb_warp_pointer(x, XCB_NONE, screen->root, 0, 0, 0, 0, std::int16_t(column), std::int16_t(row));
+    xcb_flush(x);
+    return true;
+}
+
 #else
 
 bool HaveX11Pixels()
@@ -119,6 +138,13 @@ QPoint X11PointerPosition()
 QImage X11ScreenPixels(const QPoint &, int)
 {
     return {};
+}
+
+void X11Sync() {}
+
+bool X11WarpPointer(const QPoint &)
+{
+    return false;
 }
 
 #endif

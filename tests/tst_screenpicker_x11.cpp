@@ -1,19 +1,25 @@
 // The X11 pick on a real X server, driven by the server's own pointer and keys (xdotool): a window paints
 // single device pixels of distinct colours and a one-pixel checkerboard, and each is picked exactly, at the
-// pixel ratio the run is given (1, or 2 through QT_SCALE_FACTOR).
+// pixel ratio the run is given (1, or 2 through QT_SCALE_FACTOR). After every pick another client of the
+// server must be able to take the pointer: a grab left behind freezes the whole desktop.
 #include "support/fake_services.h"
 #include "support/rgb_page_fixture.h"
 
+#include "app/main_form.h"
+#include "app/splash.h"
 #include "colour/notation.h"
+#include "platform/colors.h"
 #include "platform/screenpixels.h"
 #include "widgets/magnifier.h"
 #include "widgets/screenpicker.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -96,6 +102,34 @@ bool movePointer(const QPoint &device)
     return xdotool({QStringLiteral("mousemove"), QString::number(device.x()), QString::number(device.y())});
 }
 
+// What any other program on the desktop tries: to take the pointer and the keyboard, on a connection of
+// its own.
+bool otherClientCanGrab()
+{
+    xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(other)) {
+        xcb_disconnect(other);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    auto *pointer = xcb_grab_pointer_reply(
+        other,
+        xcb_grab_pointer(other, 0, root, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr);
+    auto *keyboard = xcb_grab_keyboard_reply(
+        other, xcb_grab_keyboard(other, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const bool took = pointer && pointer->status == XCB_GRAB_STATUS_SUCCESS && keyboard &&
+                      keyboard->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(pointer);
+    std::free(keyboard);
+    xcb_ungrab_pointer(other, XCB_CURRENT_TIME);
+    xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
+    xcb_disconnect(other);
+    return took;
+}
+
 widgets::TMagnifier *shownMagnifier()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -122,8 +156,14 @@ private Q_SLOTS:
     void cancelLeavesEveryColour();
     void commandLinePick_data();
     void commandLinePick();
+    void pickAsTheProgramStarts_data();
+    void pickAsTheProgramStarts();
+    void modalWindowDuringThePickEndsIt();
 
 private:
+    // Inside the main window's modal loop: opens the rectangle's menu with the mouse, picks with the
+    // gesture from the start pixel, and checks what the group holds and that the pointer is free again.
+    void driveThePick(Tmain_form &main, const QStringList &gesture, QPoint start, QPoint taken, bool overABox);
     // Starts a pick and waits until it holds the pointer.
     widgets::TMagnifier *startPick(widgets::ScreenPicker &picker);
     QPoint patternAt(int x, int y) const { return m_origin + QPoint(x + 1, y + 1); }
@@ -181,6 +221,7 @@ void tst_ScreenPickerX11::picksEachDevicePixelExactly()
             QTRY_COMPARE(picked.size(), 1);
             QCOMPARE(picked.takeFirst().at(0).value<TColor>(), colourOf(patternPixel(x, y)));
             QTRY_VERIFY(!picker.isPicking());
+            QVERIFY(otherClientCanGrab());
         }
     }
     QCOMPARE(failed.size(), 0);
@@ -217,6 +258,7 @@ void tst_ScreenPickerX11::magnifierShowsTheFramedPixel()
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(file));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY(!picker.isPicking());
+    QVERIFY(otherClientCanGrab());
 }
 
 void tst_ScreenPickerX11::pickSetsTheGroupAsTyped()
@@ -279,6 +321,7 @@ void tst_ScreenPickerX11::cancelLeavesEveryColour()
     QTRY_COMPARE(magnifier->hotSpot(), patternAt(4, 1));
     QVERIFY(xdotool(gesture));
     QTRY_VERIFY(!shownMagnifier());
+    QVERIFY(otherClientCanGrab());
     QCOMPARE(changes, 0);
     for (int i = 0; i < groups.size(); ++i)
         QCOMPARE(groups.at(i)->RGB(), before.at(i));
@@ -318,6 +361,126 @@ void tst_ScreenPickerX11::commandLinePick()
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
     QCOMPARE(tool.exitCode(), status);
+    QVERIFY(otherClientCanGrab());
+}
+
+void tst_ScreenPickerX11::pickAsTheProgramStarts_data()
+{
+    QTest::addColumn<QStringList>("gesture");
+    QTest::addColumn<QPoint>("start");
+    // The pattern pixel the group ends holding; (-1, -1) for a pick given up.
+    QTest::addColumn<QPoint>("taken");
+    QTest::addColumn<bool>("overABox");
+    const QString key = QStringLiteral("key");
+    QTest::newRow("after the splash, a click") << QStringList{QStringLiteral("click"), QStringLiteral("1")}
+                                                << QPoint(2, 0) << QPoint(2, 0) << false;
+    QTest::newRow("after the splash, arrow keys and Enter")
+        << QStringList{key, QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
+                       QStringLiteral("Return")}
+        << QPoint(2, 0) << QPoint(4, 1) << false;
+    QTest::newRow("after the splash, Shift+Right and Space")
+        << QStringList{key, QStringLiteral("shift+Right"), QStringLiteral("Left"), QStringLiteral("space")}
+        << QPoint(2, 3) << QPoint(11, 3) << false;
+    QTest::newRow("after the splash, Escape") << QStringList{key, QStringLiteral("Escape")} << QPoint(2, 0)
+                                               << QPoint(-1, -1) << false;
+    QTest::newRow("after the splash, a right click")
+        << QStringList{QStringLiteral("click"), QStringLiteral("3")} << QPoint(2, 0) << QPoint(-1, -1) << false;
+    QTest::newRow("over a message box, a click") << QStringList{QStringLiteral("click"), QStringLiteral("1")}
+                                                  << QPoint(3, 1) << QPoint(3, 1) << true;
+}
+
+// The program's own start: the splash, then its hand-over, which shows the main window modally.
+void tst_ScreenPickerX11::pickAsTheProgramStarts()
+{
+    QFETCH(QStringList, gesture);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, taken);
+    QFETCH(bool, overABox);
+    Tsplash_form splash;
+    Tmain_form main;
+    splash.setMainForm(&main);
+    bool driven = false;
+    bool ended = false;
+    // Runs inside the modal loop that the hand-over enters, and closes the window to leave it.
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, this, [&]() {
+        if (driven || !main.isVisible() || !QGuiApplication::modalWindow())
+            return;
+        driven = true;
+        driver.stop();
+        driveThePick(main, gesture, start, taken, overABox);
+        ended = true;
+        main.close();
+    });
+    driver.start();
+    splash.show();
+    QTRY_VERIFY_WITH_TIMEOUT(ended && !splash.isVisible(), 60000);
+    QVERIFY(!shownMagnifier());
+    QVERIFY(otherClientCanGrab());
+}
+
+void tst_ScreenPickerX11::driveThePick(Tmain_form &main, const QStringList &gesture, QPoint start,
+                                       QPoint taken, bool overABox)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // Centred, the window would cover the pattern at a ratio of 2.
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
+    main.move(corner);
+    QTRY_COMPARE(main.pos(), corner);
+    auto *box = main.findChild<QGroupBox *>(QStringLiteral("rectangle_gb"));
+    auto *group = main.findChild<TRGBSlider *>(QStringLiteral("rect_group"));
+    QVERIFY(box && group);
+    const TColor before = group->RGB();
+    // A refused paste's box, say, that is still open when the pick starts.
+    QMessageBox message(QMessageBox::Information, QStringLiteral("Huemill"), QStringLiteral("Open"));
+    if (overABox) {
+        message.setWindowModality(Qt::ApplicationModal);
+        message.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&message));
+        box->findChild<QAction *>(QStringLiteral("pick_from_screen"))->trigger();
+    } else {
+        // The menu from a right click on the box's frame, and its last item chosen with the keys.
+        QVERIFY(movePointer(platform::DeviceFromLogical(box->mapToGlobal(QPoint(box->width() - 4, 8)))));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}));
+    }
+    widgets::TMagnifier *magnifier = nullptr;
+    QTRY_VERIFY((magnifier = shownMagnifier()) && magnifier->holdsPointer());
+    QVERIFY(movePointer(patternAt(start.x(), start.y())));
+    QTRY_COMPARE(magnifier->hotSpot(), patternAt(start.x(), start.y()));
+    QVERIFY(xdotool(gesture));
+    QTRY_VERIFY(!shownMagnifier());
+    QVERIFY(otherClientCanGrab());
+    if (taken.x() < 0)
+        QCOMPARE(group->RGB(), before);
+    else
+        QTRY_COMPARE(hexOf(platform::ToQColor(group->RGB()).rgb()), hexOf(patternPixel(taken.x(), taken.y())));
+    // The program answers again: its own buttons take clicks.
+    if (overABox)
+        message.close();
+}
+
+// A modal window that opens while the pick runs takes its input away: the pick ends and frees the pointer.
+void tst_ScreenPickerX11::modalWindowDuringThePickEndsIt()
+{
+    widgets::ScreenPicker picker;
+    QSignalSpy failed(&picker, &widgets::ScreenPicker::failed);
+    QVERIFY(startPick(picker));
+    QMessageBox message(QMessageBox::Information, QStringLiteral("Huemill"), QStringLiteral("Open"));
+    message.setWindowModality(Qt::ApplicationModal);
+    message.show();
+    QTRY_COMPARE(failed.size(), 1);
+    QVERIFY(!picker.isPicking());
+    QVERIFY(!shownMagnifier());
+    QVERIFY(otherClientCanGrab());
+    message.close();
+    // And the next pick starts as usual.
+    QVERIFY(startPick(picker));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(!picker.isPicking());
+    QVERIFY(otherClientCanGrab());
 }
 
 QTEST_MAIN(tst_ScreenPickerX11)

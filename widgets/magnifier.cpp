@@ -22,6 +22,21 @@ constexpr int Offset = 24;
 // The window maps a moment after it is shown, and only a mapped window can take the pointer.
 constexpr int GrabRetryMs = 20;
 constexpr int GrabTries = 100;
+// The arrow keys' steps in device pixels, without and with Shift.
+constexpr int KeyStep = 1;
+constexpr int ShiftKeyStep = 10;
+
+QString BlockedMessage()
+{
+    return QStringLiteral("Another window is waiting for an answer; the colour could not be picked.");
+}
+
+// True when a modal window that is not this window nor one of its own keeps its input from it.
+bool blockedByModal(QWindow *window)
+{
+    QWindow *modal = QGuiApplication::modalWindow();
+    return window && modal && modal != window && !modal->isAncestorOf(window, QWindow::IncludeTransients);
+}
 
 // Qt hands a pointer event only its logical position, which at a ratio of 2 names every second device
 // pixel; the server's pointer names them all. It is taken when it lies within a logical pixel of the
@@ -46,10 +61,11 @@ TMagnifier::TMagnifier(TLanguage notation, QWidget *parent)
     setObjectName(QStringLiteral("magnifier"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAccessibleName(QStringLiteral("Magnifier"));
+    setAccessibleDescription(keysHint());
     // Over the other windows the grab shows this window's cursor.
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
-    setFixedSize(Side * Zoom + 2 * Border, Side * Zoom + 2 * Border + CaptionHeight);
+    setFixedSize(Side * Zoom + 2 * Border, Side * Zoom + 2 * Border + 2 * CaptionHeight);
     m_grabRetry = new QTimer(this);
     m_grabRetry->setInterval(GrabRetryMs);
     connect(m_grabRetry, &QTimer::timeout, this, [this]() { platform::Guard([this]() { tryGrab(); }); });
@@ -71,9 +87,18 @@ void TMagnifier::start()
     tryGrab();
 }
 
+QString TMagnifier::keysHint()
+{
+    return QStringLiteral("Arrows move, Enter picks, Esc cancels");
+}
+
 void TMagnifier::tryGrab()
 {
     QWindow *window = windowHandle();
+    if (blockedByModal(window)) {
+        fail(BlockedMessage());
+        return;
+    }
     if (window && window->isExposed() && window->setMouseGrabEnabled(true)) {
         if (window->setKeyboardGrabEnabled(true)) {
             m_grabRetry->stop();
@@ -86,9 +111,13 @@ void TMagnifier::tryGrab()
         m_grabRetry->start();
         return;
     }
-    m_grabRetry->stop();
+    fail(QStringLiteral("Another program holds the pointer; the colour could not be picked."));
+}
+
+void TMagnifier::fail(const QString &message)
+{
     finish();
-    Q_EMIT failed(QStringLiteral("Another program holds the pointer; the colour could not be picked."));
+    Q_EMIT failed(message);
 }
 
 TColor TMagnifier::centreColour() const
@@ -141,6 +170,8 @@ void TMagnifier::paintEvent(QPaintEvent *)
         const QRect caption(0, cells.bottom() + 1, width(), CaptionHeight);
         painter.setPen(Qt::white);
         painter.drawText(caption, Qt::AlignCenter, centreText());
+        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+        painter.drawText(caption.translated(0, CaptionHeight), Qt::AlignCenter, keysHint());
     });
 }
 
@@ -155,13 +186,7 @@ void TMagnifier::mousePressEvent(QMouseEvent *event)
         // The pixel under the click itself, also when no move came before it.
         follow(deviceSpot(event));
         if (event->button() == Qt::LeftButton) {
-            const TColor colour = centreColour();
-            const bool known = !m_pixels.isNull();
-            finish();
-            if (known)
-                Q_EMIT picked(colour);
-            else
-                Q_EMIT failed(QStringLiteral("The screen's pixels could not be read."));
+            take();
         } else if (event->button() == Qt::RightButton) {
             finish();
             Q_EMIT cancelled();
@@ -172,11 +197,72 @@ void TMagnifier::mousePressEvent(QMouseEvent *event)
 void TMagnifier::keyPressEvent(QKeyEvent *event)
 {
     platform::Guard([&]() {
-        if (event->key() == Qt::Key_Escape) {
+        const int step = event->modifiers() & Qt::ShiftModifier ? ShiftKeyStep : KeyStep;
+        QPoint move;
+        switch (event->key()) {
+        case Qt::Key_Escape:
             finish();
             Q_EMIT cancelled();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            take();
+            return;
+        case Qt::Key_Left:
+            move = {-step, 0};
+            break;
+        case Qt::Key_Right:
+            move = {step, 0};
+            break;
+        case Qt::Key_Up:
+            move = {0, -step};
+            break;
+        case Qt::Key_Down:
+            move = {0, step};
+            break;
+        default:
+            return;
         }
+        QPoint from = platform::X11PointerPosition();
+        if (from.x() < 0)
+            from = m_hotSpot;
+        // The server's own move, so that the pointer shows where the pick is; the motion it reports
+        // comes back through mouseMoveEvent at the same pixel.
+        if (platform::X11WarpPointer(from + move))
+            follow(platform::X11PointerPosition());
     });
+}
+
+bool TMagnifier::event(QEvent *event)
+{
+    // A modal window shown during the pick takes the input away from this window, while the grab keeps
+    // it from every other program: the pick gives way.
+    if (event->type() == QEvent::WindowBlocked && m_active) {
+        platform::Guard([this]() { fail(BlockedMessage()); });
+    }
+    return QWidget::event(event);
+}
+
+void TMagnifier::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Hidden by anything but its own end (its window closed with another): the grab goes with it.
+    if (m_active) {
+        finish();
+        Q_EMIT cancelled();
+    }
+}
+
+void TMagnifier::take()
+{
+    const TColor colour = centreColour();
+    const bool known = !m_pixels.isNull();
+    finish();
+    if (known)
+        Q_EMIT picked(colour);
+    else
+        Q_EMIT failed(QStringLiteral("The screen's pixels could not be read."));
 }
 
 void TMagnifier::finish()
@@ -191,6 +277,7 @@ void TMagnifier::finish()
         window->setMouseGrabEnabled(false);
     }
     hide();
+    platform::X11Sync();
 }
 
 } // namespace widgets

@@ -1,6 +1,7 @@
 // The X11 pick: a small window that follows the pointer over every screen and shows the device pixels
 // around it enlarged, with the centre pixel framed and named in a notation. It holds the pointer and the
-// keyboard while it is shown: a left click takes the centre pixel, Escape or a right click gives up.
+// keyboard while it is shown: a left click, Enter or Space takes the centre pixel, the arrow keys move the
+// pointer by a device pixel (ten with Shift), Escape or a right click gives up.
 #pragma once
 
 #include "colour/notation.h"
@@ -23,11 +24,16 @@ public:
     static constexpr int Side = 2 * Reach + 1;
     static constexpr int Zoom = 8;
 
+    // The parent is the window that is to answer while the pick runs: a modal window blocks the input of
+    // every window that is not its own, and the grab would then hold the pointer with nobody to take it.
     explicit TMagnifier(TLanguage notation, QWidget *parent = nullptr);
     ~TMagnifier() override;
 
-    // Shows the window and takes the pointer and the keyboard; false (and failed) when the server refuses.
+    // Shows the window and takes the pointer and the keyboard; failed when the server refuses or when a
+    // modal window would keep the input from it.
     void start();
+    // The line under the pixel's text that tells how to pick without a mouse.
+    static QString keysHint();
 
     // The pointer's place in device pixels and the framed pixel's colour and text.
     QPoint hotSpot() const { return m_hotSpot; }
@@ -42,6 +48,8 @@ Q_SIGNALS:
     void failed(const QString &message);
 
 protected:
+    bool event(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -50,6 +58,8 @@ protected:
 private:
     void tryGrab();
     void follow(const QPoint &device);
+    void take();
+    void fail(const QString &message);
     void finish();
 
     TLanguage m_notation;

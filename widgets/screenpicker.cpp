@@ -4,6 +4,8 @@
 #include "platform/screenpixels.h"
 #include "widgets/magnifier.h"
 
+#include <QApplication>
+
 namespace widgets {
 
 ScreenPicker::ScreenPicker(QObject *parent) : QObject(parent) {}
@@ -42,7 +44,7 @@ void ScreenPicker::checkAvailability()
         portal()->checkAvailability();
 }
 
-void ScreenPicker::pick(TLanguage notation)
+void ScreenPicker::pick(TLanguage notation, QWidget *owner)
 {
     if (m_picking)
         return;
@@ -51,7 +53,17 @@ void ScreenPicker::pick(TLanguage notation)
         portal()->pick();
         return;
     }
-    m_magnifier = new TMagnifier(notation);
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent && owner)
+        parent = owner->window();
+    m_magnifier = new TMagnifier(notation, parent);
+    // Gone with its window: the pick is over, and a later one may start.
+    connect(m_magnifier, &QObject::destroyed, this, [this]() {
+        if (!m_picking)
+            return;
+        m_picking = false;
+        Q_EMIT cancelled();
+    });
     connect(m_magnifier, &TMagnifier::picked, this, [this](TColor colour) {
         done();
         Q_EMIT picked(colour);
@@ -70,8 +82,11 @@ void ScreenPicker::pick(TLanguage notation)
 void ScreenPicker::done()
 {
     m_picking = false;
-    if (m_magnifier)
+    if (m_magnifier) {
+        // Its deletion comes later, maybe during the next pick, which it must not end.
+        m_magnifier->disconnect(this);
         m_magnifier->deleteLater();
+    }
     m_magnifier = nullptr;
 }
 

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
+
 namespace platform {
 class PortalPicker;
 }
@@ -25,8 +27,9 @@ public:
 
     // Answers through availabilityKnown: at once on X11, after the portal's reply elsewhere.
     void checkAvailability();
-    // One pick at a time; answers once through picked, cancelled or failed.
-    void pick(TLanguage notation);
+    // One pick at a time; answers once through picked, cancelled or failed. The pick's window belongs to
+    // the modal window that is up, if any, else to the owner's window, so that its input reaches it.
+    void pick(TLanguage notation, QWidget *owner = nullptr);
     bool isPicking() const { return m_picking; }
 
     // The X11 pick's window while it is shown, for a look at what it shows.
