@@ -65,7 +65,14 @@ TMagnifier::TMagnifier(TLanguage notation, QWidget *parent)
     // Over the other windows the grab shows this window's cursor.
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
-    setFixedSize(Side * Zoom + 2 * Border, Side * Zoom + 2 * Border + 2 * CaptionHeight);
+    setFixedSize(Side * Zoom + 2 * Border, Side * Zoom + 2 * Border + 3 * CaptionHeight);
+    // The hint wraps to two lines, in a face small enough to fit them.
+    m_hintFont = font();
+    const QRect hintRoom(0, 0, width() - 2 * Border, 2 * CaptionHeight);
+    while (m_hintFont.pointSizeF() > 5 &&
+           !hintRoom.contains(QFontMetrics(m_hintFont).boundingRect(
+               hintRoom, Qt::AlignCenter | Qt::TextWordWrap, keysHint())))
+        m_hintFont.setPointSizeF(m_hintFont.pointSizeF() - 0.5);
     m_grabRetry = new QTimer(this);
     m_grabRetry->setInterval(GrabRetryMs);
     connect(m_grabRetry, &QTimer::timeout, this, [this]() { platform::Guard([this]() { tryGrab(); }); });
@@ -89,7 +96,7 @@ void TMagnifier::start()
 
 QString TMagnifier::keysHint()
 {
-    return QStringLiteral("Arrows move, Enter picks, Esc cancels");
+    return QStringLiteral("Arrow keys move, Enter picks, Esc cancels");
 }
 
 void TMagnifier::tryGrab()
@@ -171,7 +178,9 @@ void TMagnifier::paintEvent(QPaintEvent *)
         painter.setPen(Qt::white);
         painter.drawText(caption, Qt::AlignCenter, centreText());
         painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-        painter.drawText(caption.translated(0, CaptionHeight), Qt::AlignCenter, keysHint());
+        painter.setFont(m_hintFont);
+        painter.drawText(QRect(Border, caption.bottom() + 1, width() - 2 * Border, 2 * CaptionHeight),
+                         Qt::AlignCenter | Qt::TextWordWrap, keysHint());
     });
 }
 

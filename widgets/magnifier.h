@@ -7,6 +7,7 @@
 #include "colour/notation.h"
 #include "colour/tcolor.h"
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -63,6 +64,7 @@ private:
     void finish();
 
     TLanguage m_notation;
+    QFont m_hintFont;
     QImage m_pixels;
     QPoint m_hotSpot{-1, -1};
     QTimer *m_grabRetry = nullptr;
