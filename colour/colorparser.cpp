@@ -12,8 +12,7 @@
 namespace colour {
 namespace {
 
-const QLatin1String
-    Accepted("#RRGGBB, #RGB, rgb(), hsl(), hwb(), r,g,b or a colour name such as rebeccapurple");
+const QLatin1String Accepted(AcceptedColorForms);
 const QLatin1String HueUnits("the hue a number of degrees or with deg, grad, rad or turn");
 
 // The value of the hex digits, or -1 when one is not a hex digit.

@@ -23,6 +23,10 @@ struct ColorReading
 // rgb()/rgba(), hsl()/hsla() and hwb() in CSS's comma and space syntax, color(srgb ...), r,g,b and the
 // CSS colour names. Case and the blanks around the text do not count.
 ColorReading ReadColor(QStringView text);
+// The forms a refusal names as expected: the common ones of those above, each one read.
+inline constexpr char AcceptedColorForms[] =
+    "#RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), "
+    "color(srgb r g b), r,g,b or a colour name such as rebeccapurple";
 // Exactly the literals of one notation; numeric ones may drop leading zeros, as the languages allow.
 ColorReading ReadLiteral(TLanguage language, QStringView text);
 ColorReading ReadColor(QStringView text, std::optional<TLanguage> from);

@@ -9,24 +9,25 @@
 
 class QLineEdit;
 class QMimeData;
+class QWidget;
 class TRGBSlider;
 
 namespace controls {
 
 // The one colour that data holds: colour data (application/x-color), or text in a form the parser reads,
-// with the literals of the notation shown.
+// with the literals of the notation shown. Without one, the problem is a clause that names what the data
+// holds ("its text is not a colour; expected ...", "it is empty; expected ...").
 colour::ColorReading ReadMimeColor(const QMimeData *data, TLanguage shown);
 // The hex text in the group's notation and the colour itself, for the clipboard or a drag.
 QMimeData *ColorMimeData(TRGBSlider &group);
 // The colour written channel by channel as if typed, uncoupled, so that the group ends holding it.
 void ApplyColor(TRGBSlider &group, TColor color);
-// The clipboard's colour into the group; anything else is named in the Information box, and nothing
-// changes.
+// The clipboard's colour into the group; anything else is named in a box, and nothing changes.
 void PasteColor(TRGBSlider &group);
 void CopyColor(TRGBSlider &group);
 
-// Watches a group and its hex box: Ctrl+V from any of its sliders, its context menu, drops on it and
-// drags from the box. Owned by the group.
+// Watches a group and its hex box: Ctrl+V from any of its controls, its context menu by mouse and by the
+// keyboard, drops on it and drags from the box. Owned by the group.
 class TColorTransfer : public QObject
 {
     Q_OBJECT
@@ -40,11 +41,18 @@ protected:
 private:
     bool groupEvent(QEvent *event);
     bool hexBoxEvent(QEvent *event);
+    // The box's own Copy and Select All, then the group's items.
+    void openHexBoxMenu(const QPoint &globalPos);
+    // The verdict on a drag's data, read at its enter and kept for its moves and its drop.
+    const colour::ColorReading &dragReading(const QMimeData *data);
 
     TRGBSlider *m_group;
     QLineEdit *m_hexBox;
     QPoint m_pressedAt;
-    bool m_pressed = false;
+    // A left press on the box's selection, which a move may turn into a drag.
+    bool m_pressedOnSelection = false;
+    const QMimeData *m_dragData = nullptr;
+    colour::ColorReading m_dragReading;
 };
 
 } // namespace controls

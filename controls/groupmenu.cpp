@@ -35,4 +35,12 @@ QMenu *GroupMenu(TRGBSlider &group)
     return menu;
 }
 
+void AddGroupItems(QMenu &menu, TRGBSlider &group)
+{
+    const QMenu *own = GroupMenu(group);
+    for (const GroupMenuItem &item : GroupMenuItems)
+        menu.addAction(own->findChild<QAction *>(QLatin1String(item.name), Qt::FindDirectChildrenOnly));
+    AddPickFromScreen(menu, group);
+}
+
 } // namespace controls

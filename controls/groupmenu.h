@@ -23,5 +23,7 @@ extern const std::array<GroupMenuItem, 2> GroupMenuItems;
 
 // The group's menu, made at the first call and owned by the group.
 QMenu *GroupMenu(TRGBSlider &group);
+// The same items, the very actions of the group's menu, at the end of another menu.
+void AddGroupItems(QMenu &menu, TRGBSlider &group);
 
 } // namespace controls

@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QDrag>
+#include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -45,7 +48,69 @@ bool dropOn(QWidget *target, QMimeData *data)
 }
 
 const QString Accepted = QStringLiteral(
-    "expected #RRGGBB, #RGB, rgb(), hsl(), hwb(), r,g,b or a colour name such as rebeccapurple.");
+    "expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), color(srgb r g b), r,g,b or "
+    "a colour name such as rebeccapurple.");
+
+// Data that counts how often its text is read, as a long text from another program costs a parse each time.
+class CountingMimeData : public QMimeData
+{
+public:
+    mutable int reads = 0;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        ++reads;
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
+
+QLineEdit *hexBoxOf(TRGBSlider &group)
+{
+    return group.findChild<QLineEdit *>(QStringLiteral("hex_string"));
+}
+
+// The middle of each character of a box, from where its cursor stands before and after it.
+QList<QPoint> characterMiddles(QLineEdit &box)
+{
+    QList<int> places;
+    for (int i = 0; i <= box.text().size(); ++i) {
+        box.setCursorPosition(i);
+        places.append(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x());
+    }
+    box.setCursorPosition(0);
+    QList<QPoint> middles;
+    for (int i = 0; i + 1 < places.size(); ++i)
+        middles.append(QPoint((places[i] + places[i + 1]) / 2, box.height() / 2));
+    return middles;
+}
+
+// A read-only line edit as Qt makes it, in the hex box's place, font and text.
+struct StockBox
+{
+    explicit StockBox(const QLineEdit &like)
+    {
+        box = new QLineEdit(&window);
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setFont(like.font());
+        box->setGeometry(like.geometry());
+        box->setText(like.text());
+        window.move(like.window()->x(), like.window()->y() + like.window()->height() + 40);
+        window.resize(like.window()->size());
+        window.show();
+    }
+    QWidget window;
+    QLineEdit *box = nullptr;
+};
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
 
 } // namespace
 
@@ -90,7 +155,9 @@ private Q_SLOTS:
                                      << "The clipboard holds no colour: its text is not opaque; expected a "
                                         "colour without transparency.";
         QTest::newRow("empty") << int(langHTML) << "" << -1
-                               << "The clipboard holds no colour: its text is not a colour; " + Accepted;
+                               << "The clipboard holds no colour: its text is empty; " + Accepted;
+        QTest::newRow("blanks") << int(langHTML) << " \t" << -1
+                                << "The clipboard holds no colour: its text is not a colour; " + Accepted;
     }
     // Ctrl+V with the focus on a slider, as a user presses it.
     void pasteText()
@@ -108,7 +175,7 @@ private Q_SLOTS:
         if (rgb < 0) {
             QCOMPARE(m_changes, 0);
             QCOMPARE(m_fake->messages.size(), 1);
-            QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Information"));
+            QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Huemill"));
             QCOMPARE(m_fake->messages.first().text, message);
             QCOMPARE(m_fake->messages.first().icon, platform::MessageIcon::Information);
         } else {
@@ -246,21 +313,320 @@ private Q_SLOTS:
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         auto *box = m_group->findChild<QLineEdit *>(QStringLiteral("hex_string"));
+        // A double click selects the value; a drag from the selection carries it out.
+        const QPoint middle = characterMiddles(*box).at(3);
+        QTest::mouseDClick(box, Qt::LeftButton, {}, middle);
+        QCOMPARE(box->selectedText(), QStringLiteral("0x3264C8"));
         // The headless platform ends a drag at once; the drag object stays until the event loop deletes it.
-        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseMove(box, QPoint(5 + 2 * QApplication::startDragDistance(), 5));
+        QTest::mousePress(box, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(box, middle + QPoint(2 * QApplication::startDragDistance(), 0));
         auto *drag = box->findChild<QDrag *>();
         QVERIFY(drag);
         QMimeData carried;
         carried.setText(drag->mimeData()->text());
         carried.setColorData(drag->mimeData()->colorData());
-        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5 + 2 * QApplication::startDragDistance(), 5));
+        QTest::mouseRelease(box, Qt::LeftButton, {},
+                            middle + QPoint(2 * QApplication::startDragDistance(), 0));
         QTRY_VERIFY(!box->findChild<QDrag *>());
         QCOMPARE(carried.text(), QStringLiteral("0x3264C8"));
         QCOMPARE(qvariant_cast<QColor>(carried.colorData()), QColor(200, 100, 50));
         // Another group reads the colour data, whatever its notation.
         QVERIFY(dropOn(&other, &carried));
         QCOMPARE(rrggbb(other.RGB()), 0xC86432);
+    }
+
+    // What the refusal says when the clipboard holds no text to read: what it holds instead.
+    void pasteRefusalNamesWhatTheClipboardHolds_data()
+    {
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing") << "nothing"
+                                 << "The clipboard holds no colour: it is empty; " + Accepted;
+        QTest::newRow("an image") << "image"
+                                  << "The clipboard holds no colour: it holds an image and no text; " +
+                                         Accepted;
+        QTest::newRow("HTML only") << "html"
+                                   << "The clipboard holds no colour: it holds no text; " + Accepted;
+        QTest::newRow("transparent colour data")
+            << "colour"
+            << QStringLiteral("The clipboard holds no colour: its colour is not opaque; expected a "
+                              "colour without transparency.");
+    }
+    void pasteRefusalNamesWhatTheClipboardHolds()
+    {
+        QFETCH(QString, holds);
+        QFETCH(QString, message);
+        auto *data = new QMimeData;
+        if (holds == QLatin1String("image")) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(QColor(200, 100, 50));
+            data->setImageData(image);
+        } else if (holds == QLatin1String("html")) {
+            data->setData(QStringLiteral("text/html"), QByteArrayLiteral("<b>#C86432</b>"));
+        } else if (holds == QLatin1String("colour")) {
+            data->setColorData(QColor(200, 100, 50, 128));
+        }
+        QApplication::clipboard()->setMimeData(data);
+        QWidget *track = m_group->RedSlider()->findChild<QWidget *>(QStringLiteral("trackbar"));
+        track->setFocus();
+        QTest::keyClick(track, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rrggbb(m_group->RGB()), 0x282828);
+        QCOMPARE(m_fake->messages.size(), 1);
+        QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Huemill"));
+        QCOMPARE(m_fake->messages.first().text, message);
+    }
+
+    // Each form the refusal names as expected is one a paste takes, and the refusal names them all.
+    void refusalNamesFormsThatAreRead_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::newRow("#RRGGBB") << "#C86432";
+        QTest::newRow("#RGB") << "#C63";
+        QTest::newRow("#RRGGBBFF") << "#C86432ff";
+        QTest::newRow("RRGGBB") << "c86432";
+        QTest::newRow("rgb()") << "rgb(200 100 50)";
+        QTest::newRow("hsl()") << "hsl(20 60% 49%)";
+        QTest::newRow("hwb()") << "hwb(20 20% 22%)";
+        QTest::newRow("color(srgb r g b)") << "color(srgb 0.784 0.392 0.196)";
+        QTest::newRow("r,g,b") << "200,100,50";
+        QTest::newRow("a colour name such as rebeccapurple") << "rebeccapurple";
+    }
+    void refusalNamesFormsThatAreRead()
+    {
+        QFETCH(QString, example);
+        const QString form = QString::fromLatin1(QTest::currentDataTag());
+        QApplication::clipboard()->setText(QStringLiteral("hello"));
+        controls::PasteColor(*m_group);
+        QCOMPARE(m_fake->messages.size(), 1);
+        const QString text = m_fake->messages.first().text;
+        const QString list = text.section(QStringLiteral("expected "), 1).chopped(1);
+        QStringList named = list.split(QStringLiteral(", "));
+        named.append(named.takeLast().split(QStringLiteral(" or ")));
+        QVERIFY2(named.contains(form), qPrintable(text));
+        // One row for each form named, so that a form added to the list must be shown read here too.
+        QCOMPARE(named.size(), 10);
+        QApplication::clipboard()->setText(example);
+        controls::PasteColor(*m_group);
+        QCOMPARE(m_fake->messages.size(), 1);
+        QVERIFY(rrggbb(m_group->RGB()) != 0x282828);
+    }
+
+    // Ctrl+V in the read-only hex box pastes into the group, as on its sliders.
+    void pasteInTheHexBox()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("hsl(210 50% 40%)"));
+        QLineEdit *box = hexBoxOf(*m_group);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rrggbb(m_group->RGB()), 0x336699);
+        QCOMPARE(box->text(), QStringLiteral("#336699"));
+        QVERIFY(m_fake->messages.isEmpty());
+    }
+
+    // Without a selection under the press, the hex box selects as a stock read-only line edit does; a drag
+    // leaves nothing behind.
+    void hexBoxSelectsAsAStockBox_data()
+    {
+        QTest::addColumn<int>("selectedBefore"); // characters from the start, 0 for none
+        QTest::addColumn<int>("from");           // a character's middle
+        QTest::addColumn<int>("to");             // another's, or -1 for a double click at from
+        QTest::newRow("drag right over part") << 0 << 1 << 4;
+        QTest::newRow("drag left") << 0 << 6 << 2;
+        QTest::newRow("drag off a selection") << 2 << 4 << 6;
+        QTest::newRow("double click") << 0 << 3 << -1;
+        QTest::newRow("double click on the selection") << 7 << 3 << -1;
+    }
+    void hexBoxSelectsAsAStockBox()
+    {
+        QFETCH(int, selectedBefore);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        m_group->setRGB(hex(0xC86432));
+        QLineEdit *box = hexBoxOf(*m_group);
+        StockBox stock(*box);
+        QVERIFY(QTest::qWaitForWindowExposed(&stock.window));
+        const QList<QPoint> middles = characterMiddles(*stock.box);
+        for (QLineEdit *edit : {box, stock.box}) {
+            edit->setSelection(0, selectedBefore);
+            if (to < 0) {
+                QTest::mouseDClick(edit, Qt::LeftButton, {}, middles.at(from));
+            } else {
+                QTest::mousePress(edit, Qt::LeftButton, {}, middles.at(from));
+                QTest::mouseMove(edit, middles.at((from + to) / 2));
+                QTest::mouseMove(edit, middles.at(to));
+                QTest::mouseRelease(edit, Qt::LeftButton, {}, middles.at(to));
+            }
+        }
+        QVERIFY(!box->findChild<QDrag *>());
+        QVERIFY(stock.box->hasSelectedText());
+        QCOMPARE(box->selectedText(), stock.box->selectedText());
+        QCOMPARE(box->selectionStart(), stock.box->selectionStart());
+        QCOMPARE(box->cursorPosition(), stock.box->cursorPosition());
+    }
+
+    // A drag starts where a drag-enabled stock line edit would start one: on a selected character only.
+    // A click there without a drag ends the selection, as it does there.
+    void dragStartsOnTheSelection_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::newRow("HTML, middle") << int(langHTML) << 2 << 3;
+        QTest::newRow("VB, from the start") << int(langVB) << 0 << 4;
+        QTest::newRow("Pascal, to the end") << int(langPascal) << 5 << 4;
+    }
+    void dragStartsOnTheSelection()
+    {
+        QFETCH(int, language);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        m_group->setRGB(hex(0xC86432));
+        m_group->setLangType(TLanguage(language));
+        m_group->Paint();
+        QLineEdit *box = hexBoxOf(*m_group);
+        StockBox stock(*box);
+        stock.box->setDragEnabled(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&stock.window));
+        const QList<QPoint> middles = characterMiddles(*stock.box);
+        const QPoint away(2 * QApplication::startDragDistance(), 0);
+        for (int i = 0; i < middles.size(); ++i) {
+            stock.box->setSelection(start, length);
+            QTest::mousePress(stock.box, Qt::LeftButton, {}, middles.at(i));
+            const bool stockDrags = stock.box->hasSelectedText();
+            QTest::mouseRelease(stock.box, Qt::LeftButton, {}, middles.at(i));
+            QCOMPARE(stockDrags, i >= start && i < start + length);
+
+            box->setSelection(start, length);
+            QTest::mousePress(box, Qt::LeftButton, {}, middles.at(i));
+            QTest::mouseMove(box, middles.at(i) + away);
+            QCOMPARE(box->findChild<QDrag *>() != nullptr, stockDrags);
+            QTest::mouseRelease(box, Qt::LeftButton, {}, middles.at(i) + away);
+            QTRY_VERIFY(!box->findChild<QDrag *>());
+
+            box->setSelection(start, length);
+            QTest::mousePress(box, Qt::LeftButton, {}, middles.at(i));
+            QTest::mouseRelease(box, Qt::LeftButton, {}, middles.at(i));
+            QVERIFY(!box->hasSelectedText());
+            QCOMPARE(rrggbb(m_group->RGB()), 0xC86432);
+        }
+    }
+
+    // The Menu key and Shift+F10 open the menu of the focused control at that control, wherever the
+    // pointer is: the group's on a slider and the Grouped box, on the hex box its own with the group's items.
+    void keyboardOpensTheMenu_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("menu");
+        const int shift = int(Qt::ShiftModifier);
+        QTest::newRow("Menu on a slider") << "green_slider" << int(Qt::Key_Menu) << 0 << "group_menu";
+        QTest::newRow("Shift+F10 on a slider") << "green_slider" << int(Qt::Key_F10) << shift << "group_menu";
+        QTest::newRow("Menu on Grouped") << "grouped_box" << int(Qt::Key_Menu) << 0 << "group_menu";
+        QTest::newRow("Shift+F10 on Grouped") << "grouped_box" << int(Qt::Key_F10) << shift << "group_menu";
+        QTest::newRow("Menu on the hex box") << "hex_string" << int(Qt::Key_Menu) << 0 << "hex_menu";
+        QTest::newRow("Shift+F10 on the hex box") << "hex_string" << int(Qt::Key_F10) << shift << "hex_menu";
+        QTest::newRow("right click on the hex box") << "hex_string" << -1 << 0 << "hex_menu";
+    }
+    void keyboardOpensTheMenu()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, menu);
+        auto *found = m_group->findChild<QWidget *>(control);
+        QVERIFY(found);
+        QWidget *target = control.endsWith(QLatin1String("_slider"))
+                              ? found->findChild<QWidget *>(QStringLiteral("trackbar"))
+                              : found;
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        // The pointer stands on the group's far corner, away from every control in its top row.
+        QTest::mouseMove(m_group.get(), QPoint(m_group->width() - 2, m_group->height() - 2));
+        if (key < 0) {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                    target->mapToGlobal(QPoint(3, 3)));
+            QApplication::sendEvent(target, &click);
+        } else {
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        auto *opened = qobject_cast<QMenu *>(popup);
+        QVERIFY(opened);
+        QCOMPARE(opened->objectName(), menu);
+        QVERIFY(opened->isVisible());
+        const QStringList group{QStringLiteral("Paste Color"), QStringLiteral("Copy Color"),
+                                QStringLiteral("Pick from Screen")};
+        QStringList texts = actionTexts(opened);
+        if (menu == QLatin1String("hex_menu")) {
+            // The box's own items first, then a separator and the group's.
+            QVERIFY2(texts.first().startsWith(QLineEdit::tr("&Copy")), qPrintable(texts.join(u'|')));
+            QVERIFY2(texts.contains(QLineEdit::tr("Select All") + QLatin1Char('\t') +
+                                    QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)),
+                     qPrintable(texts.join(u'|')));
+            QCOMPARE(texts.at(texts.size() - group.size() - 1), QStringLiteral("-"));
+            texts = texts.mid(texts.size() - group.size());
+        }
+        QCOMPARE(texts, group);
+        if (key >= 0) {
+            const QRect at(target->mapToGlobal(QPoint(0, 0)), target->size());
+            QVERIFY2(at.contains(opened->pos()),
+                     qPrintable(QStringLiteral("menu at %1,%2; control at %3,%4 %5x%6")
+                                    .arg(opened->x())
+                                    .arg(opened->y())
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(at.width())
+                                    .arg(at.height())));
+        }
+        // The group's items work from there: Copy Color copies the group's colour.
+        m_group->setRGB(hex(0xC86432));
+        for (QAction *action : opened->actions()) {
+            if (action->text() == QLatin1String("Copy Color"))
+                action->trigger();
+        }
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("#C86432"));
+        opened->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A drag's data is read when it enters, not again for each move nor for the drop.
+    void dragReadsItsDataOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rgb");
+        QTest::newRow("a colour") << "rgb(200, 100, 50)" << 0xC86432;
+        QTest::newRow("a colour in a long text") << QString(100000, QLatin1Char(' ')) + "#336699\n"
+                                                 << 0x336699;
+    }
+    void dragReadsItsDataOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, rgb);
+        CountingMimeData data;
+        data.setText(text);
+        QWidget *track = m_group->RedSlider()->findChild<QWidget *>(QStringLiteral("trackbar"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_group.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        const int reads = data.reads;
+        QVERIFY(reads > 0);
+        for (int x = 6; x < 60; x += 10) {
+            QDragMoveEvent move(track->mapTo(m_group.get(), QPoint(x, 5)), Qt::CopyAction, &data,
+                                Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(m_group.get(), &move);
+            QVERIFY(move.isAccepted());
+        }
+        QDropEvent drop(QPointF(60, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_group.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(data.reads, reads);
+        QCOMPARE(rrggbb(m_group->RGB()), rgb);
+        // The next drag is read afresh, though the same data comes again.
+        data.setText(QStringLiteral("#123456"));
+        QVERIFY(dropOn(m_group.get(), &data));
+        QCOMPARE(rrggbb(m_group->RGB()), 0x123456);
     }
 
 private:

@@ -14,8 +14,9 @@ namespace {
 
 const QString Program = QStringLiteral(HUEMILL_COLOR);
 
-const QByteArray NotAColour = "is not a colour; expected #RRGGBB, #RGB, rgb(), hsl(), hwb(), r,g,b or a "
-                              "colour name such as rebeccapurple\n";
+const QByteArray NotAColour =
+    "is not a colour; expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), "
+    "color(srgb r g b), r,g,b or a colour name such as rebeccapurple\n";
 const QByteArray SeeHelp = "huemill-color: see 'huemill-color --help'\n";
 
 struct Result
@@ -123,9 +124,9 @@ private Q_SLOTS:
             << 2;
         QTest::newRow("lab() is refused")
             << QStringList{"format", "html", "lab(50% 40 59.5)"} << QByteArray() << QByteArray()
-            << QByteArray(
-                   "huemill-color: 'lab(50% 40 59.5)' is not an sRGB colour; expected #RRGGBB, #RGB, rgb(), "
-                   "hsl(), hwb(), r,g,b or a colour name such as rebeccapurple\n")
+            << QByteArray("huemill-color: 'lab(50% 40 59.5)' is not an sRGB colour; expected #RRGGBB, #RGB, "
+                          "#RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), color(srgb r g b), r,g,b or a colour name "
+                          "such as rebeccapurple\n")
             << 2;
         QTest::newRow("a bad hsl() names its form")
             << QStringList{"format", "html", "hsl(120, 100, 50)"} << QByteArray() << QByteArray()

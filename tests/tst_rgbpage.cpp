@@ -253,7 +253,7 @@ void tst_RgbPage::pasteDropAndCopyOnEachGroup()
         QCOMPARE(target->RGB(), pasted);
     }
     if (rgb < 0) {
-        QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Information"));
+        QCOMPARE(m_fake->messages.first().caption, QStringLiteral("Huemill"));
         QVERIFY2(m_fake->messages.first().text.startsWith(
                      QStringLiteral("The clipboard holds no colour: its text is ")),
                  qPrintable(m_fake->messages.first().text));
