@@ -52,6 +52,16 @@ const QString Accepted = QStringLiteral(
     "a colour name such as rebeccapurple.");
 
 // Data that counts how often its text is read, as a long text from another program costs a parse each time.
+
+// At the control: its top on the control's rows and over the control's columns; a menu too wide for the
+// room to the screen's edge is moved sideways, as Qt keeps every menu on the screen.
+inline bool placedAt(const QWidget *menu, const QRect &control)
+{
+    const QRect shown = menu->geometry();
+    return shown.top() >= control.top() && shown.top() <= control.bottom() && shown.left() <= control.right() &&
+           shown.right() >= control.left();
+}
+
 class CountingMimeData : public QMimeData
 {
 public:
@@ -217,8 +227,10 @@ private Q_SLOTS:
             QStringList texts;
             for (QAction *a : menu->actions())
                 texts.append(a->text());
-            QCOMPARE(texts, (QStringList{QStringLiteral("Paste Color"), QStringLiteral("Copy Color"),
-                                         QStringLiteral("Pick from Screen")}));
+            // Where the session cannot pick, the last item says why after its name.
+            QCOMPARE(texts.size(), 3);
+            QCOMPARE(texts.mid(0, 2), (QStringList{QStringLiteral("Paste Color"), QStringLiteral("Copy Color")}));
+            QVERIFY2(texts.at(2).startsWith(QStringLiteral("Pick from Screen")), qPrintable(texts.at(2)));
             menu->close();
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), track->mapToGlobal(QPoint(5, 5)));
@@ -568,10 +580,12 @@ private Q_SLOTS:
             QCOMPARE(texts.at(texts.size() - group.size() - 1), QStringLiteral("-"));
             texts = texts.mid(texts.size() - group.size());
         }
-        QCOMPARE(texts, group);
+        QCOMPARE(texts.size(), group.size());
+        QCOMPARE(texts.mid(0, 2), group.mid(0, 2));
+        QVERIFY2(texts.last().startsWith(group.last()), qPrintable(texts.last()));
         if (key >= 0) {
             const QRect at(target->mapToGlobal(QPoint(0, 0)), target->size());
-            QVERIFY2(at.contains(opened->pos()),
+            QVERIFY2(placedAt(opened, at),
                      qPrintable(QStringLiteral("menu at %1,%2; control at %3,%4 %5x%6")
                                     .arg(opened->x())
                                     .arg(opened->y())

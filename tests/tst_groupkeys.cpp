@@ -18,6 +18,16 @@ TRGBSlider *groupNamed(RgbPageFixture &ui, const QString &name)
 
 } // namespace
 
+
+// At the control: its top on the control's rows and over the control's columns; a menu too wide for the
+// room to the screen's edge is moved sideways, as Qt keeps every menu on the screen.
+inline bool placedAt(const QWidget *menu, const QRect &control)
+{
+    const QRect shown = menu->geometry();
+    return shown.top() >= control.top() && shown.top() <= control.bottom() && shown.left() <= control.right() &&
+           shown.right() >= control.left();
+}
+
 class tst_GroupKeys : public QObject
 {
     Q_OBJECT
@@ -75,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(opened);
         QCOMPARE(opened->objectName(), menu);
         const QRect at(focus->mapToGlobal(QPoint(0, 0)), focus->size());
-        QVERIFY2(at.contains(opened->pos()),
+        QVERIFY2(placedAt(opened, at),
                  qPrintable(QStringLiteral("menu at %1,%2").arg(opened->x()).arg(opened->y())));
         // The menu of this group, not of another: its Copy Color copies this group's value.
         QApplication::clipboard()->clear();
