@@ -33,7 +33,8 @@ QString textOf(qsizetype length, bool solid)
     QString text;
     text.reserve(length + 32);
     while (text.size() < length)
-        text += solid ? QStringLiteral("Velloran") : QStringLiteral("Velloran Labs %1 W\u00e9 ").arg(text.size());
+        text +=
+            solid ? QStringLiteral("Velloran") : QStringLiteral("Velloran Labs %1 W\u00e9 ").arg(text.size());
     text.truncate(length);
     return text;
 }
@@ -158,8 +159,9 @@ int main(int argc, char **argv)
             plainKey.push_back(theirs.key);
         }
         std::printf("%11lld %10.1f %10.1f %7.2f %10.1f %10.1f %7.2f%s\n", static_cast<long long>(length),
-                    median(ourPaste), median(plainPaste), median(ourPaste) / median(plainPaste), median(ourKey),
-                    median(plainKey), median(ourKey) / median(plainKey), allPainted ? "" : "  (not repainted)");
+                    median(ourPaste), median(plainPaste), median(ourPaste) / median(plainPaste),
+                    median(ourKey), median(plainKey), median(ourKey) / median(plainKey),
+                    allPainted ? "" : "  (not repainted)");
         std::fflush(stdout);
     }
     return 0;

@@ -52,15 +52,17 @@ void tst_Label::longLineMeasuresAndDrawsAsTheToolkitsLabel_data()
         worded += QStringLiteral("Velloran Labs %1 W\u00e9 ").arg(worded.size());
     QTest::newRow("words, blanks and digits") << worded;
     // Every pair of letters kerns: a part of the line measured alone must not join across its ends.
-    QTest::newRow("kerning at every part's end") << QStringLiteral("abc") + repeated(QStringLiteral("Ve"), 30000);
+    QTest::newRow("kerning at every part's end")
+        << QStringLiteral("abc") + repeated(QStringLiteral("Ve"), 30000);
     QTest::newRow("one long word") << repeated(QStringLiteral("W"), 30000);
     QTest::newRow("ending in blanks") << repeated(QStringLiteral("AV "), 12000) + QStringLiteral("   ");
     // Laid out whole: the toolkit starts its parts anew at a change of script or direction.
-    QTest::newRow("a Greek word within") << repeated(QStringLiteral("Ve"), 3000) + QStringLiteral("\u03b1\u03b2") +
+    QTest::newRow("a Greek word within") << repeated(QStringLiteral("Ve"), 3000) +
+                                                QStringLiteral("\u03b1\u03b2") +
                                                 repeated(QStringLiteral("Ve"), 12000);
-    QTest::newRow("a right-to-left word within")
-        << repeated(QStringLiteral("Ve "), 3000) + QStringLiteral("\u05e9\u05dc\u05d5\u05dd ") +
-               repeated(QStringLiteral("Ve "), 9000);
+    QTest::newRow("a right-to-left word within") << repeated(QStringLiteral("Ve "), 3000) +
+                                                        QStringLiteral("\u05e9\u05dc\u05d5\u05dd ") +
+                                                        repeated(QStringLiteral("Ve "), 9000);
 }
 
 void tst_Label::longLineMeasuresAndDrawsAsTheToolkitsLabel()

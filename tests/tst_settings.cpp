@@ -262,17 +262,17 @@ void tst_Settings::splashSettingAndToggle_data()
                                    << on + blank3;
     QTest::newRow("trailing blank") << true << QByteArray("Splash: false \r\n") << true << off + blank3
                                     << on + blank3;
-    QTest::newRow("Splash: false, LF") << true << QByteArray("Splash: false\n") << false << on + blank3
-                                       << off + blank3;
+    QTest::newRow("Splash: false, LF")
+        << true << QByteArray("Splash: false\n") << false << on + blank3 << off + blank3;
     QTest::newRow("LF-only lines") << true << QByteArray("Splash: false\nA\nB\nC\n") << false
                                    << on + "A\r\nB\r\nC\r\n"
                                    << off + "A\r\nB\r\nC\r\n";
-    QTest::newRow("CR, LF and CR LF mixed") << true << QByteArray("Splash: false\nA\rB\r\nC\n") << false
-                                            << on + "A\r\nB\r\nC\r\n"
-                                            << off + "A\r\nB\r\nC\r\n";
-    QTest::newRow("LF inside line 1") << true << QByteArray("Splash:\n false\r\n") << true
-                                      << off + " false\r\n\r\n\r\n"
-                                      << on + " false\r\n\r\n\r\n";
+    QTest::newRow("CR, LF and CR LF mixed")
+        << true << QByteArray("Splash: false\nA\rB\r\nC\n") << false << on + "A\r\nB\r\nC\r\n"
+        << off + "A\r\nB\r\nC\r\n";
+    QTest::newRow("LF inside line 1")
+        << true << QByteArray("Splash:\n false\r\n") << true << off + " false\r\n\r\n\r\n"
+        << on + " false\r\n\r\n\r\n";
     QTest::newRow("CR-only lines") << true << QByteArray("Splash: false\rA\rB\rC\r") << false
                                    << on + "A\r\nB\r\nC\r\n"
                                    << off + "A\r\nB\r\nC\r\n";

@@ -97,7 +97,8 @@ void tst_TextFile::readsLines_data()
     QTest::newRow("CR, LF and CR LF mixed")
         << QByteArray("a\rb\nc\r\nd") << QByteArrayList{"a", "b", "c", "d"};
     QTest::newRow("LF CR is two line ends") << QByteArray("a\n\r\nb") << QByteArrayList{"a", "", "b"};
-    QTest::newRow("only one LF belongs to a CR") << QByteArray("a\r\n\nb\r\n") << QByteArrayList{"a", "", "b"};
+    QTest::newRow("only one LF belongs to a CR")
+        << QByteArray("a\r\n\nb\r\n") << QByteArrayList{"a", "", "b"};
     QTest::newRow("LF LF is an empty line") << QByteArray("a\n\nb\n") << QByteArrayList{"a", "", "b"};
     QTest::newRow("CR CR LF is an empty line") << QByteArray("a\r\r\nb") << QByteArrayList{"a", "", "b"};
     QTest::newRow("last line without an end") << QByteArray("a\r\nb") << QByteArrayList{"a", "b"};
