@@ -44,7 +44,12 @@ bool cuttable(const QString &text, const QFont &font)
         const QChar c = text.at(i);
         if (c == u'\t' || (i % PieceLength == 0 && c.isLowSurrogate()))
             return false;
-        switch (c.direction()) {
+        if (c.isLowSurrogate())
+            continue;
+        const char32_t code = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                                  ? QChar::surrogateToUcs4(c, text.at(i + 1))
+                                  : c.unicode();
+        switch (QChar::direction(code)) {
         case QChar::DirR:
         case QChar::DirAL:
         case QChar::DirAN:
@@ -61,11 +66,10 @@ bool cuttable(const QString &text, const QFont &font)
         default:
             break;
         }
-        // A surrogate's half tells no script; the pair's character does.
-        const QChar::Script own = c.isSurrogate() ? QChar::Script_Common : c.script();
+        const QChar::Script own = QChar::script(code);
         if (own == QChar::Script_Common || own == QChar::Script_Inherited || own == script)
             continue;
-        if (script != QChar::Script_Common || c.isSurrogate())
+        if (script != QChar::Script_Common)
             return false;
         script = own;
     }
@@ -76,7 +80,7 @@ QTextLayout *makeLayout(QTextLayout &layout, bool whole)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    // A piece starts and ends with a left-to-right letter, in a text that runs left to right.
+    // A piece of a text that runs left to right throughout, whatever its own first letters are.
     if (!whole)
         option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
