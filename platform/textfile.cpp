@@ -27,6 +27,12 @@ constexpr int MaxLinkHops = 40;
 constexpr time_t LeftoverAge = 60;
 const char TemporarySuffix[] = ".XXXXXX";
 
+// Ctrl+Z ends the line as well as the file.
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n' || c == EndOfFile;
+}
+
 [[noreturn]] void raiseSystemError(int code)
 {
     throw EInOutError(QString::fromLocal8Bit(std::strerror(code)));
@@ -328,7 +334,7 @@ QByteArray TextFileReader::readLine()
         if (limited)
             available = LineLimit - line.size();
         qsizetype length = 0;
-        while (length < available && rest[length] != '\r' && rest[length] != EndOfFile)
+        while (length < available && !isLineEnd(rest[length]))
             ++length;
         line.append(rest, length);
         m_pos += length;
@@ -342,6 +348,8 @@ QByteArray TextFileReader::readLine()
             break;
         }
         ++m_pos;
+        if (rest[length] == '\n')
+            break;
         // The LF of a CR LF may lie in the next chunk.
         if (m_pos == m_buffer.size() && !fill())
             m_ended = true;

@@ -1,4 +1,4 @@
-// The program's text files: 8-bit lines, read up to CR (with an optional LF) and written with CR LF.
+// The program's text files: 8-bit lines, read up to CR, LF or CR LF and written with CR LF.
 // Every failing step raises EInOutError with the system's own description.
 #pragma once
 
@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Reads a text file line by line. A line ends at a CR; an LF right after it belongs to the line end,
-// a lone LF is an ordinary character. Ctrl+Z ends the file; past the end every line is empty.
+// Reads a text file line by line. A line ends at a CR, an LF or a CR LF, so that a file written on any
+// system reads alike. Ctrl+Z ends the file; past the end every line is empty.
 // A file is read without waiting (a pipe with no writer reads as empty), and its lines are cut at 1 MiB:
 // a huge file or an endless device costs no more than the lines asked for. Paths are the file system's
 // own bytes; the QString forms encode theirs.

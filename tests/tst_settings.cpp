@@ -41,8 +41,8 @@ const QByteArray SplashOn("Splash: true");
 constexpr qsizetype LineLimit = 1024 * 1024;
 
 // The file's first lines as the format defines them, written apart from the program's reader: Ctrl+Z ends
-// the text, a CR ends a line and takes one LF after it, a line is cut at 1 MiB and its rest is the next
-// one, and past the end come empty lines.
+// the text, a CR, an LF or a CR LF ends a line, a line is cut at 1 MiB and its rest is the next one, and
+// past the end come empty lines.
 QByteArrayList modelLines(const QByteArray &bytes, int count)
 {
     const qsizetype end = bytes.indexOf('\x1A');
@@ -50,17 +50,17 @@ QByteArrayList modelLines(const QByteArray &bytes, int count)
     QByteArrayList lines;
     qsizetype start = 0;
     while (lines.size() < count && start < text.size()) {
-        qsizetype cr = text.indexOf('\r', start);
-        if (cr < 0)
-            cr = text.size();
-        if (cr - start >= LineLimit) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != '\r' && text.at(end) != '\n')
+            ++end;
+        if (end - start >= LineLimit) {
             lines.append(text.mid(start, LineLimit));
             start += LineLimit;
             continue;
         }
-        lines.append(text.mid(start, cr - start));
-        start = cr + 1;
-        if (start < text.size() && text.at(start) == '\n')
+        lines.append(text.mid(start, end - start));
+        start = end + 1;
+        if (end < text.size() && text.at(end) == '\r' && start < text.size() && text.at(start) == '\n')
             ++start;
     }
     while (lines.size() < count)
@@ -125,11 +125,7 @@ private:
     {
         if (fourLines) {
             QByteArray text = noise(pick(40));
-            text.replace('\r', 'r').replace('\x1A', 'z');
-            // A lone LF right after the line's CR would belong to the line end.
-            while (text.startsWith('\n'))
-                text.remove(0, 1);
-            return text;
+            return text.replace('\r', 'r').replace('\n', 'n').replace('\x1A', 'z');
         }
         switch (pick(16)) {
         case 0:
@@ -266,8 +262,17 @@ void tst_Settings::splashSettingAndToggle_data()
                                    << on + blank3;
     QTest::newRow("trailing blank") << true << QByteArray("Splash: false \r\n") << true << off + blank3
                                     << on + blank3;
-    QTest::newRow("LF-only lines are one line")
-        << true << QByteArray("Splash: false\nA\nB\nC\n") << true << off + blank3 << on + blank3;
+    QTest::newRow("Splash: false, LF")
+        << true << QByteArray("Splash: false\n") << false << on + blank3 << off + blank3;
+    QTest::newRow("LF-only lines") << true << QByteArray("Splash: false\nA\nB\nC\n") << false
+                                   << on + "A\r\nB\r\nC\r\n"
+                                   << off + "A\r\nB\r\nC\r\n";
+    QTest::newRow("CR, LF and CR LF mixed")
+        << true << QByteArray("Splash: false\nA\rB\r\nC\n") << false << on + "A\r\nB\r\nC\r\n"
+        << off + "A\r\nB\r\nC\r\n";
+    QTest::newRow("LF inside line 1")
+        << true << QByteArray("Splash:\n false\r\n") << true << off + " false\r\n\r\n\r\n"
+        << on + " false\r\n\r\n\r\n";
     QTest::newRow("CR-only lines") << true << QByteArray("Splash: false\rA\rB\rC\r") << false
                                    << on + "A\r\nB\r\nC\r\n"
                                    << off + "A\r\nB\r\nC\r\n";

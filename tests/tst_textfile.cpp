@@ -93,9 +93,13 @@ void tst_TextFile::readsLines_data()
     const QByteArray longLine(100000, 'x');
     QTest::newRow("CR LF ends a line") << QByteArray("one\r\ntwo\r\n") << QByteArrayList{"one", "two"};
     QTest::newRow("CR alone ends a line") << QByteArray("one\rtwo\r") << QByteArrayList{"one", "two"};
-    QTest::newRow("LF alone is a character") << QByteArray("one\ntwo\n") << QByteArrayList{"one\ntwo\n"};
-    QTest::newRow("LF before a CR stays") << QByteArray("a\n\r\nb") << QByteArrayList{"a\n", "b"};
-    QTest::newRow("only one LF belongs to a CR") << QByteArray("a\r\n\nb\r\n") << QByteArrayList{"a", "\nb"};
+    QTest::newRow("LF alone ends a line") << QByteArray("one\ntwo\n") << QByteArrayList{"one", "two"};
+    QTest::newRow("CR, LF and CR LF mixed")
+        << QByteArray("a\rb\nc\r\nd") << QByteArrayList{"a", "b", "c", "d"};
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\r\nb") << QByteArrayList{"a", "", "b"};
+    QTest::newRow("only one LF belongs to a CR")
+        << QByteArray("a\r\n\nb\r\n") << QByteArrayList{"a", "", "b"};
+    QTest::newRow("LF LF is an empty line") << QByteArray("a\n\nb\n") << QByteArrayList{"a", "", "b"};
     QTest::newRow("CR CR LF is an empty line") << QByteArray("a\r\r\nb") << QByteArrayList{"a", "", "b"};
     QTest::newRow("last line without an end") << QByteArray("a\r\nb") << QByteArrayList{"a", "b"};
     QTest::newRow("empty file") << QByteArray() << QByteArrayList{};
@@ -106,6 +110,9 @@ void tst_TextFile::readsLines_data()
                                                 "a\r\n")
                                   << QByteArrayList{};
     QTest::newRow("Ctrl+Z between CR and LF") << QByteArray("a\r\x1A\nb") << QByteArrayList{"a"};
+    QTest::newRow("Ctrl+Z after an LF") << QByteArray("a\n\x1A"
+                                                      "b\n")
+                                        << QByteArrayList{"a"};
     QTest::newRow("8-bit and NUL bytes")
         << QByteArray("\xE9\0\xFF\r\n", 5) << QByteArrayList{QByteArray("\xE9\0\xFF", 3)};
     QTest::newRow("line of any length") << longLine + "\r\nend" << QByteArrayList{longLine, "end"};
@@ -271,7 +278,7 @@ void tst_TextFile::writesThroughLinksOnlyOfTheFilesOwner()
     // Reading through the link stays as it was.
     platform::TextFileReader reader;
     reader.open(path("link0"));
-    QCOMPARE(reader.readLine(), written ? QByteArray("Splash: false") : old);
+    QCOMPARE(reader.readLine(), written ? QByteArray("Splash: false") : old.chopped(1));
     reader.close();
 }
 

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 
 namespace widgets {
 
@@ -26,11 +27,115 @@ Label::Label(const QString &text, QWidget *parent) : QLabel(parent)
 namespace {
 // Below this, the toolkit's own painting lays the text out fast enough at every paint.
 constexpr qsizetype LongText = 2000;
+// The toolkit shapes a run of one script and direction in parts of this many characters from the run's
+// start: pieces cut where it cuts give the same glyphs in the same places as its layout of the whole line.
+constexpr qsizetype PieceLength = 4096;
+// A piece longer than this keeps its glyphs for painting rather than being laid out at every paint.
+constexpr qsizetype KeptPiece = 4 * PieceLength;
+
+// Pieces of a line that is one run of the toolkit's: all left to right, at one level, in one script beside
+// the common characters (digits, blanks, punctuation), with no tab, whose width depends on where it stands.
+bool cuttable(const QString &text, const QFont &font)
+{
+    if (font.capitalization() != QFont::MixedCase)
+        return false;
+    QChar::Script script = QChar::Script_Common;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\t' || (i % PieceLength == 0 && c.isLowSurrogate()))
+            return false;
+        if (c.isLowSurrogate())
+            continue;
+        const char32_t code = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                                  ? QChar::surrogateToUcs4(c, text.at(i + 1))
+                                  : c.unicode();
+        switch (QChar::direction(code)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            break;
+        }
+        const QChar::Script own = QChar::script(code);
+        if (own == QChar::Script_Common || own == QChar::Script_Inherited || own == script)
+            continue;
+        if (script != QChar::Script_Common)
+            return false;
+        script = own;
+    }
+    return true;
+}
+
+QTextLayout *makeLayout(QTextLayout &layout, bool whole)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    // A piece of a text that runs left to right throughout, whatever its own first letters are.
+    if (!whole)
+        option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // Without a width, the toolkit's glyph runs of a long line take time that grows faster than the line.
+    if (line.isValid())
+        line.setLineWidth(std::numeric_limits<int>::max() / 256);
+    layout.endLayout();
+    return &layout;
+}
+
 } // namespace
 
 bool TextLine::isLong() const
 {
     return text().size() >= LongText && !wordWrap();
+}
+
+QList<TextLine::Piece> TextLine::cut(const QString &text) const
+{
+    const auto piece = [](qsizetype start, qsizetype length) {
+        Piece made;
+        made.start = start;
+        made.length = length;
+        return made;
+    };
+    QList<Piece> pieces;
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    if (cuttable(text, font())) {
+        for (; size - start > PieceLength; start += PieceLength)
+            pieces.append(piece(start, PieceLength));
+    }
+    pieces.append(piece(start, size - start));
+    for (Piece &piece : pieces)
+        piece.hash = qHash(QStringView(text).mid(piece.start, piece.length));
+    return pieces;
+}
+
+void TextLine::measure(Piece &piece) const
+{
+    ++m_piecesMeasured;
+    const bool whole = piece.length == m_laidText.size();
+    QTextLayout layout(whole ? m_laidText : m_laidText.mid(piece.start, piece.length), font(),
+                       const_cast<TextLine *>(this));
+    makeLayout(layout, whole);
+    const QTextLine line = layout.lineAt(0);
+    // The line's end adds what its last glyph overhangs and drops its trailing blanks; a piece's does not.
+    const bool last = piece.start + piece.length == m_laidText.size();
+    piece.width = last ? line.naturalTextWidth() : line.cursorToX(int(piece.length));
+    piece.ascent = line.ascent();
+    piece.descent = line.descent();
+    if (piece.length > KeptPiece)
+        piece.runs = layout.glyphRuns();
 }
 
 void TextLine::layOut() const
@@ -48,18 +153,40 @@ void TextLine::layOut() const
                                 .arg(int(shown.capitalization()));
     if (m_laidText == text() && m_laidFace == faceKey)
         return;
+    const QString oldText = m_laidText;
+    QList<Piece> old = m_laidFace == faceKey ? m_pieces : QList<Piece>();
     m_laidText = text();
     m_laidFace = faceKey;
-    QTextLayout layout(m_laidText, shown, const_cast<TextLine *>(this));
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    m_lineHeight = line.isValid() ? line.height() : 0;
-    m_width = line.isValid() ? line.naturalTextWidth() : 0;
-    m_runs = layout.glyphRuns();
+    m_pieces = cut(m_laidText);
+
+    QMultiHash<size_t, qsizetype> known;
+    for (qsizetype i = 0; i < old.size(); ++i)
+        known.insert(old.at(i).hash, i);
+    m_width = 0;
+    m_ascent = 0;
+    qreal descent = 0;
+    for (Piece &piece : m_pieces) {
+        const QStringView characters = QStringView(m_laidText).mid(piece.start, piece.length);
+        bool found = false;
+        for (auto it = known.constFind(piece.hash); it != known.cend() && it.key() == piece.hash; ++it) {
+            Piece &before = old[*it];
+            if (QStringView(oldText).mid(before.start, before.length) != characters)
+                continue;
+            piece.width = before.width;
+            piece.ascent = before.ascent;
+            piece.descent = before.descent;
+            piece.runs = std::move(before.runs);
+            found = true;
+            break;
+        }
+        if (!found)
+            measure(piece);
+        piece.x = m_width;
+        m_width += piece.width;
+        m_ascent = std::max(m_ascent, piece.ascent);
+        descent = std::max(descent, piece.descent);
+    }
+    m_lineHeight = m_laidText.isEmpty() ? 0 : m_ascent + descent;
 }
 
 QSize TextLine::sizeHint() const
@@ -101,21 +228,34 @@ void TextLine::paintEvent(QPaintEvent *event)
         const qreal right = shown.right() + 1 - origin.x() + reach;
         const auto byX = [](const QPointF &position, qreal x) { return position.x() < x; };
         const auto byXPosition = [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); };
-        for (const QGlyphRun &run : std::as_const(m_runs)) {
-            const QList<QPointF> positions = run.positions();
-            // Right-to-left runs may not go left to right: those are drawn whole.
-            if (!std::is_sorted(positions.cbegin(), positions.cend(), byXPosition)) {
-                painter.drawGlyphRun(origin, run);
-                continue;
+        const auto ends = [](const Piece &piece, qreal x) { return piece.x + piece.width < x; };
+        for (auto piece = std::lower_bound(m_pieces.cbegin(), m_pieces.cend(), left, ends);
+             piece != m_pieces.cend() && piece->x <= right; ++piece) {
+            QList<QGlyphRun> laid = piece->runs;
+            if (laid.isEmpty()) {
+                QTextLayout layout(m_laidText.mid(piece->start, piece->length), font(), this);
+                laid = makeLayout(layout, m_pieces.size() == 1)->glyphRuns();
             }
-            const auto first = std::lower_bound(positions.cbegin(), positions.cend(), left, byX);
-            const auto last = std::lower_bound(first, positions.cend(), right, byX);
-            if (first == last)
-                continue;
-            const QList<quint32> glyphs = run.glyphIndexes();
-            QGlyphRun visible = run;
-            visible.setRawData(glyphs.constData() + (first - positions.cbegin()), &*first, int(last - first));
-            painter.drawGlyphRun(origin, visible);
+            // Each piece on the line's one baseline, where the whole line would have put it.
+            const QPointF at = origin + QPointF(piece->x, m_ascent - piece->ascent);
+            for (const QGlyphRun &run : std::as_const(laid)) {
+                const QList<QPointF> positions = run.positions();
+                // Right-to-left runs may not go left to right: those are drawn whole.
+                if (!std::is_sorted(positions.cbegin(), positions.cend(), byXPosition)) {
+                    painter.drawGlyphRun(at, run);
+                    continue;
+                }
+                const auto first =
+                    std::lower_bound(positions.cbegin(), positions.cend(), left - piece->x, byX);
+                const auto last = std::lower_bound(first, positions.cend(), right - piece->x, byX);
+                if (first == last)
+                    continue;
+                const QList<quint32> glyphs = run.glyphIndexes();
+                QGlyphRun visible = run;
+                visible.setRawData(glyphs.constData() + (first - positions.cbegin()), &*first,
+                                   int(last - first));
+                painter.drawGlyphRun(at, visible);
+            }
         }
     });
 }
