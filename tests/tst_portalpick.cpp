@@ -1,6 +1,7 @@
 // The pick through the desktop portal, on a private session bus under a headless Wayland compositor: a
 // stand-in portal answers PickColor with a colour, with cancel, with failure, not at all, or is not there,
 // and the picker, the pages' group menus and huemill-color pick are checked against each.
+#include "colour/notation.h"
 #include "colour/safepalette.h"
 #include "controls/groupmenu.h"
 #include "controls/rgbslider.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void initTestCase();
     void portalAnswers_data();
     void portalAnswers();
+    void nextPickStartsAgain_data();
+    void nextPickStartsAgain();
     void availability_data();
     void availability();
     void aPortalStartedLaterEnablesThePick();
@@ -117,6 +120,31 @@ void tst_PortalPick::portalAnswers_data()
                                   << "The desktop portal cannot pick colours from the screen.";
     QTest::newRow("absent") << QStringList{} << Outcome::Failed << none
                             << "No desktop portal is running to pick a colour from the screen.";
+    QTest::newRow("answer before the handle")
+        << QStringList{"hasty"} << Outcome::Picked << TColor::fromRgb(51, 128, 255) << QString();
+    QTest::newRow("handle of its own")
+        << QStringList{"own-handle"} << Outcome::Picked << TColor::fromRgb(51, 128, 255) << QString();
+    QTest::newRow("handle of its own, answer on the named path")
+        << QStringList{"own-handle-predicted"} << Outcome::Picked << TColor::fromRgb(51, 128, 255)
+        << QString();
+    // Broken answers, each found waiting for ever: NaN, 0.4, 0.6 was once taken as #006699.
+    const QString notFinite =
+        QStringLiteral("The desktop portal gave a colour channel that is not a finite number.");
+    QTest::newRow("NaN channel") << QStringList{"color", "nan", "0.4", "0.6"} << Outcome::Failed << none
+                                 << notFinite;
+    QTest::newRow("infinite channel")
+        << QStringList{"color", "0.1", "0.4", "inf"} << Outcome::Failed << none << notFinite;
+    QTest::newRow("portal gone after the handle") << QStringList{"exit"} << Outcome::Failed << none
+                                                  << "The desktop portal stopped before the pick was done.";
+    QTest::newRow("answer on a path never given") << QStringList{"elsewhere"} << Outcome::Failed << none
+                                                  << "The desktop portal ended the pick without an answer.";
+    const QString broken = QStringLiteral("The desktop portal gave a broken answer.");
+    QTest::newRow("answer of signature u")
+        << QStringList{"signature", "u"} << Outcome::Failed << none << broken;
+    QTest::newRow("answer of signature sa{sv}")
+        << QStringList{"signature", "sa{sv}"} << Outcome::Failed << none << broken;
+    QTest::newRow("answer without arguments")
+        << QStringList{"signature", "none"} << Outcome::Failed << none << broken;
 }
 
 void tst_PortalPick::portalAnswers()
@@ -159,6 +187,47 @@ void tst_PortalPick::portalAnswers()
     }
 }
 
+void tst_PortalPick::nextPickStartsAgain_data()
+{
+    portalAnswers_data();
+}
+
+// The window's picks of one group share one picker: whatever the portal did, the next pick asks again.
+void tst_PortalPick::nextPickStartsAgain()
+{
+    QFETCH(QStringList, mode);
+    QFETCH(Outcome, outcome);
+    QFETCH(TColor, colour);
+    QFETCH(QString, message);
+    StandIn portal(mode);
+    QVERIFY(portal.ready(!mode.isEmpty()));
+    platform::PortalPicker picker;
+    if (mode == QStringList{QStringLiteral("silent")})
+        picker.setCallTimeout(1000);
+    QStringList answers;
+    connect(&picker, &platform::PortalPicker::picked, this,
+            [&](TColor picked) { answers.append(colour::FormatColor(langHTML, picked)); });
+    connect(&picker, &platform::PortalPicker::cancelled, this,
+            [&]() { answers.append(QStringLiteral("cancelled")); });
+    connect(&picker, &platform::PortalPicker::failed, this,
+            [&](const QString &reason) { answers.append(reason); });
+    QString expected = message;
+    if (outcome == Outcome::Picked)
+        expected = colour::FormatColor(langHTML, colour);
+    else if (outcome == Outcome::Cancelled)
+        expected = QStringLiteral("cancelled");
+    for (int round = 1; round <= 2; ++round) {
+        picker.pick();
+        QVERIFY(picker.isPicking());
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), round, StandInAnswers);
+        QVERIFY(!picker.isPicking());
+        QCOMPARE(answers.last(), expected);
+        // The stand-in that left is gone for the second pick too.
+        if (mode == QStringList{QStringLiteral("exit")})
+            expected = QStringLiteral("No desktop portal is running to pick a colour from the screen.");
+    }
+}
+
 void tst_PortalPick::availability_data()
 {
     QTest::addColumn<QStringList>("mode");
@@ -170,6 +239,13 @@ void tst_PortalPick::availability_data()
                                   << "The desktop portal cannot pick colours from the screen.";
     QTest::newRow("absent") << QStringList{} << false
                             << "No desktop portal is running to pick a colour from the screen.";
+    QTest::newRow("version 3") << QStringList{"version", "u", "3"} << true
+                               << "Take the colour of any pixel on the screen";
+    // Only D-Bus's unsigned integer is a version; these were once read as 2 and more.
+    const QString tooOld = QStringLiteral("The desktop portal cannot pick colours from the screen.");
+    QTest::newRow("version as a string") << QStringList{"version", "s", "2"} << false << tooOld;
+    QTest::newRow("version as a negative int32") << QStringList{"version", "i", "-1"} << false << tooOld;
+    QTest::newRow("version as a double") << QStringList{"version", "d", "2.9"} << false << tooOld;
 }
 
 void tst_PortalPick::availability()
