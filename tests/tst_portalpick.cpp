@@ -418,27 +418,53 @@ void tst_PortalPick::commandLinePick_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("error");
+    // What huemill-pick itself wrote to its error output, passed on before huemill-color's own message.
+    QTest::addColumn<QString>("pickersError");
     QTest::newRow("html") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{} << 0 << "#3380FF\n"
-                          << QString();
+                          << QString() << QString();
     QTest::newRow("notation") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"c"} << 0
                               << "0xFF8033\n"
-                              << QString();
+                              << QString() << QString();
     QTest::newRow("json") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"--json"} << 0
                           << "{\"input\":\"#3380FF\",\"html\":\"#3380FF\"}\n"
-                          << QString();
-    QTest::newRow("cancel") << QStringList{"cancel"} << QStringList{} << 1 << QString() << QString();
+                          << QString() << QString();
+    QTest::newRow("cancel") << QStringList{"cancel"} << QStringList{} << 1 << QString() << QString()
+                            << QString();
     QTest::newRow("failure") << QStringList{"fail"} << QStringList{} << 2 << QString()
-                             << "huemill-color: The desktop portal could not pick a colour.\n";
+                             << "huemill-color: the desktop portal could not pick a colour\n"
+                             << QString();
     QTest::newRow("absent")
         << QStringList{} << QStringList{} << 2 << QString()
-        << "huemill-color: No desktop portal is running to pick a colour from the screen.\n";
+        << "huemill-color: no desktop portal is running to pick a colour from the screen\n"
+        << QString();
+    QTest::newRow("portal gone after the handle")
+        << QStringList{"exit"} << QStringList{} << 2 << QString()
+        << "huemill-color: the desktop portal stopped before the pick was done\n"
+        << QString();
+    QTest::newRow("broken answer") << QStringList{"signature", "none"} << QStringList{} << 2 << QString()
+                                   << "huemill-color: the desktop portal gave a broken answer\n"
+                                   << QString();
     QTest::newRow("no display, no portal")
         << QStringList{} << QStringList{"--no-display"} << 2 << QString()
-        << "huemill-color: no X display and no desktop portal to pick a colour from\n";
+        << "huemill-color: no X display, and no desktop portal is running to pick a colour from the screen\n"
+        << QString();
     // Known at once, before the picker's event loop runs: once it hung there for good.
     QTest::newRow("no display, no session bus")
         << QStringList{} << QStringList{"--no-display", "--no-bus"} << 2 << QString()
-        << "huemill-color: no X display and no desktop portal to pick a colour from\n";
+        << "huemill-color: no X display, and there is no session bus to reach a desktop portal\n"
+        << QString();
+    // A portal that answered is not "no desktop portal".
+    QTest::newRow("no display, portal without PickColor")
+        << QStringList{"old"} << QStringList{"--no-display"} << 2 << QString()
+        << "huemill-color: no X display, and the desktop portal cannot pick colours from the screen\n"
+        << QString();
+    QTest::newRow("no display, portal picks")
+        << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"--no-display"} << 0 << "#3380FF\n"
+        << QString() << QString();
+    QTest::newRow("picker that cannot start")
+        << QStringList{} << QStringList{"--picker-platform=none"} << 2 << QString()
+        << "huemill-color: huemill-pick stopped without a colour\n"
+        << "Qt platform plugin \"none\"";
 }
 
 void tst_PortalPick::commandLinePick()
@@ -448,21 +474,31 @@ void tst_PortalPick::commandLinePick()
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, error);
+    QFETCH(QString, pickersError);
     StandIn portal(mode);
     QVERIFY(portal.ready(!mode.isEmpty()));
     QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const bool noBus = arguments.removeAll(QStringLiteral("--no-bus")) > 0;
     if (arguments.removeAll(QStringLiteral("--no-display"))) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QLatin1String(name));
         if (noBus)
             environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        tool.setProcessEnvironment(environment);
     }
+    // huemill-color itself needs no platform plugin; only its picker does.
+    if (arguments.removeAll(QStringLiteral("--picker-platform=none")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none"));
+    tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(HUEMILL_COLOR), QStringList{QStringLiteral("pick")} + arguments);
     QVERIFY(tool.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), error);
+    const QString errors = QString::fromUtf8(tool.readAllStandardError());
+    if (pickersError.isEmpty()) {
+        QCOMPARE(errors, error);
+    } else {
+        QVERIFY2(errors.contains(pickersError), qPrintable(errors));
+        QVERIFY2(errors.endsWith(error), qPrintable(errors));
+    }
     QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
     QCOMPARE(tool.exitCode(), status);
 }
