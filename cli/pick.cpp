@@ -29,7 +29,8 @@ PickResult PickFromScreen(int notation)
     if (picker.isEmpty())
         return {PickResult::Failed, QStringLiteral("huemill-pick is not installed beside huemill-color")};
     QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Its own complaints (the platform's, a sanitizer's) are the user's to read, as any program's are.
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start(picker, {QString::number(notation)});
     if (!process.waitForStarted() || !process.waitForFinished(-1))

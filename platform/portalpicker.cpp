@@ -5,6 +5,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -36,6 +37,26 @@ QString Unanswered()
     return QStringLiteral("The desktop portal did not answer.");
 }
 
+QString NoBus()
+{
+    return QStringLiteral("There is no session bus to reach a desktop portal.");
+}
+
+QString Broken()
+{
+    return QStringLiteral("The desktop portal gave a broken answer.");
+}
+
+QString Stopped()
+{
+    return QStringLiteral("The desktop portal stopped before the pick was done.");
+}
+
+QString Dropped()
+{
+    return QStringLiteral("The desktop portal ended the pick without an answer.");
+}
+
 QString ReasonOf(const QDBusError &error)
 {
     switch (error.type()) {
@@ -60,28 +81,29 @@ QString ReasonOf(const QDBusError &error)
 
 int Channel(double share)
 {
-    if (!std::isfinite(share))
-        return 0;
     return int(std::lround(std::clamp(share, 0.0, 1.0) * 255.0));
 }
 
 } // namespace
 
-bool PortalColour(const QVariant &value, TColor *colour)
+QString ReadPortalColour(const QVariant &value, TColor *colour)
 {
+    const QString none = QStringLiteral("The desktop portal gave no colour.");
     if (!value.canConvert<QDBusArgument>())
-        return false;
+        return none;
     const QDBusArgument argument = value.value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("(ddd)"))
-        return false;
+        return none;
     double red = 0;
     double green = 0;
     double blue = 0;
     argument.beginStructure();
     argument >> red >> green >> blue;
     argument.endStructure();
+    if (!std::isfinite(red) || !std::isfinite(green) || !std::isfinite(blue))
+        return QStringLiteral("The desktop portal gave a colour channel that is not a finite number.");
     *colour = TColor::fromRgb(Channel(red), Channel(green), Channel(blue));
-    return true;
+    return {};
 }
 
 PortalPicker::PortalPicker(QObject *parent) : PortalPicker(QDBusConnection::sessionBus(), parent) {}
@@ -90,7 +112,7 @@ PortalPicker::PortalPicker(const QDBusConnection &bus, QObject *parent) : QObjec
 
 PortalPicker::~PortalPicker()
 {
-    stopListening();
+    finish();
 }
 
 void PortalPicker::setCallTimeout(int milliseconds)
@@ -101,7 +123,7 @@ void PortalPicker::setCallTimeout(int milliseconds)
 void PortalPicker::checkAvailability()
 {
     if (!m_bus.isConnected()) {
-        Q_EMIT availabilityKnown(false, QStringLiteral("There is no session bus to reach a desktop portal."));
+        Q_EMIT availabilityKnown(false, NoBus());
         return;
     }
     QDBusMessage get = QDBusMessage::createMethodCall(
@@ -115,9 +137,9 @@ void PortalPicker::checkAvailability()
             Q_EMIT availabilityKnown(false, ReasonOf(reply.error()));
             return;
         }
-        bool number = false;
-        const uint version = reply.value().variant().toUInt(&number);
-        if (!number || version < FirstPickingVersion)
+        // The interface's version is a D-Bus "u"; a string, a signed or a fractional number is no version.
+        const QVariant version = reply.value().variant();
+        if (version.metaType() != QMetaType::fromType<uint>() || version.toUInt() < FirstPickingVersion)
             Q_EMIT availabilityKnown(false, NoPickColor());
         else
             Q_EMIT availabilityKnown(true, QString());
@@ -129,49 +151,112 @@ void PortalPicker::pick()
     if (m_picking)
         return;
     if (!m_bus.isConnected()) {
-        Q_EMIT failed(QStringLiteral("There is no session bus to reach a desktop portal."));
+        Q_EMIT failed(NoBus());
         return;
     }
     m_picking = true;
+    const quint64 number = ++m_pickNumber;
+    if (!m_ownerWatch) {
+        m_ownerWatch =
+            new QDBusServiceWatcher(Service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(
+            m_ownerWatch, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &oldOwner, const QString &) { onOwnerChanged(oldOwner); });
+    }
     // The portal names the request after our unique name and this token, so the answer can be awaited
-    // before the call goes out and none slips past.
+    // before the call goes out and none slips past. Every path is heard, for an older portal's own handle.
     const QString token = QStringLiteral("huemill%1").arg(QRandomGenerator::global()->generate());
     QString sender = m_bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    listenAt(QStringLiteral("%1/request/%2/%3").arg(DesktopPath, sender, token));
+    m_predictedPath = QStringLiteral("%1/request/%2/%3").arg(DesktopPath, sender, token);
+    m_listening = m_bus.connect(Service, QString(), RequestInterface, QStringLiteral("Response"), this,
+                                SLOT(onResponse(QDBusMessage)));
 
     QDBusMessage call = QDBusMessage::createMethodCall(Service, DesktopPath, ScreenshotInterface,
                                                        QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeout), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *reply) {
-        reply->deleteLater();
-        if (!m_picking)
-            return;
-        const QDBusPendingReply<QDBusObjectPath> handle = *reply;
-        if (handle.isError()) {
-            finishWithFailure(ReasonOf(handle.error()));
-            return;
-        }
-        // An older portal chooses the path itself.
-        if (handle.value().path() != m_requestPath)
-            listenAt(handle.value().path());
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, number](QDBusPendingCallWatcher *reply) {
+                reply->deleteLater();
+                if (!m_picking || number != m_pickNumber)
+                    return;
+                const QDBusPendingReply<QDBusObjectPath> handle = *reply;
+                if (handle.isError()) {
+                    finishWithFailure(ReasonOf(handle.error()));
+                    return;
+                }
+                m_handle = handle.value().path();
+                m_owner = handle.reply().service();
+                if (m_strayAnswer)
+                    checkRequestLives();
+            });
 }
 
-void PortalPicker::onResponse(uint response, const QVariantMap &results)
+void PortalPicker::onResponse(const QDBusMessage &message)
 {
     if (!m_picking)
         return;
-    m_picking = false;
-    stopListening();
+    if (message.path() != m_predictedPath && message.path() != m_handle) {
+        // Another request's answer, or ours sent astray: ours is still worth waiting for while it lives.
+        if (m_handle.isEmpty())
+            m_strayAnswer = true;
+        else
+            checkRequestLives();
+        return;
+    }
+    const QVariantList arguments = message.arguments();
+    if (message.signature() != QLatin1String("ua{sv}")) {
+        finishWithFailure(Broken());
+        return;
+    }
+    answer(arguments.at(0).toUInt(), qdbus_cast<QVariantMap>(arguments.at(1)));
+}
+
+void PortalPicker::onOwnerChanged(const QString &oldOwner)
+{
+    // Before the handle came, the call's own error reply tells of a portal that left.
+    if (m_picking && !m_owner.isEmpty() && oldOwner == m_owner)
+        finishWithFailure(Stopped());
+}
+
+// The portal keeps a request's object on the bus for as long as the request can still be answered.
+void PortalPicker::checkRequestLives()
+{
+    QDBusMessage introspect = QDBusMessage::createMethodCall(
+        m_owner, m_handle, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+        QStringLiteral("Introspect"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(introspect, m_timeout), this);
+    const quint64 number = m_pickNumber;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, number](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        if (!m_picking || number != m_pickNumber)
+            return;
+        const QDBusPendingReply<QString> reply = *call;
+        bool gone = false;
+        if (reply.isError()) {
+            const QDBusError::ErrorType type = reply.error().type();
+            gone = type == QDBusError::UnknownObject || type == QDBusError::UnknownMethod ||
+                   type == QDBusError::UnknownInterface;
+        } else {
+            gone = !reply.value().contains(QStringLiteral("name=\"%1\"").arg(RequestInterface));
+        }
+        if (gone)
+            finishWithFailure(Dropped());
+    });
+}
+
+void PortalPicker::answer(uint response, const QVariantMap &results)
+{
+    finish();
     switch (response) {
     case 0: {
         TColor colour;
-        if (PortalColour(results.value(QStringLiteral("color")), &colour))
+        const QString problem = ReadPortalColour(results.value(QStringLiteral("color")), &colour);
+        if (problem.isEmpty())
             Q_EMIT picked(colour);
         else
-            Q_EMIT failed(QStringLiteral("The desktop portal gave no colour."));
+            Q_EMIT failed(problem);
         return;
     }
     case 1:
@@ -183,27 +268,22 @@ void PortalPicker::onResponse(uint response, const QVariantMap &results)
     Q_EMIT failed(QStringLiteral("The desktop portal could not pick a colour."));
 }
 
-void PortalPicker::listenAt(const QString &path)
+void PortalPicker::finish()
 {
-    stopListening();
-    m_requestPath = path;
-    m_bus.connect(Service, m_requestPath, RequestInterface, QStringLiteral("Response"), this,
-                  SLOT(onResponse(uint, QVariantMap)));
-}
-
-void PortalPicker::stopListening()
-{
-    if (m_requestPath.isEmpty())
-        return;
-    m_bus.disconnect(Service, m_requestPath, RequestInterface, QStringLiteral("Response"), this,
-                     SLOT(onResponse(uint, QVariantMap)));
-    m_requestPath.clear();
+    m_picking = false;
+    if (m_listening)
+        m_bus.disconnect(Service, QString(), RequestInterface, QStringLiteral("Response"), this,
+                         SLOT(onResponse(QDBusMessage)));
+    m_listening = false;
+    m_predictedPath.clear();
+    m_handle.clear();
+    m_owner.clear();
+    m_strayAnswer = false;
 }
 
 void PortalPicker::finishWithFailure(const QString &message)
 {
-    m_picking = false;
-    stopListening();
+    finish();
     Q_EMIT failed(message);
 }
 

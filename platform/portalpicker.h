@@ -8,7 +8,8 @@
 #include <QObject>
 #include <QVariantMap>
 
-class QDBusPendingCallWatcher;
+class QDBusMessage;
+class QDBusServiceWatcher;
 
 namespace platform {
 
@@ -27,7 +28,8 @@ public:
 
     // Asks whether the portal offers PickColor; answers through availabilityKnown.
     void checkAvailability();
-    // Asks the portal for a colour; answers once through picked, cancelled or failed.
+    // Asks the portal for a colour; answers once through picked, cancelled or failed, and ends when the
+    // portal can no longer answer (its owner left the bus, or it dropped the request unanswered).
     void pick();
     bool isPicking() const { return m_picking; }
 
@@ -38,11 +40,13 @@ Q_SIGNALS:
     void failed(const QString &message);
 
 private Q_SLOTS:
-    void onResponse(uint response, const QVariantMap &results);
+    void onResponse(const QDBusMessage &message);
 
 private:
-    void listenAt(const QString &path);
-    void stopListening();
+    void onOwnerChanged(const QString &oldOwner);
+    void checkRequestLives();
+    void answer(uint response, const QVariantMap &results);
+    void finish();
     void finishWithFailure(const QString &message);
 
     QDBusConnection m_bus;
@@ -50,11 +54,21 @@ private:
     // desktop its first answer can take seconds. A check that gave up sooner would leave the pick disabled.
     int m_timeout = 25000;
     bool m_picking = false;
-    QString m_requestPath;
+    // Tells a late reply to an earlier pick from one to this pick.
+    quint64 m_pickNumber = 0;
+    bool m_listening = false;
+    // The documented request path, and the handle the portal gave, which an older portal chooses itself.
+    QString m_predictedPath;
+    QString m_handle;
+    // The portal's unique name that took the request: the request ends with it.
+    QString m_owner;
+    // An answer from the portal on a path of no request of ours, seen before the handle came.
+    bool m_strayAnswer = false;
+    QDBusServiceWatcher *m_ownerWatch = nullptr;
 };
 
-// The colour of a portal's answer: three doubles 0..1 in a structure, rounded to 0..255. False when the
-// value has another form.
-bool PortalColour(const QVariant &value, TColor *colour);
+// The colour of a portal's answer: three finite doubles 0..1 in a structure, rounded to 0..255. Otherwise
+// the reason the answer holds no colour, and the colour is left as it was.
+QString ReadPortalColour(const QVariant &value, TColor *colour);
 
 } // namespace platform

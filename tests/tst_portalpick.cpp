@@ -1,6 +1,7 @@
 // The pick through the desktop portal, on a private session bus under a headless Wayland compositor: a
 // stand-in portal answers PickColor with a colour, with cancel, with failure, not at all, or is not there,
 // and the picker, the pages' group menus and huemill-color pick are checked against each.
+#include "colour/notation.h"
 #include "colour/safepalette.h"
 #include "controls/groupmenu.h"
 #include "controls/rgbslider.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void initTestCase();
     void portalAnswers_data();
     void portalAnswers();
+    void nextPickStartsAgain_data();
+    void nextPickStartsAgain();
     void availability_data();
     void availability();
     void aPortalStartedLaterEnablesThePick();
@@ -117,6 +120,31 @@ void tst_PortalPick::portalAnswers_data()
                                   << "The desktop portal cannot pick colours from the screen.";
     QTest::newRow("absent") << QStringList{} << Outcome::Failed << none
                             << "No desktop portal is running to pick a colour from the screen.";
+    QTest::newRow("answer before the handle")
+        << QStringList{"hasty"} << Outcome::Picked << TColor::fromRgb(51, 128, 255) << QString();
+    QTest::newRow("handle of its own")
+        << QStringList{"own-handle"} << Outcome::Picked << TColor::fromRgb(51, 128, 255) << QString();
+    QTest::newRow("handle of its own, answer on the named path")
+        << QStringList{"own-handle-predicted"} << Outcome::Picked << TColor::fromRgb(51, 128, 255)
+        << QString();
+    // Broken answers, each found waiting for ever: NaN, 0.4, 0.6 was once taken as #006699.
+    const QString notFinite =
+        QStringLiteral("The desktop portal gave a colour channel that is not a finite number.");
+    QTest::newRow("NaN channel") << QStringList{"color", "nan", "0.4", "0.6"} << Outcome::Failed << none
+                                 << notFinite;
+    QTest::newRow("infinite channel")
+        << QStringList{"color", "0.1", "0.4", "inf"} << Outcome::Failed << none << notFinite;
+    QTest::newRow("portal gone after the handle") << QStringList{"exit"} << Outcome::Failed << none
+                                                  << "The desktop portal stopped before the pick was done.";
+    QTest::newRow("answer on a path never given") << QStringList{"elsewhere"} << Outcome::Failed << none
+                                                  << "The desktop portal ended the pick without an answer.";
+    const QString broken = QStringLiteral("The desktop portal gave a broken answer.");
+    QTest::newRow("answer of signature u")
+        << QStringList{"signature", "u"} << Outcome::Failed << none << broken;
+    QTest::newRow("answer of signature sa{sv}")
+        << QStringList{"signature", "sa{sv}"} << Outcome::Failed << none << broken;
+    QTest::newRow("answer without arguments")
+        << QStringList{"signature", "none"} << Outcome::Failed << none << broken;
 }
 
 void tst_PortalPick::portalAnswers()
@@ -159,6 +187,47 @@ void tst_PortalPick::portalAnswers()
     }
 }
 
+void tst_PortalPick::nextPickStartsAgain_data()
+{
+    portalAnswers_data();
+}
+
+// The window's picks of one group share one picker: whatever the portal did, the next pick asks again.
+void tst_PortalPick::nextPickStartsAgain()
+{
+    QFETCH(QStringList, mode);
+    QFETCH(Outcome, outcome);
+    QFETCH(TColor, colour);
+    QFETCH(QString, message);
+    StandIn portal(mode);
+    QVERIFY(portal.ready(!mode.isEmpty()));
+    platform::PortalPicker picker;
+    if (mode == QStringList{QStringLiteral("silent")})
+        picker.setCallTimeout(1000);
+    QStringList answers;
+    connect(&picker, &platform::PortalPicker::picked, this,
+            [&](TColor picked) { answers.append(colour::FormatColor(langHTML, picked)); });
+    connect(&picker, &platform::PortalPicker::cancelled, this,
+            [&]() { answers.append(QStringLiteral("cancelled")); });
+    connect(&picker, &platform::PortalPicker::failed, this,
+            [&](const QString &reason) { answers.append(reason); });
+    QString expected = message;
+    if (outcome == Outcome::Picked)
+        expected = colour::FormatColor(langHTML, colour);
+    else if (outcome == Outcome::Cancelled)
+        expected = QStringLiteral("cancelled");
+    for (int round = 1; round <= 2; ++round) {
+        picker.pick();
+        QVERIFY(picker.isPicking());
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), round, StandInAnswers);
+        QVERIFY(!picker.isPicking());
+        QCOMPARE(answers.last(), expected);
+        // The stand-in that left is gone for the second pick too.
+        if (mode == QStringList{QStringLiteral("exit")})
+            expected = QStringLiteral("No desktop portal is running to pick a colour from the screen.");
+    }
+}
+
 void tst_PortalPick::availability_data()
 {
     QTest::addColumn<QStringList>("mode");
@@ -170,6 +239,13 @@ void tst_PortalPick::availability_data()
                                   << "The desktop portal cannot pick colours from the screen.";
     QTest::newRow("absent") << QStringList{} << false
                             << "No desktop portal is running to pick a colour from the screen.";
+    QTest::newRow("version 3") << QStringList{"version", "u", "3"} << true
+                               << "Take the colour of any pixel on the screen";
+    // Only D-Bus's unsigned integer is a version; these were once read as 2 and more.
+    const QString tooOld = QStringLiteral("The desktop portal cannot pick colours from the screen.");
+    QTest::newRow("version as a string") << QStringList{"version", "s", "2"} << false << tooOld;
+    QTest::newRow("version as a negative int32") << QStringList{"version", "i", "-1"} << false << tooOld;
+    QTest::newRow("version as a double") << QStringList{"version", "d", "2.9"} << false << tooOld;
 }
 
 void tst_PortalPick::availability()
@@ -342,27 +418,53 @@ void tst_PortalPick::commandLinePick_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("error");
+    // What huemill-pick itself wrote to its error output, passed on before huemill-color's own message.
+    QTest::addColumn<QString>("pickersError");
     QTest::newRow("html") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{} << 0 << "#3380FF\n"
-                          << QString();
+                          << QString() << QString();
     QTest::newRow("notation") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"c"} << 0
                               << "0xFF8033\n"
-                              << QString();
+                              << QString() << QString();
     QTest::newRow("json") << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"--json"} << 0
                           << "{\"input\":\"#3380FF\",\"html\":\"#3380FF\"}\n"
-                          << QString();
-    QTest::newRow("cancel") << QStringList{"cancel"} << QStringList{} << 1 << QString() << QString();
+                          << QString() << QString();
+    QTest::newRow("cancel") << QStringList{"cancel"} << QStringList{} << 1 << QString() << QString()
+                            << QString();
     QTest::newRow("failure") << QStringList{"fail"} << QStringList{} << 2 << QString()
-                             << "huemill-color: The desktop portal could not pick a colour.\n";
+                             << "huemill-color: the desktop portal could not pick a colour\n"
+                             << QString();
     QTest::newRow("absent")
         << QStringList{} << QStringList{} << 2 << QString()
-        << "huemill-color: No desktop portal is running to pick a colour from the screen.\n";
+        << "huemill-color: no desktop portal is running to pick a colour from the screen\n"
+        << QString();
+    QTest::newRow("portal gone after the handle")
+        << QStringList{"exit"} << QStringList{} << 2 << QString()
+        << "huemill-color: the desktop portal stopped before the pick was done\n"
+        << QString();
+    QTest::newRow("broken answer") << QStringList{"signature", "none"} << QStringList{} << 2 << QString()
+                                   << "huemill-color: the desktop portal gave a broken answer\n"
+                                   << QString();
     QTest::newRow("no display, no portal")
         << QStringList{} << QStringList{"--no-display"} << 2 << QString()
-        << "huemill-color: no X display and no desktop portal to pick a colour from\n";
+        << "huemill-color: no X display, and no desktop portal is running to pick a colour from the screen\n"
+        << QString();
     // Known at once, before the picker's event loop runs: once it hung there for good.
     QTest::newRow("no display, no session bus")
         << QStringList{} << QStringList{"--no-display", "--no-bus"} << 2 << QString()
-        << "huemill-color: no X display and no desktop portal to pick a colour from\n";
+        << "huemill-color: no X display, and there is no session bus to reach a desktop portal\n"
+        << QString();
+    // A portal that answered is not "no desktop portal".
+    QTest::newRow("no display, portal without PickColor")
+        << QStringList{"old"} << QStringList{"--no-display"} << 2 << QString()
+        << "huemill-color: no X display, and the desktop portal cannot pick colours from the screen\n"
+        << QString();
+    QTest::newRow("no display, portal picks")
+        << QStringList{"color", "0.2", "0.5", "1"} << QStringList{"--no-display"} << 0 << "#3380FF\n"
+        << QString() << QString();
+    QTest::newRow("picker that cannot start")
+        << QStringList{} << QStringList{"--picker-platform=none"} << 2 << QString()
+        << "huemill-color: huemill-pick stopped without a colour\n"
+        << "Qt platform plugin \"none\"";
 }
 
 void tst_PortalPick::commandLinePick()
@@ -372,21 +474,31 @@ void tst_PortalPick::commandLinePick()
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, error);
+    QFETCH(QString, pickersError);
     StandIn portal(mode);
     QVERIFY(portal.ready(!mode.isEmpty()));
     QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const bool noBus = arguments.removeAll(QStringLiteral("--no-bus")) > 0;
     if (arguments.removeAll(QStringLiteral("--no-display"))) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QLatin1String(name));
         if (noBus)
             environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        tool.setProcessEnvironment(environment);
     }
+    // huemill-color itself needs no platform plugin; only its picker does.
+    if (arguments.removeAll(QStringLiteral("--picker-platform=none")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none"));
+    tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(HUEMILL_COLOR), QStringList{QStringLiteral("pick")} + arguments);
     QVERIFY(tool.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), error);
+    const QString errors = QString::fromUtf8(tool.readAllStandardError());
+    if (pickersError.isEmpty()) {
+        QCOMPARE(errors, error);
+    } else {
+        QVERIFY2(errors.contains(pickersError), qPrintable(errors));
+        QVERIFY2(errors.endsWith(error), qPrintable(errors));
+    }
     QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
     QCOMPARE(tool.exitCode(), status);
 }
