@@ -14,6 +14,7 @@
 #include "widgets/radiogroup.h"
 #include "widgets/screenpicker.h"
 
+#include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
@@ -81,7 +82,7 @@ private Q_SLOTS:
     void nextPickStartsAgain();
     void availability_data();
     void availability();
-    void aPortalStartedLaterEnablesThePick();
+    void aPortalThatComesOrGoesIsSeenAtTheNextOpening();
     void rightClickOnTheBoxOpensTheMenu();
     void groupTakesThePickAsTyped();
     void htmlPickGoesToTheSelectedTag();
@@ -268,10 +269,20 @@ void tst_PortalPick::availability()
     QTRY_COMPARE_WITH_TIMEOUT(pick->toolTip(), hint, StandInAnswers);
     QCOMPARE(pick->isEnabled(), available);
     QCOMPARE(pick->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    // The reason is in the item's own text, where the keyboard's user and a screen reader find it.
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu)->child(menu->actions().size() - 1);
+    QVERIFY(item);
+    QCOMPARE(item->text(QAccessible::Name), pick->text());
+    if (available) {
+        QCOMPARE(pick->text(), QStringLiteral("Pick from Screen"));
+    } else {
+        QVERIFY2(pick->text().startsWith(QStringLiteral("Pick from Screen (")), qPrintable(pick->text()));
+        QVERIFY2(pick->text().contains(hint.mid(1, hint.size() - 2)), qPrintable(pick->text()));
+    }
     menu->hide();
 }
 
-void tst_PortalPick::aPortalStartedLaterEnablesThePick()
+void tst_PortalPick::aPortalThatComesOrGoesIsSeenAtTheNextOpening()
 {
     RgbPageFixture fixture;
     QMenu *menu = controls::GroupMenu(*fixture.find<TRGBSlider>("elli_group"));
@@ -282,11 +293,21 @@ void tst_PortalPick::aPortalStartedLaterEnablesThePick()
         StandInAnswers);
     QVERIFY(!pick->isEnabled());
     menu->hide();
-    StandIn portal({"cancel"});
-    QVERIFY(portal.ready(true));
+    {
+        StandIn portal({"cancel"});
+        QVERIFY(portal.ready(true));
+        menu->popup(QPoint(10, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(pick->isEnabled(), StandInAnswers);
+        QCOMPARE(pick->toolTip(), QStringLiteral("Take the colour of any pixel on the screen"));
+        QCOMPARE(pick->text(), QStringLiteral("Pick from Screen"));
+        menu->hide();
+    }
+    // And a portal gone since is seen at the next opening: the item does not stay enabled to fail.
+    StandIn gone({});
+    QVERIFY(gone.ready(false));
     menu->popup(QPoint(10, 10));
-    QTRY_VERIFY_WITH_TIMEOUT(pick->isEnabled(), StandInAnswers);
-    QCOMPARE(pick->toolTip(), QStringLiteral("Take the colour of any pixel on the screen"));
+    QTRY_VERIFY_WITH_TIMEOUT(!pick->isEnabled(), StandInAnswers);
+    QVERIFY2(pick->text().startsWith(QStringLiteral("Pick from Screen (")), qPrintable(pick->text()));
     menu->hide();
 }
 
