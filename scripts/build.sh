@@ -36,24 +36,16 @@ fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${HUEMILL_BUILD_DIR:-$here/build}
 
-# What building the two programs and running Huemill need.
-run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
-    # an untitled message box on X11
-    pkgconf libxcb1-dev
-    # renders the icon at build time
-    librsvg2-bin
-    # the faces the fixed layout is measured for, and Qt's plugin for Wayland sessions
-    fonts-liberation2 fonts-dejavu-core qt6-wayland)
-# What the tests need besides.
-test_packages=(qt6-base-private-dev
-    # the checks of the installed program, its Debian package and its Wayland run
-    desktop-file-utils appstream xvfb xauth xdotool dpkg-dev file weston
-    # bench/startup's watcher of the first map and the first pixels
-    libxcb-damage0-dev
-    # Debian's own checks of the package and of its programs' hardening (hardening-check)
-    lintian devscripts
-    # what a screen reader is given: the accessibility bus and its Python client
-    at-spi2-core python3-pyatspi dbus-daemon)
+# The package lists, one name a line with comments, are the ones the README shows.
+read_packages() {
+    sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$here/scripts/packages-$1.txt"
+}
+mapfile -t run_packages < <(read_packages run)
+mapfile -t test_packages < <(read_packages test)
+if [ ${#run_packages[@]} -eq 0 ] || [ ${#test_packages[@]} -eq 0 ]; then
+    echo "scripts/build.sh: a package list in scripts/ is empty or missing" >&2
+    exit 1
+fi
 
 packages=("${run_packages[@]}")
 [ "$mode" = run ] || packages+=("${test_packages[@]}")
@@ -95,13 +87,13 @@ run)
 test)
     cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DHUEMILL_WERROR=ON
     cmake --build "$build" -j"$(nproc)"
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)")
     # The same suite with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer: a report fails it.
     sanitized=${HUEMILL_SANITIZE_BUILD_DIR:-$here/build-sanitize}
     cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DHUEMILL_SANITIZE=ON \
         -DHUEMILL_WERROR=ON
     cmake --build "$sanitized" -j"$(nproc)"
     cd "$sanitized"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)"
     ;;
 esac

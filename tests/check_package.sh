@@ -35,6 +35,12 @@ for file in usr/bin/huemill usr/libexec/huemill/huemill usr/libexec/huemill/huem
     [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
 [ "$(stat -c %a "$work/root/usr/libexec/huemill/huemill.ini")" = 644 ] || fail "huemill.ini is not 644"
+# The manual page names the settings file where the package puts it, whatever prefix the build was for.
+page=$work/root/usr/share/man/man1/huemill.1.gz
+[ -e "$page" ] || fail "the package lacks /usr/share/man/man1/huemill.1.gz"
+gzip -dc "$page" | grep -q '^/usr/libexec/huemill/huemill\.ini$\|^\.I /usr/libexec/huemill/huemill\.ini$' ||
+    fail "huemill(1) does not name /usr/libexec/huemill/huemill.ini"
+! gzip -dc "$page" | grep -q /usr/local || fail "huemill(1) in the package names /usr/local"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "packaged desktop entry"
 # /usr/bin is on every PATH: the packaged entry starts the launcher by its name.
 grep -qx "Exec=huemill" "$work/root/usr/share/applications/$id.desktop" || fail "the packaged entry names no plain huemill"
