@@ -42,6 +42,18 @@ ColorReading notSrgb()
     return refused(QLatin1String("is not an sRGB colour; expected ") + Accepted);
 }
 
+ColorReading tooLarge()
+{
+    return refused(QStringLiteral(
+        "has a number too large to compute with; expected numbers from -1.79e308 to 1.79e308"));
+}
+
+ColorReading hueTooLarge()
+{
+    return refused(QStringLiteral(
+        "has a hue too large to compute with; expected a hue from -1.79e308 to 1.79e308 degrees"));
+}
+
 ColorReading rgb(int red, int green, int blue)
 {
     return {TColor::fromRgb(red, green, blue), {}};
@@ -49,14 +61,20 @@ ColorReading rgb(int red, int green, int blue)
 
 // CSS rounds to the nearest integer, halves up. The slack keeps a half that floating point computes as
 // a hair below it (hsl(120 100% 25%) is green 127.5) from rounding down.
-int cssRound(double v)
+double cssRound(double v)
 {
-    return int(std::floor(v + 0.5 + 1e-9));
+    return std::floor(v + 0.5 + 1e-9);
+}
+
+// Clamped while still a double: a channel of 2^31 or more has no int to be.
+int channelOf(double v)
+{
+    return int(cssRound(std::clamp(v, 0.0, 255.0)));
 }
 
 int byteOf(double unit)
 {
-    return std::clamp(cssRound(unit * 255), 0, 255);
+    return channelOf(unit * 255);
 }
 
 // Twelve or sixteen bits per channel come down to eight with rounding, as the toolkit's colour does.
@@ -169,10 +187,9 @@ std::optional<Component> readComponent(QStringView token)
             digits();
         }
     }
-    bool ok = false;
-    const double value = token.first(i).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
+    // The number's form is known good: a failure is an overflow, which gives an infinity for the readers
+    // to refuse, or an underflow, which gives 0.
+    const double value = token.first(i).toDouble();
     const QStringView unit = token.mid(i);
     if (unit.isEmpty())
         return Component{Component::Number, value};
@@ -193,6 +210,8 @@ struct Arguments
     std::array<Component, 3> channels;
     std::optional<Component> alpha;
     bool legacy; // the comma syntax, where none is not allowed and rgb() takes no mix of kinds
+    // A number beyond a double's range; an angle too large in degrees is the hue's to refuse.
+    bool tooLarge;
 };
 
 std::optional<Arguments> readArguments(QStringView inside)
@@ -222,6 +241,8 @@ std::optional<Arguments> readArguments(QStringView inside)
         const std::optional<Component> c = readComponent(tokens.at(i));
         if (!c || (args.legacy && c->kind == Component::None))
             return std::nullopt;
+        if (c->kind != Component::Angle && !std::isfinite(c->value))
+            args.tooLarge = true;
         if (i < 3)
             args.channels.at(std::size_t(i)) = *c;
         else
@@ -237,6 +258,7 @@ bool opaque(const std::optional<Component> &alpha)
     return (alpha->kind == Component::Percent ? alpha->value / 100 : alpha->value) >= 1;
 }
 
+// Refused as a percentage; an angle beyond a double in degrees is the caller's to refuse.
 std::optional<double> hue(const Component &c)
 {
     if (c.kind == Component::Percent)
@@ -282,8 +304,8 @@ ColorReading readRgb(const Arguments &a)
         const Component &c = a.channels.at(i);
         if (c.kind == Component::Angle || (a.legacy && c.kind != a.channels[0].kind))
             return bad();
-        const double v = c.kind == Component::Percent ? c.value * 255 / 100 : c.value;
-        channels[i] = std::clamp(cssRound(v), 0, 255);
+        const double v = c.kind == Component::Percent ? std::clamp(c.value, 0.0, 100.0) * 255 / 100 : c.value;
+        channels[i] = channelOf(v);
     }
     if (a.alpha && a.alpha->kind == Component::Angle)
         return bad();
@@ -300,6 +322,8 @@ ColorReading readHsl(const Arguments &a)
     if (!h || !s || !l || (a.alpha && a.alpha->kind == Component::Angle))
         return refused(QLatin1String("is not a colour; expected hsl(h, s%, l%) or hsl(h s% l%), ") +
                        HueUnits);
+    if (!std::isfinite(a.channels[0].value))
+        return hueTooLarge();
     if (!opaque(a.alpha))
         return notOpaque();
     return fromUnits(hslToRgb(*h, *s, *l));
@@ -312,6 +336,8 @@ ColorReading readHwb(const Arguments &a)
     const std::optional<double> b = fraction(a.channels[2], false);
     if (a.legacy || !h || !w || !b || (a.alpha && a.alpha->kind == Component::Angle))
         return refused(QLatin1String("is not a colour; expected hwb(h w% b%), ") + HueUnits);
+    if (!std::isfinite(a.channels[0].value))
+        return hueTooLarge();
     if (!opaque(a.alpha))
         return notOpaque();
     // CSS Color 4's hwbToRgb.
@@ -336,6 +362,8 @@ ColorReading readColorFunction(QStringView inside)
     const std::optional<Arguments> a = readArguments(inside.mid(srgb.size()));
     if (!a || a->legacy)
         return expected("color(srgb r g b), each 0 to 1 or 0% to 100%");
+    if (a->tooLarge)
+        return tooLarge();
     std::array<double, 3> c{};
     for (std::size_t i = 0; i < 3; ++i) {
         const Component &k = a->channels.at(i);
@@ -372,6 +400,8 @@ ColorReading readFunction(QStringView name, QStringView inside)
                            HueUnits);
         return refused(QLatin1String("is not a colour; expected hwb(h w% b%), ") + HueUnits);
     }
+    if (a->tooLarge)
+        return tooLarge();
     return isRgb ? readRgb(*a) : isHsl ? readHsl(*a) : readHwb(*a);
 }
 
@@ -529,9 +559,9 @@ QString FormatHslFunction(TColor color)
         hue *= 60;
     }
     return QStringLiteral("hsl(%1, %2%, %3%)")
-        .arg(cssRound(hue) % 360)
-        .arg(cssRound(sat * 100))
-        .arg(cssRound(light * 100));
+        .arg(int(cssRound(hue)) % 360)
+        .arg(int(cssRound(sat * 100)))
+        .arg(int(cssRound(light * 100)));
 }
 
 std::optional<TLanguage> ParseLanguage(QStringView name)

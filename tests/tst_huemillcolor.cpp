@@ -127,6 +127,12 @@ private Q_SLOTS:
                    "huemill-color: 'lab(50% 40 59.5)' is not an sRGB colour; expected #RRGGBB, #RGB, rgb(), "
                    "hsl(), hwb(), r,g,b or a colour name such as rebeccapurple\n")
             << 2;
+        QTest::newRow("fuzz: a channel past an int clamps, a hue past a double is refused")
+            << QStringList{"format", "html", "rgb(1e10 0 0)", "hsl(1e308turn 100% 50%)"} << QByteArray()
+            << QByteArray("#FF0000\n")
+            << QByteArray("huemill-color: 'hsl(1e308turn 100% 50%)' has a hue too large to compute with; "
+                          "expected a hue from -1.79e308 to 1.79e308 degrees\n")
+            << 2;
         QTest::newRow("a bad hsl() names its form")
             << QStringList{"format", "html", "hsl(120, 100, 50)"} << QByteArray() << QByteArray()
             << QByteArray("huemill-color: 'hsl(120, 100, 50)' is not a colour; expected hsl(h, s%, l%) or "
