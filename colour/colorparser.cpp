@@ -405,6 +405,47 @@ ColorReading readFunction(QStringView name, QStringView inside)
     return isRgb ? readRgb(*a) : isHsl ? readHsl(*a) : readHwb(*a);
 }
 
+// A number as hsl() text shows it: digits with that many after the point.
+struct Decimal
+{
+    qint64 digits;
+    int decimals;
+
+    static qint64 scale(int decimals)
+    {
+        qint64 s = 1;
+        for (int i = 0; i < decimals; ++i)
+            s *= 10;
+        return s;
+    }
+    // Rounded as CSS rounds; a value of wrap, as a hue of 360, is 0.
+    static Decimal rounded(double v, int decimals, qint64 wrap = 0)
+    {
+        const qint64 s = scale(decimals);
+        const qint64 n = qint64(cssRound(v * double(s)));
+        return {wrap && n == wrap * s ? 0 : n, decimals};
+    }
+    // What the reader makes of the text: both the digits and the power of ten are exact doubles, and
+    // their quotient is rounded once, as the reading of the text is.
+    double value() const { return double(digits) / double(scale(decimals)); }
+    QString text() const
+    {
+        QString t = QString::number(digits).rightJustified(decimals + 1, QLatin1Char('0'));
+        if (decimals > 0)
+            t.insert(t.size() - decimals, QLatin1Char('.'));
+        return t;
+    }
+};
+
+// The colour that hsl(h, s%, l%) with these numbers reads as, by the reader's own road.
+TColor readHslBack(const std::array<Decimal, 3> &hsl)
+{
+    const Component h{Component::Number, hsl[0].value()};
+    const Component s{Component::Percent, hsl[1].value()};
+    const Component l{Component::Percent, hsl[2].value()};
+    return *fromUnits(hslToRgb(*hue(h), *fraction(s, true), *fraction(l, true))).color;
+}
+
 bool isKeyword(QStringView t, std::initializer_list<const char *> words)
 {
     return std::any_of(words.begin(), words.end(),
@@ -558,10 +599,24 @@ QString FormatHslFunction(TColor color)
             hue = (r - g) / d + 4;
         hue *= 60;
     }
-    return QStringLiteral("hsl(%1, %2%, %3%)")
-        .arg(int(cssRound(hue)) % 360)
-        .arg(int(cssRound(sat * 100)))
-        .arg(int(cssRound(light * 100)));
+    // The fewest decimals in all that read back as the colour, with the hue's kept fewest, then the
+    // saturation's. No colour needs more than three in all.
+    constexpr int MostDecimals = 6;
+    std::array<Decimal, 3> shown{};
+    const auto text = [&] {
+        return QStringLiteral("hsl(%1, %2%, %3%)").arg(shown[0].text(), shown[1].text(), shown[2].text());
+    };
+    for (int total = 0; total <= 3 * MostDecimals; ++total) {
+        for (int h = std::max(0, total - 2 * MostDecimals); h <= std::min(total, MostDecimals); ++h) {
+            for (int s = std::max(0, total - h - MostDecimals); s <= std::min(total - h, MostDecimals); ++s) {
+                shown = {Decimal::rounded(hue, h, 360), Decimal::rounded(sat * 100, s),
+                         Decimal::rounded(light * 100, total - h - s)};
+                if (readHslBack(shown) == color)
+                    return text();
+            }
+        }
+    }
+    return text();
 }
 
 std::optional<TLanguage> ParseLanguage(QStringView name)

@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QTest>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,72 @@ const QString tooLarge =
     QStringLiteral("has a number too large to compute with; expected numbers from -1.79e308 to 1.79e308");
 const QString hueTooLarge =
     QStringLiteral("has a hue too large to compute with; expected a hue from -1.79e308 to 1.79e308 degrees");
+
+// A value of hsl() as a fraction of integers, computed without floating point.
+struct Exact
+{
+    qint64 numerator;
+    qint64 denominator;
+
+    // Halves up, as CSS rounds; a hue of 360 is 0.
+    QString rounded(int decimals, bool isHue) const
+    {
+        qint64 scale = 1;
+        for (int i = 0; i < decimals; ++i)
+            scale *= 10;
+        qint64 n = (2 * numerator * scale + denominator) / (2 * denominator);
+        if (isHue && n == 360 * scale)
+            n = 0;
+        QString digits = QString::number(n).rightJustified(decimals + 1, QLatin1Char('0'));
+        if (decimals > 0)
+            digits.insert(digits.size() - decimals, QLatin1Char('.'));
+        return digits;
+    }
+};
+
+// CSS Color 4's rgbToHsl in degrees and percent.
+std::array<Exact, 3> exactHsl(int rgb)
+{
+    const int r = (rgb >> 16) & 0xFF;
+    const int g = (rgb >> 8) & 0xFF;
+    const int b = rgb & 0xFF;
+    const int max = std::max({r, g, b});
+    const int min = std::min({r, g, b});
+    const int chroma = max - min;
+    const Exact light{10 * (max + min), 51};
+    if (chroma == 0)
+        return {Exact{0, 1}, Exact{0, 1}, light};
+    const Exact saturation{100 * chroma, std::min(max + min, 510 - max - min)};
+    qint64 sixths = 0;
+    if (max == r)
+        sixths = g - b + (g < b ? 6 * chroma : 0);
+    else if (max == g)
+        sixths = b - r + 2 * chroma;
+    else
+        sixths = r - g + 4 * chroma;
+    return {Exact{60 * sixths, chroma}, saturation, light};
+}
+
+// The check of each of the 16,777,216 colours, spread over the processors; the first fault found, if any.
+std::optional<QString> firstFault(const std::function<std::optional<QString>(int rgb)> &check)
+{
+    const int count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::optional<QString>> faults(static_cast<std::size_t>(count));
+    std::vector<std::thread> workers;
+    for (int w = 0; w < count; ++w) {
+        workers.emplace_back([&, w] {
+            for (int rgb = w; rgb <= 0xFFFFFF && !faults.at(std::size_t(w)); rgb += count)
+                faults.at(std::size_t(w)) = check(rgb);
+        });
+    }
+    for (std::thread &t : workers)
+        t.join();
+    for (const std::optional<QString> &f : faults) {
+        if (f)
+            return f;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -305,10 +374,16 @@ private Q_SLOTS:
                                         << "hsl(0, 0%, 50%)";
         QTest::newRow("rebeccapurple") << 0x663399 << "rgb(102, 51, 153)"
                                        << "hsl(270, 50%, 40%)";
-        QTest::newRow("hue 359.5 wraps to 0") << 0xFF0002 << "rgb(255, 0, 2)"
-                                              << "hsl(0, 100%, 50%)";
-        QTest::newRow("blue first") << 0x0A32C8 << "rgb(10, 50, 200)"
-                                    << "hsl(227, 90%, 41%)";
+        QTest::newRow("hue 359.53 needs a decimal, not a wrap to 0") << 0xFF0002 << "rgb(255, 0, 2)"
+                                                                     << "hsl(359.5, 100%, 50%)";
+        QTest::newRow("blue first, a decimal each") << 0x0A32C8 << "rgb(10, 50, 200)"
+                                                    << "hsl(227.4, 90.5%, 41.2%)";
+        QTest::newRow("issue: #44CB63 came back as #44CA63") << 0x44CB63 << "rgb(68, 203, 99)"
+                                                             << "hsl(134, 56.5%, 53.1%)";
+        QTest::newRow("issue: #010101 came back as black") << 0x010101 << "rgb(1, 1, 1)"
+                                                           << "hsl(0, 0%, 0.4%)";
+        QTest::newRow("almost white") << 0xFEFEFE << "rgb(254, 254, 254)"
+                                      << "hsl(0, 0%, 99.6%)";
         QTest::newRow("green first") << 0x20DF20 << "rgb(32, 223, 32)"
                                      << "hsl(120, 75%, 50%)";
     }
@@ -320,6 +395,40 @@ private Q_SLOTS:
         QCOMPARE(colour::FormatRgbFunction(hex(rgb)), rgbText);
         QCOMPARE(colour::FormatHslFunction(hex(rgb)), hslText);
         QCOMPARE(asHex(colour::ReadColor(rgbText)), rgb);
+        QCOMPARE(asHex(colour::ReadColor(hslText)), rgb);
+    }
+
+    // Every colour: its hsl() reads back as itself, each number is the colour's own rounded to the
+    // decimals it shows, and none of them could show one decimal fewer.
+    void everyHslReadsBack()
+    {
+        const std::optional<QString> fault = firstFault([](int rgb) -> std::optional<QString> {
+            const QString text = colour::FormatHslFunction(hex(rgb));
+            const auto wrong = [&](const char *what) { return text + QLatin1String(what); };
+            if (asHex(colour::ReadColor(text)) != rgb)
+                return wrong(" reads back as another colour");
+            const QStringList numbers =
+                text.sliced(4, text.size() - 5).remove(QLatin1Char('%')).split(QStringLiteral(", "));
+            if (numbers.size() != 3)
+                return wrong(" is not hsl(h, s%, l%)");
+            const std::array<Exact, 3> values = exactHsl(rgb);
+            for (qsizetype i = 0; i < 3; ++i) {
+                const qsizetype point = numbers.at(i).indexOf(QLatin1Char('.'));
+                const int decimals = point < 0 ? 0 : int(numbers.at(i).size() - point - 1);
+                if (numbers.at(i) != values.at(i).rounded(decimals, i == 0))
+                    return wrong(" is not the colour's own hsl, rounded");
+                if (decimals == 0)
+                    continue;
+                QStringList fewer = numbers;
+                fewer[i] = values.at(i).rounded(decimals - 1, i == 0);
+                const QString shorter =
+                    QStringLiteral("hsl(%1, %2%, %3%)").arg(fewer.at(0), fewer.at(1), fewer.at(2));
+                if (asHex(colour::ReadColor(shorter)) == rgb)
+                    return wrong(" has a decimal more than it needs: ") + shorter;
+            }
+            return std::nullopt;
+        });
+        QVERIFY2(!fault, qPrintable(fault.value_or(QString())));
     }
 
     void everyTwelveBitChannelAsTheToolkit()

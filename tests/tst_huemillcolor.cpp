@@ -112,9 +112,11 @@ private Q_SLOTS:
         QTest::newRow("format rgb and hsl")
             << QStringList{"format", "rgb", "#C86432", "hsl(20 60% 49%)"} << QByteArray()
             << QByteArray("rgb(200, 100, 50)\nrgb(200, 100, 50)\n") << QByteArray() << 0;
-        QTest::newRow("format HSL, CSS's rounding")
-            << QStringList{"format", "HSL", "#C86432", "#663399", "#FF0002", "grey"} << QByteArray()
-            << QByteArray("hsl(20, 60%, 49%)\nhsl(270, 50%, 40%)\nhsl(0, 100%, 50%)\nhsl(0, 0%, 50%)\n")
+        QTest::newRow("format HSL, with the decimals it takes to read back")
+            << QStringList{"format", "HSL", "#C86432", "#663399", "#FF0002", "grey", "#44CB63", "#010101"}
+            << QByteArray()
+            << QByteArray("hsl(20, 60%, 49%)\nhsl(270, 50%, 40%)\nhsl(359.5, 100%, 50%)\nhsl(0, 0%, 50%)\n"
+                          "hsl(134, 56.5%, 53.1%)\nhsl(0, 0%, 0.4%)\n")
             << QByteArray() << 0;
         QTest::newRow("half-transparent red is no navy")
             << QStringList{"format", "html", "#FF000080"} << QByteArray() << QByteArray()
@@ -339,9 +341,9 @@ private Q_SLOTS:
             << QStringList{"contrast", "-", "white"} << QByteArray("nope\n") << QByteArray()
             << QByteArray("huemill-color: line 1: 'nope' " + NotAColour) << 2;
 
-        QTest::newRow("no command") << QStringList{} << QByteArray() << QByteArray()
-                                    << usage("a command is needed: format, safe, palette, contrast, html or pick")
-                                    << 2;
+        QTest::newRow("no command")
+            << QStringList{} << QByteArray() << QByteArray()
+            << usage("a command is needed: format, safe, palette, contrast, html or pick") << 2;
         QTest::newRow("unknown command")
             << QStringList{"mix", "#fff"} << QByteArray() << QByteArray()
             << usage("'mix' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
@@ -364,7 +366,8 @@ private Q_SLOTS:
             << usage("Unknown option 'a\\x1b[2Jb'") << 2;
         QTest::newRow("unknown command quoted safely")
             << QStringList{"mix\r\n", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
+            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html or pick")
+            << 2;
         QTest::newRow("unknown notation cut to 60 characters")
             << QStringList{"format", QString(70, QLatin1Char('n'))} << QByteArray() << QByteArray()
             << usage("'" + QByteArray(60, 'n') +
