@@ -582,6 +582,48 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
     }
 
+    // A descriptor the caller closed is no place for the program's own: what goes to a closed stream fails.
+    void closedStreams_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QList<int>>("closed");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<int>("status");
+        const QStringList red{QStringLiteral("format"), QStringLiteral("html"), QStringLiteral("red")};
+        QTest::newRow("issue: output closed") << red << QList<int>{STDOUT_FILENO} << QByteArray()
+                                              << QByteArray("huemill-color: cannot write the output\n") << 2;
+        QTest::newRow("output closed, with --help")
+            << QStringList{QStringLiteral("--help")} << QList<int>{STDOUT_FILENO} << QByteArray()
+            << QByteArray("huemill-color: cannot write the output\n") << 2;
+        QTest::newRow("input closed")
+            << QStringList{QStringLiteral("format"), QStringLiteral("html")} << QList<int>{STDIN_FILENO}
+            << QByteArray() << QByteArray("huemill-color: cannot read the standard input\n") << 2;
+        QTest::newRow("input closed, and not read")
+            << red << QList<int>{STDIN_FILENO} << QByteArray("#FF0000\n") << QByteArray() << 0;
+        QTest::newRow("errors closed")
+            << red << QList<int>{STDERR_FILENO} << QByteArray("#FF0000\n") << QByteArray() << 0;
+        QTest::newRow("all three closed") << red << QList<int>{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}
+                                          << QByteArray() << QByteArray() << 2;
+    }
+    void closedStreams()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<int>, closed);
+        QProcess process;
+        prepare(process, arguments);
+        process.setChildProcessModifier([closed] {
+            for (int fd : closed)
+                ::close(fd);
+        });
+        process.start();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QTEST(process.readAllStandardOutput(), "out");
+        QTEST(process.readAllStandardError(), "err");
+        QTEST(process.exitCode(), "status");
+    }
+
     void outputThatCannotBeWritten()
     {
         QProcess process;
