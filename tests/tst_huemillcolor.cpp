@@ -373,6 +373,12 @@ private Q_SLOTS:
             << usage("'" + QByteArray(60, 'n') +
                      "'... is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all")
             << 2;
+        QTest::newRow("issue: --from would read the pick's #RRGGBB as a literal")
+            << QStringList{"--from", "c", "pick"} << QByteArray() << QByteArray()
+            << usage("--from is not for pick, whose colour comes from the screen") << 2;
+        QTest::newRow("--from after pick's notation")
+            << QStringList{"pick", "hsl", "--from", "html"} << QByteArray() << QByteArray()
+            << usage("--from is not for pick, whose colour comes from the screen") << 2;
         QTest::newRow("--min with another command")
             << QStringList{"safe", "#fff", "--min", "3"} << QByteArray() << QByteArray()
             << usage("--min is for the contrast command only") << 2;
