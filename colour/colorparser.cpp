@@ -4,6 +4,7 @@
 #include "colour/hexformat.h"
 
 #include <QList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -217,25 +218,35 @@ struct Arguments
 std::optional<Arguments> readArguments(QStringView inside)
 {
     Arguments args{};
-    QList<QStringView> tokens;
+    // Four at most: a longer list is refused when its fifth is seen, however long the text.
+    QVarLengthArray<QStringView, 4> tokens;
+    const auto add = [&](QStringView token) {
+        if (tokens.size() == 4)
+            return false;
+        tokens.append(token);
+        return true;
+    };
     if (inside.contains(QLatin1Char(','))) {
         args.legacy = true;
-        for (QStringView part : inside.split(QLatin1Char(',')))
-            tokens.append(part.trimmed());
-        if (tokens.size() != 3 && tokens.size() != 4)
+        for (QStringView part : inside.tokenize(QChar(u',')))
+            if (!add(part.trimmed()))
+                return std::nullopt;
+        if (tokens.size() < 3)
             return std::nullopt;
     } else {
-        const QList<QStringView> halves = inside.split(QLatin1Char('/'));
-        if (halves.size() > 2)
+        const qsizetype slash = inside.indexOf(QLatin1Char('/'));
+        if (slash >= 0 && inside.indexOf(QLatin1Char('/'), slash + 1) >= 0)
             return std::nullopt;
-        for (QStringView t : halves.first().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            for (QStringView u : t.split(QLatin1Char('\t'), Qt::SkipEmptyParts))
-                tokens.append(u);
+        for (QStringView t :
+             (slash < 0 ? inside : inside.first(slash)).tokenize(QChar(u' '), Qt::SkipEmptyParts)) {
+            for (QStringView u : t.tokenize(QChar(u'\t'), Qt::SkipEmptyParts))
+                if (!add(u))
+                    return std::nullopt;
         }
         if (tokens.size() != 3)
             return std::nullopt;
-        if (halves.size() == 2)
-            tokens.append(halves.last().trimmed());
+        if (slash >= 0)
+            tokens.append(inside.sliced(slash + 1).trimmed());
     }
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const std::optional<Component> c = readComponent(tokens.at(i));
@@ -428,12 +439,17 @@ struct Decimal
     // What the reader makes of the text: both the digits and the power of ten are exact doubles, and
     // their quotient is rounded once, as the reading of the text is.
     double value() const { return double(digits) / double(scale(decimals)); }
-    QString text() const
+    void appendTo(QString &text) const
     {
-        QString t = QString::number(digits).rightJustified(decimals + 1, QLatin1Char('0'));
-        if (decimals > 0)
-            t.insert(t.size() - decimals, QLatin1Char('.'));
-        return t;
+        std::array<char16_t, 24> reversed{};
+        std::size_t n = 0;
+        for (qint64 v = digits; v > 0 || n <= std::size_t(decimals); v /= 10)
+            reversed.at(n++) = char16_t(u'0' + v % 10);
+        while (n > 0) {
+            text += QChar(reversed.at(--n));
+            if (n == std::size_t(decimals) && n > 0)
+                text += QLatin1Char('.');
+        }
     }
 };
 
@@ -604,7 +620,16 @@ QString FormatHslFunction(TColor color)
     constexpr int MostDecimals = 6;
     std::array<Decimal, 3> shown{};
     const auto text = [&] {
-        return QStringLiteral("hsl(%1, %2%, %3%)").arg(shown[0].text(), shown[1].text(), shown[2].text());
+        QString t;
+        t.reserve(32);
+        t += QLatin1String("hsl(");
+        shown[0].appendTo(t);
+        t += QLatin1String(", ");
+        shown[1].appendTo(t);
+        t += QLatin1String("%, ");
+        shown[2].appendTo(t);
+        t += QLatin1String("%)");
+        return t;
     };
     for (int total = 0; total <= 3 * MostDecimals; ++total) {
         for (int h = std::max(0, total - 2 * MostDecimals); h <= std::min(total, MostDecimals); ++h) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -53,10 +54,13 @@ struct Exact
         qint64 n = (2 * numerator * scale + denominator) / (2 * denominator);
         if (isHue && n == 360 * scale)
             n = 0;
-        QString digits = QString::number(n).rightJustified(decimals + 1, QLatin1Char('0'));
+        // Short enough to stay out of the heap until the end: the test makes tens of millions.
+        std::string digits = std::to_string(n);
+        if (digits.size() < std::size_t(decimals) + 1)
+            digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
         if (decimals > 0)
-            digits.insert(digits.size() - decimals, QLatin1Char('.'));
-        return digits;
+            digits.insert(digits.size() - std::size_t(decimals), 1, '.');
+        return QString::fromLatin1(digits);
     }
 };
 
@@ -404,27 +408,34 @@ private Q_SLOTS:
     {
         const std::optional<QString> fault = firstFault([](int rgb) -> std::optional<QString> {
             const QString text = colour::FormatHslFunction(hex(rgb));
-            const auto wrong = [&](const char *what) { return text + QLatin1String(what); };
+            const auto wrong = [&](const QString &what) { return std::optional<QString>(text + what); };
             if (asHex(colour::ReadColor(text)) != rgb)
-                return wrong(" reads back as another colour");
-            const QStringList numbers =
-                text.sliced(4, text.size() - 5).remove(QLatin1Char('%')).split(QStringLiteral(", "));
-            if (numbers.size() != 3)
-                return wrong(" is not hsl(h, s%, l%)");
+                return wrong(QStringLiteral(" reads back as another colour"));
+            if (!text.startsWith(QLatin1String("hsl(")) || !text.endsWith(QLatin1String("%)")))
+                return wrong(QStringLiteral(" is not hsl(h, s%, l%)"));
+            std::array<QStringView, 3> numbers;
+            QStringView rest = QStringView(text).sliced(4, text.size() - 6);
+            for (QStringView &number : numbers) {
+                const qsizetype comma = rest.indexOf(QLatin1Char(','));
+                number = comma < 0 ? rest : rest.first(comma);
+                rest = comma < 0 ? QStringView() : rest.sliced(comma + 2);
+            }
+            if (!numbers[1].endsWith(QLatin1Char('%')) || !rest.isEmpty())
+                return wrong(QStringLiteral(" is not hsl(h, s%, l%)"));
+            numbers[1].chop(1);
             const std::array<Exact, 3> values = exactHsl(rgb);
-            for (qsizetype i = 0; i < 3; ++i) {
+            for (std::size_t i = 0; i < 3; ++i) {
                 const qsizetype point = numbers.at(i).indexOf(QLatin1Char('.'));
                 const int decimals = point < 0 ? 0 : int(numbers.at(i).size() - point - 1);
                 if (numbers.at(i) != values.at(i).rounded(decimals, i == 0))
-                    return wrong(" is not the colour's own hsl, rounded");
+                    return wrong(QStringLiteral(" is not the colour's own hsl, rounded"));
                 if (decimals == 0)
                     continue;
-                QStringList fewer = numbers;
-                fewer[i] = values.at(i).rounded(decimals - 1, i == 0);
-                const QString shorter =
-                    QStringLiteral("hsl(%1, %2%, %3%)").arg(fewer.at(0), fewer.at(1), fewer.at(2));
+                QString shorter = text;
+                shorter.replace(numbers.at(i).data() - text.data(), numbers.at(i).size(),
+                                values.at(i).rounded(decimals - 1, i == 0));
                 if (asHex(colour::ReadColor(shorter)) == rgb)
-                    return wrong(" has a decimal more than it needs: ") + shorter;
+                    return wrong(QLatin1String(" has a decimal more than it needs: ") + shorter);
             }
             return std::nullopt;
         });
