@@ -101,6 +101,9 @@ void readOptions(const QCommandLineParser &parser, const Options &options, const
             throw UsageError(QLatin1String("--from ") + QuoteInput(name) +
                              QLatin1String(" is not a notation; expected ") + colour::LanguageNames());
         }
+        // Asked before the pick, which would otherwise be read as a literal and lost.
+        if (command == QLatin1String("pick"))
+            throw UsageError(QStringLiteral("--from is not for pick, whose colour comes from the screen"));
     }
     if (parser.isSet(options.minimum)) {
         if (command != QLatin1String("contrast"))

@@ -4,18 +4,38 @@
 #include "product.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
+// Which of the standard descriptors the caller closed.
+using Closed = std::array<bool, 3>;
+
+// /dev/null takes the place of each closed one, or the toolkit's first descriptors would, and the
+// command's output would go into them. False when one cannot be filled.
+bool fillClosedStandardDescriptors(Closed &closed)
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        closed.at(std::size_t(fd)) = ::fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+        // The lowest free descriptor is this one, the ones below it being open by now.
+        if (closed.at(std::size_t(fd)) && ::open("/dev/null", O_RDWR) != fd)
+            return false;
+    }
+    return true;
+}
+
 class FdInput : public cli::InputSource
 {
 public:
-    explicit FdInput(int fd) : m_fd(fd) {}
+    FdInput(int fd, bool closed) : m_fd(fd), m_closed(closed) {}
     qint64 read(char *data, qint64 size) override
     {
+        if (m_closed)
+            return -1;
         for (;;) {
             const ssize_t got = ::read(m_fd, data, size_t(size));
             if (got >= 0 || errno != EINTR)
@@ -25,14 +45,17 @@ public:
 
 private:
     int m_fd;
+    bool m_closed;
 };
 
 class FdOutput : public cli::OutputSink
 {
 public:
-    explicit FdOutput(int fd) : m_fd(fd) {}
+    FdOutput(int fd, bool closed) : m_fd(fd), m_closed(closed) {}
     cli::WriteResult write(const char *data, qint64 size) override
     {
+        if (m_closed)
+            return cli::WriteResult::Failed;
         while (size > 0) {
             const ssize_t put = ::write(m_fd, data, size_t(size));
             if (put < 0 && errno == EINTR)
@@ -49,12 +72,16 @@ public:
 
 private:
     int m_fd;
+    bool m_closed;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    Closed closed{};
+    if (!fillClosedStandardDescriptors(closed))
+        return cli::ExitBadInput;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("huemill-color"));
     QCoreApplication::setApplicationVersion(QLatin1String(product::Version));
@@ -64,8 +91,8 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(cli::DecodeInput(QByteArrayView(argv[i])));
-    FdInput input(STDIN_FILENO);
-    FdOutput output(STDOUT_FILENO);
-    FdOutput errors(STDERR_FILENO);
+    FdInput input(STDIN_FILENO, closed[STDIN_FILENO]);
+    FdOutput output(STDOUT_FILENO, closed[STDOUT_FILENO]);
+    FdOutput errors(STDERR_FILENO, closed[STDERR_FILENO]);
     return cli::RunColorTool(arguments, input, output, errors);
 }

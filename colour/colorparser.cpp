@@ -4,6 +4,7 @@
 #include "colour/hexformat.h"
 
 #include <QList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -41,6 +42,18 @@ ColorReading notSrgb()
     return refused(QLatin1String("is not an sRGB colour; expected ") + Accepted);
 }
 
+ColorReading tooLarge()
+{
+    return refused(QStringLiteral(
+        "has a number too large to compute with; expected numbers from -1.79e308 to 1.79e308"));
+}
+
+ColorReading hueTooLarge()
+{
+    return refused(QStringLiteral(
+        "has a hue too large to compute with; expected a hue from -1.79e308 to 1.79e308 degrees"));
+}
+
 ColorReading rgb(int red, int green, int blue)
 {
     return {TColor::fromRgb(red, green, blue), {}};
@@ -48,14 +61,20 @@ ColorReading rgb(int red, int green, int blue)
 
 // CSS rounds to the nearest integer, halves up. The slack keeps a half that floating point computes as
 // a hair below it (hsl(120 100% 25%) is green 127.5) from rounding down.
-int cssRound(double v)
+double cssRound(double v)
 {
-    return int(std::floor(v + 0.5 + 1e-9));
+    return std::floor(v + 0.5 + 1e-9);
+}
+
+// Clamped while still a double: a channel of 2^31 or more has no int to be.
+int channelOf(double v)
+{
+    return int(cssRound(std::clamp(v, 0.0, 255.0)));
 }
 
 int byteOf(double unit)
 {
-    return std::clamp(cssRound(unit * 255), 0, 255);
+    return channelOf(unit * 255);
 }
 
 // Twelve or sixteen bits per channel come down to eight with rounding, as the toolkit's colour does.
@@ -168,10 +187,9 @@ std::optional<Component> readComponent(QStringView token)
             digits();
         }
     }
-    bool ok = false;
-    const double value = token.first(i).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
+    // The number's form is known good: a failure is an overflow, which gives an infinity for the readers
+    // to refuse, or an underflow, which gives 0.
+    const double value = token.first(i).toDouble();
     const QStringView unit = token.mid(i);
     if (unit.isEmpty())
         return Component{Component::Number, value};
@@ -192,35 +210,49 @@ struct Arguments
     std::array<Component, 3> channels;
     std::optional<Component> alpha;
     bool legacy; // the comma syntax, where none is not allowed and rgb() takes no mix of kinds
+    // A number beyond a double's range; an angle too large in degrees is the hue's to refuse.
+    bool tooLarge;
 };
 
 std::optional<Arguments> readArguments(QStringView inside)
 {
     Arguments args{};
-    QList<QStringView> tokens;
+    // Four at most: a longer list is refused when its fifth is seen, however long the text.
+    QVarLengthArray<QStringView, 4> tokens;
+    const auto add = [&](QStringView token) {
+        if (tokens.size() == 4)
+            return false;
+        tokens.append(token);
+        return true;
+    };
     if (inside.contains(QLatin1Char(','))) {
         args.legacy = true;
-        for (QStringView part : inside.split(QLatin1Char(',')))
-            tokens.append(part.trimmed());
-        if (tokens.size() != 3 && tokens.size() != 4)
+        for (QStringView part : inside.tokenize(QChar(u',')))
+            if (!add(part.trimmed()))
+                return std::nullopt;
+        if (tokens.size() < 3)
             return std::nullopt;
     } else {
-        const QList<QStringView> halves = inside.split(QLatin1Char('/'));
-        if (halves.size() > 2)
+        const qsizetype slash = inside.indexOf(QLatin1Char('/'));
+        if (slash >= 0 && inside.indexOf(QLatin1Char('/'), slash + 1) >= 0)
             return std::nullopt;
-        for (QStringView t : halves.first().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            for (QStringView u : t.split(QLatin1Char('\t'), Qt::SkipEmptyParts))
-                tokens.append(u);
+        for (QStringView t :
+             (slash < 0 ? inside : inside.first(slash)).tokenize(QChar(u' '), Qt::SkipEmptyParts)) {
+            for (QStringView u : t.tokenize(QChar(u'\t'), Qt::SkipEmptyParts))
+                if (!add(u))
+                    return std::nullopt;
         }
         if (tokens.size() != 3)
             return std::nullopt;
-        if (halves.size() == 2)
-            tokens.append(halves.last().trimmed());
+        if (slash >= 0)
+            tokens.append(inside.sliced(slash + 1).trimmed());
     }
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const std::optional<Component> c = readComponent(tokens.at(i));
         if (!c || (args.legacy && c->kind == Component::None))
             return std::nullopt;
+        if (c->kind != Component::Angle && !std::isfinite(c->value))
+            args.tooLarge = true;
         if (i < 3)
             args.channels.at(std::size_t(i)) = *c;
         else
@@ -236,6 +268,7 @@ bool opaque(const std::optional<Component> &alpha)
     return (alpha->kind == Component::Percent ? alpha->value / 100 : alpha->value) >= 1;
 }
 
+// Refused as a percentage; an angle beyond a double in degrees is the caller's to refuse.
 std::optional<double> hue(const Component &c)
 {
     if (c.kind == Component::Percent)
@@ -281,8 +314,8 @@ ColorReading readRgb(const Arguments &a)
         const Component &c = a.channels.at(i);
         if (c.kind == Component::Angle || (a.legacy && c.kind != a.channels[0].kind))
             return bad();
-        const double v = c.kind == Component::Percent ? c.value * 255 / 100 : c.value;
-        channels[i] = std::clamp(cssRound(v), 0, 255);
+        const double v = c.kind == Component::Percent ? std::clamp(c.value, 0.0, 100.0) * 255 / 100 : c.value;
+        channels[i] = channelOf(v);
     }
     if (a.alpha && a.alpha->kind == Component::Angle)
         return bad();
@@ -299,6 +332,8 @@ ColorReading readHsl(const Arguments &a)
     if (!h || !s || !l || (a.alpha && a.alpha->kind == Component::Angle))
         return refused(QLatin1String("is not a colour; expected hsl(h, s%, l%) or hsl(h s% l%), ") +
                        HueUnits);
+    if (!std::isfinite(a.channels[0].value))
+        return hueTooLarge();
     if (!opaque(a.alpha))
         return notOpaque();
     return fromUnits(hslToRgb(*h, *s, *l));
@@ -311,6 +346,8 @@ ColorReading readHwb(const Arguments &a)
     const std::optional<double> b = fraction(a.channels[2], false);
     if (a.legacy || !h || !w || !b || (a.alpha && a.alpha->kind == Component::Angle))
         return refused(QLatin1String("is not a colour; expected hwb(h w% b%), ") + HueUnits);
+    if (!std::isfinite(a.channels[0].value))
+        return hueTooLarge();
     if (!opaque(a.alpha))
         return notOpaque();
     // CSS Color 4's hwbToRgb.
@@ -335,6 +372,8 @@ ColorReading readColorFunction(QStringView inside)
     const std::optional<Arguments> a = readArguments(inside.mid(srgb.size()));
     if (!a || a->legacy)
         return expected("color(srgb r g b), each 0 to 1 or 0% to 100%");
+    if (a->tooLarge)
+        return tooLarge();
     std::array<double, 3> c{};
     for (std::size_t i = 0; i < 3; ++i) {
         const Component &k = a->channels.at(i);
@@ -371,7 +410,55 @@ ColorReading readFunction(QStringView name, QStringView inside)
                            HueUnits);
         return refused(QLatin1String("is not a colour; expected hwb(h w% b%), ") + HueUnits);
     }
+    if (a->tooLarge)
+        return tooLarge();
     return isRgb ? readRgb(*a) : isHsl ? readHsl(*a) : readHwb(*a);
+}
+
+// A number as hsl() text shows it: digits with that many after the point.
+struct Decimal
+{
+    qint64 digits;
+    int decimals;
+
+    static qint64 scale(int decimals)
+    {
+        qint64 s = 1;
+        for (int i = 0; i < decimals; ++i)
+            s *= 10;
+        return s;
+    }
+    // Rounded as CSS rounds; a value of wrap, as a hue of 360, is 0.
+    static Decimal rounded(double v, int decimals, qint64 wrap = 0)
+    {
+        const qint64 s = scale(decimals);
+        const qint64 n = qint64(cssRound(v * double(s)));
+        return {wrap && n == wrap * s ? 0 : n, decimals};
+    }
+    // What the reader makes of the text: both the digits and the power of ten are exact doubles, and
+    // their quotient is rounded once, as the reading of the text is.
+    double value() const { return double(digits) / double(scale(decimals)); }
+    void appendTo(QString &text) const
+    {
+        std::array<char16_t, 24> reversed{};
+        std::size_t n = 0;
+        for (qint64 v = digits; v > 0 || n <= std::size_t(decimals); v /= 10)
+            reversed.at(n++) = char16_t(u'0' + v % 10);
+        while (n > 0) {
+            text += QChar(reversed.at(--n));
+            if (n == std::size_t(decimals) && n > 0)
+                text += QLatin1Char('.');
+        }
+    }
+};
+
+// The colour that hsl(h, s%, l%) with these numbers reads as, by the reader's own road.
+TColor readHslBack(const std::array<Decimal, 3> &hsl)
+{
+    const Component h{Component::Number, hsl[0].value()};
+    const Component s{Component::Percent, hsl[1].value()};
+    const Component l{Component::Percent, hsl[2].value()};
+    return *fromUnits(hslToRgb(*hue(h), *fraction(s, true), *fraction(l, true))).color;
 }
 
 bool isKeyword(QStringView t, std::initializer_list<const char *> words)
@@ -527,10 +614,33 @@ QString FormatHslFunction(TColor color)
             hue = (r - g) / d + 4;
         hue *= 60;
     }
-    return QStringLiteral("hsl(%1, %2%, %3%)")
-        .arg(cssRound(hue) % 360)
-        .arg(cssRound(sat * 100))
-        .arg(cssRound(light * 100));
+    // The fewest decimals in all that read back as the colour, with the hue's kept fewest, then the
+    // saturation's. No colour needs more than three in all.
+    constexpr int MostDecimals = 6;
+    std::array<Decimal, 3> shown{};
+    const auto text = [&] {
+        QString t;
+        t.reserve(32);
+        t += QLatin1String("hsl(");
+        shown[0].appendTo(t);
+        t += QLatin1String(", ");
+        shown[1].appendTo(t);
+        t += QLatin1String("%, ");
+        shown[2].appendTo(t);
+        t += QLatin1String("%)");
+        return t;
+    };
+    for (int total = 0; total <= 3 * MostDecimals; ++total) {
+        for (int h = std::max(0, total - 2 * MostDecimals); h <= std::min(total, MostDecimals); ++h) {
+            for (int s = std::max(0, total - h - MostDecimals); s <= std::min(total - h, MostDecimals); ++s) {
+                shown = {Decimal::rounded(hue, h, 360), Decimal::rounded(sat * 100, s),
+                         Decimal::rounded(light * 100, total - h - s)};
+                if (readHslBack(shown) == color)
+                    return text();
+            }
+        }
+    }
+    return text();
 }
 
 std::optional<TLanguage> ParseLanguage(QStringView name)

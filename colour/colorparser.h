@@ -34,7 +34,8 @@ ColorReading ReadColor(QStringView text, std::optional<TLanguage> from);
 // of that notation (0x3264C8 is red 200 where C is shown, red 50 where Java is).
 ColorReading ReadShownColor(QStringView text, TLanguage shown);
 
-// CSS's functional forms of a colour, with CSS's rounding: "rgb(200, 100, 50)", "hsl(20, 60%, 49%)".
+// CSS's functional forms of a colour: "rgb(200, 100, 50)"; "hsl(20, 60%, 49%)", with as many decimals as
+// ReadColor needs to give the same colour back and no more ("hsl(134, 56.5%, 53.1%)" for #44CB63).
 QString FormatRgbFunction(TColor color);
 QString FormatHslFunction(TColor color);
 

@@ -31,6 +31,10 @@ const QString hslForm =
 const QString hwbForm = QStringLiteral("is not a colour; expected hwb(h w% b%), ") + hueUnits;
 const QString srgbForm =
     QStringLiteral("is not a colour; expected color(srgb r g b), each 0 to 1 or 0% to 100%");
+const QString tooLarge =
+    QStringLiteral("has a number too large to compute with; expected numbers from -1.79e308 to 1.79e308");
+const QString hueTooLarge =
+    QStringLiteral("has a hue too large to compute with; expected a hue from -1.79e308 to 1.79e308 degrees");
 
 } // namespace
 
@@ -104,6 +108,19 @@ private Q_SLOTS:
         QTest::newRow("two slashes") << "rgb(1 2 3 / 1 / 1)" << -1 << rgbForm;
         QTest::newRow("unclosed rgb(") << "rgb(1,2,3" << -1 << notAColour;
 
+        // Numbers beyond an int clamp as the small ones do; beyond a double they are refused.
+        QTest::newRow("fuzz: 2^31 clamps to 255") << "rgb(2147483648 0 0)" << 0xFF0000 << "";
+        QTest::newRow("fuzz: 1e10 clamps to 255") << "rgb(1e10 0 0)" << 0xFF0000 << "";
+        QTest::newRow("fuzz: 1e308 each is white") << "rgb(1e308 1e308 1e308)" << 0xFFFFFF << "";
+        QTest::newRow("-1e308 clamps to 0") << "rgb(-1e308 255 -2147483649)" << 0x00FF00 << "";
+        QTest::newRow("1e308% clamps to 255") << "rgb(1e308% 0% -1e308%)" << 0xFF0000 << "";
+        QTest::newRow("1e-400 is 0") << "rgb(1e-400 255 0)" << 0x00FF00 << "";
+        QTest::newRow("1e400 is refused") << "rgb(1e400 0 0)" << -1 << tooLarge;
+        QTest::newRow("-1e400 is refused") << "rgb(-1e400, 0, 0)" << -1 << tooLarge;
+        QTest::newRow("1e400% is refused") << "rgb(1e400% 0% 0%)" << -1 << tooLarge;
+        QTest::newRow("an alpha of 1e400 is refused") << "rgb(0 0 0 / 1e400)" << -1 << tooLarge;
+        QTest::newRow("an alpha of 1e308 is opaque") << "rgb(0 0 0 / 1e308)" << 0x000000 << "";
+
         // hsl() and hwb(): hue units and wrap-around.
         QTest::newRow("hsl() commas") << "hsl(20, 60%, 49%)" << 0xC86432 << "";
         QTest::newRow("hsla() is hsl()") << "hsla(120, 100%, 50%, 1)" << 0x00FF00 << "";
@@ -126,12 +143,20 @@ private Q_SLOTS:
         QTest::newRow("hwb() hue wraps") << "hwb(-1turn 0% 0%)" << 0xFF0000 << "";
         QTest::newRow("hwb() has no comma syntax") << "hwb(120, 0%, 0%)" << -1 << hwbForm;
         QTest::newRow("hwb() alpha") << "hwb(120 0% 0% / 50%)" << -1 << notOpaque;
+        QTest::newRow("fuzz: a hue of 1e308turn is refused")
+            << "hsl(1e308turn 100% 50%)" << -1 << hueTooLarge;
+        QTest::newRow("a hue of -1e308rad is refused") << "hwb(-1e308rad 0% 0%)" << -1 << hueTooLarge;
+        QTest::newRow("a hue of 1e400deg is refused") << "hsl(1e400deg 100% 50%)" << -1 << hueTooLarge;
+        QTest::newRow("a hue of 1e400 is refused") << "hsl(1e400 100% 50%)" << -1 << tooLarge;
+        QTest::newRow("a lightness of 1e400% is refused") << "hsl(0 100% 1e400%)" << -1 << tooLarge;
+        QTest::newRow("a whiteness of 1e400% is refused") << "hwb(0 1e400% 0%)" << -1 << tooLarge;
 
         // color(): sRGB itself, in gamut; other spaces are refused.
         QTest::newRow("color(srgb)") << "color(srgb 1 0.5 0)" << 0xFF8000 << "";
         QTest::newRow("color(srgb) percentages") << "color(srgb 100% 50% 0%)" << 0xFF8000 << "";
         QTest::newRow("color(srgb) out of gamut") << "color(srgb 1.2 0 0)" << -1 << notSrgb;
         QTest::newRow("color(srgb) with commas") << "color(srgb 1, 0, 0)" << -1 << srgbForm;
+        QTest::newRow("color(srgb) of 1e400") << "color(srgb 1e400 0 0)" << -1 << tooLarge;
         QTest::newRow("color(display-p3)") << "color(display-p3 1 0 0)" << -1 << notSrgb;
         QTest::newRow("lab()") << "lab(50% 40 59.5)" << -1 << notSrgb;
         QTest::newRow("lch()") << "lch(52.2% 72.2 50)" << -1 << notSrgb;
@@ -281,10 +306,16 @@ private Q_SLOTS:
                                         << "hsl(0, 0%, 50%)";
         QTest::newRow("rebeccapurple") << 0x663399 << "rgb(102, 51, 153)"
                                        << "hsl(270, 50%, 40%)";
-        QTest::newRow("hue 359.5 wraps to 0") << 0xFF0002 << "rgb(255, 0, 2)"
-                                              << "hsl(0, 100%, 50%)";
-        QTest::newRow("blue first") << 0x0A32C8 << "rgb(10, 50, 200)"
-                                    << "hsl(227, 90%, 41%)";
+        QTest::newRow("hue 359.53 needs a decimal, not a wrap to 0") << 0xFF0002 << "rgb(255, 0, 2)"
+                                                                     << "hsl(359.5, 100%, 50%)";
+        QTest::newRow("blue first, a decimal each") << 0x0A32C8 << "rgb(10, 50, 200)"
+                                                    << "hsl(227.4, 90.5%, 41.2%)";
+        QTest::newRow("issue: #44CB63 came back as #44CA63") << 0x44CB63 << "rgb(68, 203, 99)"
+                                                             << "hsl(134, 56.5%, 53.1%)";
+        QTest::newRow("issue: #010101 came back as black") << 0x010101 << "rgb(1, 1, 1)"
+                                                           << "hsl(0, 0%, 0.4%)";
+        QTest::newRow("almost white") << 0xFEFEFE << "rgb(254, 254, 254)"
+                                      << "hsl(0, 0%, 99.6%)";
         QTest::newRow("green first") << 0x20DF20 << "rgb(32, 223, 32)"
                                      << "hsl(120, 75%, 50%)";
     }
@@ -296,6 +327,7 @@ private Q_SLOTS:
         QCOMPARE(colour::FormatRgbFunction(hex(rgb)), rgbText);
         QCOMPARE(colour::FormatHslFunction(hex(rgb)), hslText);
         QCOMPARE(asHex(colour::ReadColor(rgbText)), rgb);
+        QCOMPARE(asHex(colour::ReadColor(hslText)), rgb);
     }
 
     void everyTwelveBitChannelAsTheToolkit()

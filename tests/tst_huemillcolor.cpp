@@ -113,9 +113,11 @@ private Q_SLOTS:
         QTest::newRow("format rgb and hsl")
             << QStringList{"format", "rgb", "#C86432", "hsl(20 60% 49%)"} << QByteArray()
             << QByteArray("rgb(200, 100, 50)\nrgb(200, 100, 50)\n") << QByteArray() << 0;
-        QTest::newRow("format HSL, CSS's rounding")
-            << QStringList{"format", "HSL", "#C86432", "#663399", "#FF0002", "grey"} << QByteArray()
-            << QByteArray("hsl(20, 60%, 49%)\nhsl(270, 50%, 40%)\nhsl(0, 100%, 50%)\nhsl(0, 0%, 50%)\n")
+        QTest::newRow("format HSL, with the decimals it takes to read back")
+            << QStringList{"format", "HSL", "#C86432", "#663399", "#FF0002", "grey", "#44CB63", "#010101"}
+            << QByteArray()
+            << QByteArray("hsl(20, 60%, 49%)\nhsl(270, 50%, 40%)\nhsl(359.5, 100%, 50%)\nhsl(0, 0%, 50%)\n"
+                          "hsl(134, 56.5%, 53.1%)\nhsl(0, 0%, 0.4%)\n")
             << QByteArray() << 0;
         QTest::newRow("half-transparent red is no navy")
             << QStringList{"format", "html", "#FF000080"} << QByteArray() << QByteArray()
@@ -127,6 +129,12 @@ private Q_SLOTS:
             << QByteArray("huemill-color: 'lab(50% 40 59.5)' is not an sRGB colour; expected #RRGGBB, #RGB, "
                           "#RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), color(srgb r g b), r,g,b or a colour name "
                           "such as rebeccapurple\n")
+            << 2;
+        QTest::newRow("fuzz: a channel past an int clamps, a hue past a double is refused")
+            << QStringList{"format", "html", "rgb(1e10 0 0)", "hsl(1e308turn 100% 50%)"} << QByteArray()
+            << QByteArray("#FF0000\n")
+            << QByteArray("huemill-color: 'hsl(1e308turn 100% 50%)' has a hue too large to compute with; "
+                          "expected a hue from -1.79e308 to 1.79e308 degrees\n")
             << 2;
         QTest::newRow("a bad hsl() names its form")
             << QStringList{"format", "html", "hsl(120, 100, 50)"} << QByteArray() << QByteArray()
@@ -334,9 +342,9 @@ private Q_SLOTS:
             << QStringList{"contrast", "-", "white"} << QByteArray("nope\n") << QByteArray()
             << QByteArray("huemill-color: line 1: 'nope' " + NotAColour) << 2;
 
-        QTest::newRow("no command") << QStringList{} << QByteArray() << QByteArray()
-                                    << usage("a command is needed: format, safe, palette, contrast, html or pick")
-                                    << 2;
+        QTest::newRow("no command")
+            << QStringList{} << QByteArray() << QByteArray()
+            << usage("a command is needed: format, safe, palette, contrast, html or pick") << 2;
         QTest::newRow("unknown command")
             << QStringList{"mix", "#fff"} << QByteArray() << QByteArray()
             << usage("'mix' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
@@ -359,12 +367,19 @@ private Q_SLOTS:
             << usage("Unknown option 'a\\x1b[2Jb'") << 2;
         QTest::newRow("unknown command quoted safely")
             << QStringList{"mix\r\n", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
+            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html or pick")
+            << 2;
         QTest::newRow("unknown notation cut to 60 characters")
             << QStringList{"format", QString(70, QLatin1Char('n'))} << QByteArray() << QByteArray()
             << usage("'" + QByteArray(60, 'n') +
                      "'... is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all")
             << 2;
+        QTest::newRow("issue: --from would read the pick's #RRGGBB as a literal")
+            << QStringList{"--from", "c", "pick"} << QByteArray() << QByteArray()
+            << usage("--from is not for pick, whose colour comes from the screen") << 2;
+        QTest::newRow("--from after pick's notation")
+            << QStringList{"pick", "hsl", "--from", "html"} << QByteArray() << QByteArray()
+            << usage("--from is not for pick, whose colour comes from the screen") << 2;
         QTest::newRow("--min with another command")
             << QStringList{"safe", "#fff", "--min", "3"} << QByteArray() << QByteArray()
             << usage("--min is for the contrast command only") << 2;
@@ -572,6 +587,48 @@ private Q_SLOTS:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.readAllStandardError(), QByteArray());
         QCOMPARE(process.exitCode(), 0);
+    }
+
+    // A descriptor the caller closed is no place for the program's own: what goes to a closed stream fails.
+    void closedStreams_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QList<int>>("closed");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<int>("status");
+        const QStringList red{QStringLiteral("format"), QStringLiteral("html"), QStringLiteral("red")};
+        QTest::newRow("issue: output closed") << red << QList<int>{STDOUT_FILENO} << QByteArray()
+                                              << QByteArray("huemill-color: cannot write the output\n") << 2;
+        QTest::newRow("output closed, with --help")
+            << QStringList{QStringLiteral("--help")} << QList<int>{STDOUT_FILENO} << QByteArray()
+            << QByteArray("huemill-color: cannot write the output\n") << 2;
+        QTest::newRow("input closed")
+            << QStringList{QStringLiteral("format"), QStringLiteral("html")} << QList<int>{STDIN_FILENO}
+            << QByteArray() << QByteArray("huemill-color: cannot read the standard input\n") << 2;
+        QTest::newRow("input closed, and not read")
+            << red << QList<int>{STDIN_FILENO} << QByteArray("#FF0000\n") << QByteArray() << 0;
+        QTest::newRow("errors closed")
+            << red << QList<int>{STDERR_FILENO} << QByteArray("#FF0000\n") << QByteArray() << 0;
+        QTest::newRow("all three closed") << red << QList<int>{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}
+                                          << QByteArray() << QByteArray() << 2;
+    }
+    void closedStreams()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<int>, closed);
+        QProcess process;
+        prepare(process, arguments);
+        process.setChildProcessModifier([closed] {
+            for (int fd : closed)
+                ::close(fd);
+        });
+        process.start();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QTEST(process.readAllStandardOutput(), "out");
+        QTEST(process.readAllStandardError(), "err");
+        QTEST(process.exitCode(), "status");
     }
 
     void outputThatCannotBeWritten()
