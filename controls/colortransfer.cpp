@@ -38,10 +38,10 @@ QMimeData *ColorMimeData(TRGBSlider &group)
     return data;
 }
 
-void ApplyColor(TRGBSlider &group, TColor color)
+void ApplyColor(TRGBSlider &group, TColor color, const QString &action)
 {
     // Coupling would move the other channels by each step and leave a colour nobody pasted.
-    group.setRGBUncoupled(color);
+    group.applyColor(color, action);
 }
 
 void PasteColor(TRGBSlider &group)
@@ -52,7 +52,7 @@ void PasteColor(TRGBSlider &group)
                                  QLatin1Char('.'));
         return;
     }
-    ApplyColor(group, *reading.color);
+    ApplyColor(group, *reading.color, QStringLiteral("Paste Color"));
 }
 
 void CopyColor(TRGBSlider &group)
@@ -106,7 +106,7 @@ bool TColorTransfer::groupEvent(QEvent *event)
             return true;
         }
         drop->acceptProposedAction();
-        ApplyColor(*m_group, *reading.color);
+        ApplyColor(*m_group, *reading.color, QStringLiteral("Drop Color"));
         return true;
     }
     default:
