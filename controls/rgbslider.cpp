@@ -70,7 +70,8 @@ TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
     for (TvlSlider *channel : {m_red, m_green, m_blue}) {
         connect(channel, &TvlSlider::gestureStarted, this,
                 [this, channel](bool continues) { Q_EMIT gestureStarted(channel, continues); });
-        connect(channel, &TvlSlider::gestureFinished, this, [this, channel]() { Q_EMIT gestureFinished(channel); });
+        connect(channel, &TvlSlider::gestureFinished, this,
+                [this, channel]() { Q_EMIT gestureFinished(channel); });
     }
     new controls::TColorTransfer(this, m_hexBox);
 }

@@ -483,16 +483,23 @@ void THtmlPage::RebuildFontTexts()
 
 void THtmlPage::html_groupChange(QObject *)
 {
+    // A tag chosen loads its own colour, which its texts already read; rg_htmlClick sees to the rest.
+    if (m_choosing) {
+        m_loadChanged = true;
+        return;
+    }
+    const int index = rg_html->ItemIndex();
+    if (index >= 0 && index < TagCount)
+        work(QLatin1String(Tags[index].item) + QStringLiteral(" Color"));
+    takeGroupColour();
+}
+
+void THtmlPage::takeGroupColour()
+{
     const TColor colour = html_group->RGB();
     const int index = rg_html->ItemIndex();
-    if (!m_choosing && index >= 0 && index < TagCount)
-        work(QLatin1String(Tags[index].item) + QStringLiteral(" Color"));
-    if (index >= 0 && index < TagCount)
-        SetTagColour(tagAt(index), colour);
-    // A tag chosen loads its own colour, which its texts already read: the start texts stay.
-    if (m_choosing)
-        return;
     if (index >= 0 && index < TagCount) {
+        SetTagColour(tagAt(index), colour);
         for (const HtmlText text : colour::TextsOfTag(tagAt(index))) {
             if (text != HtmlText::BodyTag && text != HtmlText::CssBodyRule)
                 Rebuild(text);
@@ -513,10 +520,15 @@ void THtmlPage::rg_htmlClick(QObject *)
         html_group->setGrouped(HtmlTagGrouped.at(std::size_t(tag)));
     }
     SelectedHtmlTag = tag;
+    m_loadChanged = false;
     {
         const QScopedValueRollback<bool> choosing(m_choosing, true);
         html_group->setRGB(TagColour(tagAt(tag)));
     }
+    // A load that Grouped coupled, or a system colour's, leaves the group apart from the tag: the tag takes
+    // the group's colour. A load that matches leaves the texts, the start texts too, as they read.
+    if (m_loadChanged && html_group->RGB() != TagColour(tagAt(tag)))
+        takeGroupColour();
     color_box->setTitle(QLatin1String(info.caption));
     color_box->setAccessibleName(QLatin1String(info.item));
     html_group->setAccessibleName(QLatin1String(info.item) + QStringLiteral(" colour"));
@@ -588,8 +600,10 @@ void THtmlPage::showEvent(QShowEvent *event)
     connect(html_group, &TRGBSlider::gestureFinished, m_history, &pages::THistory::endGesture);
     connect(html_group, &TRGBSlider::actionStarted, m_history, &pages::THistory::noteWork);
     for (QAbstractButton *button : {html_browsafe, html_randomize}) {
-        connect(button, &QAbstractButton::pressed, m_history, [this, button]() { m_history->beginGesture(button); });
-        connect(button, &QAbstractButton::released, m_history, [this, button]() { m_history->endGesture(button); });
+        connect(button, &QAbstractButton::pressed, m_history,
+                [this, button]() { m_history->beginGesture(button); });
+        connect(button, &QAbstractButton::released, m_history,
+                [this, button]() { m_history->endGesture(button); });
     }
 }
 

@@ -90,7 +90,8 @@ private:
                                                                           : nullptr;
                 if (!page)
                     continue;
-                item->setObjectName(page == m_undo ? QStringLiteral("edit-undo") : QStringLiteral("edit-redo"));
+                item->setObjectName(page == m_undo ? QStringLiteral("edit-undo")
+                                                   : QStringLiteral("edit-redo"));
                 item->disconnect();
                 item->setEnabled(page->isEnabled());
                 connect(item, &QAction::triggered, page, &QAction::trigger);

@@ -428,8 +428,10 @@ void TRgbPage::showEvent(QShowEvent *event)
         connect(group, &TRGBSlider::actionStarted, m_history, &pages::THistory::noteWork);
     }
     for (QAbstractButton *button : {rgb_browsafe1, rgb_randomize1}) {
-        connect(button, &QAbstractButton::pressed, m_history, [this, button]() { m_history->beginGesture(button); });
-        connect(button, &QAbstractButton::released, m_history, [this, button]() { m_history->endGesture(button); });
+        connect(button, &QAbstractButton::pressed, m_history,
+                [this, button]() { m_history->beginGesture(button); });
+        connect(button, &QAbstractButton::released, m_history,
+                [this, button]() { m_history->endGesture(button); });
     }
     connect(rgbopt_box, &TTextOptions::typed, m_history, &pages::THistory::continueRun);
     connect(rgbopt_box, &TTextOptions::typingFinished, m_history, &pages::THistory::endRun);

@@ -334,7 +334,8 @@ void TTextOptions::routeUndo()
     if (!m_undo || !m_redo)
         return;
     for (const TLineOptions *line : {&upper, &lower}) {
-        for (QWidget *box : std::initializer_list<QWidget *>{line->edit(), line->fontList(), line->sizeList()})
+        for (QWidget *box :
+             std::initializer_list<QWidget *>{line->edit(), line->fontList(), line->sizeList()})
             pages::RouteUndo(box, m_undo, m_redo);
     }
 }

@@ -234,6 +234,33 @@ public:
         }
     }
 
+    // A change with no gesture of a control around it: through the accessibility interface, or a colour
+    // pasted or dropped.
+    void changeWithoutGesture(TRGBSlider *group, const QList<QAbstractButton *> &buttons, QLineEdit *edit)
+    {
+        switch (pick(edit ? 5 : 4)) {
+        case 0: {
+            QAbstractButton *button = buttons.at(pick(int(buttons.size())));
+            accessiblePress(button);
+            QTRY_VERIFY(!button->isDown());
+            break;
+        }
+        case 1:
+            accessibleValue(trackBar(group, pick(3)), pick(256));
+            break;
+        case 2:
+            pasteText(trackBar(group, pick(3)),
+                      QStringLiteral("#%1").arg(pick(0x1000000), 6, 16, QLatin1Char('0')));
+            break;
+        case 3:
+            dropText(group, QStringLiteral("rgb(%1 %2 %3)").arg(pick(256)).arg(pick(256)).arg(pick(256)));
+            break;
+        default:
+            accessibleInsert(edit, QString(QChar(u'a' + pick(26))));
+            break;
+        }
+    }
+
     QRandomGenerator m_random;
     quint64 m_time = 0;
 };
@@ -381,7 +408,7 @@ void tst_PageHistory::rgbWalkUndoesAndRedoesEveryStep()
     StepLog steps(&ui.page, views, setViews);
     for (int n = 0; n < 60; ++n) {
         bool view = false;
-        switch (walk.pick(10)) {
+        switch (walk.pick(12)) {
         case 0:
         case 1:
         case 2:
@@ -418,14 +445,21 @@ void tst_PageHistory::rgbWalkUndoesAndRedoesEveryStep()
             QTest::keyClick(list, walk.pick(2) ? Qt::Key_Down : Qt::Key_Up);
             break;
         }
-        default: {
+        case 9: {
             widgets::TRadioGroup *group = walk.pick(2) ? ui.uptxt_align : ui.lwrtxt_align;
             clickButton(group->button(walk.pick(3)));
             break;
         }
+        default:
+            walk.changeWithoutGesture(ui.text_group, {ui.rgb_browsafe1, ui.rgb_randomize1},
+                                      walk.pick(2) ? ui.uptxt_edit : ui.lwrtxt_edit);
+            break;
         }
-        // A click on the bare page ends any run of typing or turning.
+        if (QTest::currentTestFailed())
+            return;
+        // A click on the bare page, and the focus leaves a box as by Tab, which ends a run of typing.
         QTest::mouseClick(&ui.page, Qt::LeftButton, {}, QPoint(3, 100));
+        ui.rgb_options1->setFocus(Qt::TabFocusReason);
         steps.record(view);
     }
     QVERIFY(steps.size() > 10);
@@ -454,10 +488,15 @@ void tst_PageHistory::htmlWalkUndoesAndRedoesEveryStep()
     StepLog steps(&ui.page, views, setViews);
     for (int n = 0; n < 60; ++n) {
         bool view = false;
-        switch (walk.pick(7)) {
+        switch (walk.pick(8)) {
         case 0:
         case 1:
             walk.moveSlider(ui.html_group);
+            break;
+        case 7:
+            walk.changeWithoutGesture(ui.html_group, {ui.html_browsafe, ui.html_randomize}, nullptr);
+            if (QTest::currentTestFailed())
+                return;
             break;
         case 2:
             clickButton(ui.html_browsafe);
@@ -1010,7 +1049,8 @@ void tst_PageHistory::htmlUndoneToTheStartShowsTheStartTexts()
     showActive(ui);
     const auto texts = [&]() {
         return QStringList{ui.re_body1->text(), ui.re_stylebody->toPlainText(),
-                           ui.find<QLineEdit>("re_fonttag")->text(), ui.find<QLineEdit>("re_stylefont")->text()};
+                           ui.find<QLineEdit>("re_fonttag")->text(),
+                           ui.find<QLineEdit>("re_stylefont")->text()};
     };
     const QStringList start = texts();
     QCOMPARE(start.at(0), pages::FirstText(pages::ShownText::BodyTag));
