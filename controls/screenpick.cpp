@@ -65,7 +65,8 @@ private:
         // pick as one step.
         connect(m_picker, &widgets::ScreenPicker::picked, this,
                 [this](TColor colour) {
-                    platform::Guard([&]() { ApplyColor(m_group, colour, QStringLiteral("Pick from Screen")); });
+                    platform::Guard(
+                        [&]() { ApplyColor(m_group, colour, QStringLiteral("Pick from Screen")); });
                 });
         connect(m_picker, &widgets::ScreenPicker::failed, this, [](const QString &message) {
             platform::Guard([&]() { platform::ErrorBox(QStringLiteral("Huemill"), message); });
