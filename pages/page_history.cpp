@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
@@ -199,9 +200,9 @@ void THistory::endRun(QObject *box)
 {
     if (m_lastSource != box && m_typedIn != box)
         return;
-    record();
-    ++m_run;
-    m_lastSource = nullptr;
+    // After the typing still waiting, which belongs to the run; the page may be on its way out here.
+    m_runEnded = true;
+    recordLater();
 }
 
 void THistory::startRun(const QObject *source, bool continues)
@@ -259,6 +260,12 @@ void THistory::restoreWith(const std::function<void()> &write)
 void THistory::record()
 {
     const QObject *typedIn = std::exchange(m_typedIn, nullptr);
+    const auto endRun = qScopeGuard([this]() {
+        if (std::exchange(m_runEnded, false)) {
+            ++m_run;
+            m_lastSource = nullptr;
+        }
+    });
     if (!m_pending)
         return;
     m_pending = false;

@@ -94,6 +94,7 @@ private:
     const QObject *m_pendingSource = nullptr;
     const QObject *m_lastSource = nullptr;
     const QObject *m_typedIn = nullptr;
+    bool m_runEnded = false;
     quint64 m_run = 0;
     Run m_stepRun;
 };
