@@ -91,10 +91,10 @@ QMimeData *ColorMimeData(TRGBSlider &group)
     return data;
 }
 
-void ApplyColor(TRGBSlider &group, TColor color)
+void ApplyColor(TRGBSlider &group, TColor color, const QString &action)
 {
     // Coupling would move the other channels by each step and leave a colour nobody pasted.
-    group.setRGBUncoupled(color);
+    group.applyColor(color, action);
 }
 
 void PasteColor(TRGBSlider &group)
@@ -107,7 +107,7 @@ void PasteColor(TRGBSlider &group)
              platform::MessageIcon::Information, platform::MessageButtons::Ok});
         return;
     }
-    ApplyColor(group, *reading.color);
+    ApplyColor(group, *reading.color, QStringLiteral("Paste Color"));
 }
 
 void CopyColor(TRGBSlider &group)
@@ -182,7 +182,7 @@ bool TColorTransfer::groupEvent(QEvent *event)
             return true;
         }
         drop->acceptProposedAction();
-        ApplyColor(*m_group, *reading.color);
+        ApplyColor(*m_group, *reading.color, QStringLiteral("Drop Color"));
         return true;
     }
     default:

@@ -20,8 +20,9 @@ namespace controls {
 colour::ColorReading ReadMimeColor(const QMimeData *data, TLanguage shown);
 // The hex text in the group's notation and the colour itself, for the clipboard or a drag.
 QMimeData *ColorMimeData(TRGBSlider &group);
-// The colour written channel by channel as if typed, uncoupled, so that the group ends holding it.
-void ApplyColor(TRGBSlider &group, TColor color);
+// The colour written channel by channel as if typed, uncoupled, so that the group ends holding it; action
+// names the user's action ("Paste Color") for the page's undo.
+void ApplyColor(TRGBSlider &group, TColor color, const QString &action);
 // The clipboard's colour into the group; anything else is named in a box, and nothing changes.
 void PasteColor(TRGBSlider &group);
 void CopyColor(TRGBSlider &group);

@@ -67,6 +67,12 @@ TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
     m_red->setOnChange([this](QObject *sender) { RedChange(sender); });
     m_green->setOnChange([this](QObject *sender) { GreenChange(sender); });
     m_blue->setOnChange([this](QObject *sender) { BlueChange(sender); });
+    for (TvlSlider *channel : {m_red, m_green, m_blue}) {
+        connect(channel, &TvlSlider::gestureStarted, this,
+                [this, channel](bool continues) { Q_EMIT gestureStarted(channel, continues); });
+        connect(channel, &TvlSlider::gestureFinished, this,
+                [this, channel]() { Q_EMIT gestureFinished(channel); });
+    }
     new controls::TColorTransfer(this, m_hexBox);
 }
 
@@ -137,6 +143,12 @@ void TRGBSlider::setRGBUncoupled(TColor color)
 {
     const QScopedValueRollback<bool> guard(m_couplingGuard, false);
     setRGB(color);
+}
+
+void TRGBSlider::applyColor(TColor color, const QString &action)
+{
+    Q_EMIT actionStarted(action);
+    setRGBUncoupled(color);
 }
 
 QString TRGBSlider::HexString()

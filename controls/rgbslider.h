@@ -44,10 +44,20 @@ public:
     // The published Paint keeps its name: it brings the hex box up to date and schedules a repaint.
     void Paint();
 
+    // Puts a colour in as one action of the user's, named by action ("Paste Color"), uncoupled.
+    void applyColor(TColor color, const QString &action);
+
     // The channels themselves, for focus and for the benchmark's watches.
     TvlSlider *RedSlider() const { return m_red; }
     TvlSlider *GreenSlider() const { return m_green; }
     TvlSlider *BlueSlider() const { return m_blue; }
+
+Q_SIGNALS:
+    // A gesture of the user's on one of the channels; see TvlSlider.
+    void gestureStarted(QObject *channel, bool continuesBurst);
+    void gestureFinished(QObject *channel);
+    // The writes that follow, until the change notifications of applyColor are done, are that action.
+    void actionStarted(const QString &action);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -83,7 +83,10 @@ private:
         // colour; its change events come after the pick's own events, so the page's undo history keeps the
         // pick as one step.
         connect(m_picker, &widgets::ScreenPicker::picked, this,
-                [this](TColor colour) { platform::Guard([&]() { ApplyColor(m_group, colour); }); });
+                [this](TColor colour) {
+                    platform::Guard(
+                        [&]() { ApplyColor(m_group, colour, QStringLiteral("Pick from Screen")); });
+                });
         connect(m_picker, &widgets::ScreenPicker::failed, this, [](const QString &message) {
             platform::Guard([&]() { platform::ErrorBox(QStringLiteral("Huemill"), message); });
         });

@@ -16,6 +16,8 @@ namespace {
 constexpr int PageRepeatDelay = 500;
 constexpr int PageRepeatInterval = 50;
 constexpr int WheelNotch = 120;
+// Turns of the wheel this close together are one burst.
+constexpr quint64 WheelBurstMs = 1000;
 
 // The style keeps its pictures of a groove and a handle under the palette's cache key, and every bar inherits
 // a palette of its own from its slider, with the same colours and a new key: so each bar drew its pictures
@@ -45,6 +47,26 @@ TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
             Q_EMIT changed();
     });
     connect(this, &QAbstractSlider::sliderReleased, this, &TTrackBar::changed);
+    connect(this, &QAbstractSlider::sliderPressed, this, [this]() { startGesture(); });
+    connect(this, &QAbstractSlider::sliderReleased, this, &TTrackBar::finishGesture);
+}
+
+void TTrackBar::startGesture(bool continuesBurst)
+{
+    // One gesture at a time: a new one ends the one still open, whose end was never seen.
+    finishGesture();
+    if (!continuesBurst)
+        m_lastTurn.reset();
+    m_inGesture = true;
+    Q_EMIT gestureStarted(continuesBurst);
+}
+
+void TTrackBar::finishGesture()
+{
+    if (!m_inGesture)
+        return;
+    m_inGesture = false;
+    Q_EMIT gestureFinished();
 }
 
 void TTrackBar::setPositionQuietly(int position)
@@ -128,6 +150,8 @@ void TTrackBar::keyPressEvent(QKeyEvent *event)
             return;
         }
         event->accept();
+        if (m_keysHeld.isEmpty() && !m_paging && !isSliderDown())
+            startGesture();
         if (!m_keysHeld.contains(event->key()))
             m_keysHeld.append(event->key());
         moveTo(target);
@@ -144,15 +168,30 @@ void TTrackBar::keyReleaseEvent(QKeyEvent *event)
         }
         event->accept();
         Q_EMIT changed();
+        if (m_keysHeld.isEmpty() && !m_paging && !isSliderDown())
+            finishGesture();
     });
 }
 
 void TTrackBar::focusOutEvent(QFocusEvent *event)
 {
     platform::Guard([&]() {
-        // A key released elsewhere does not end a press here.
+        // A key released elsewhere does not end a press here, and its gesture ends with the focus.
         m_keysHeld.clear();
         QSlider::focusOutEvent(event);
+        finishGesture();
+    });
+}
+
+void TTrackBar::changeEvent(QEvent *event)
+{
+    platform::Guard([&]() {
+        QSlider::changeEvent(event);
+        // Whatever was held when the window lost the input, its release goes elsewhere.
+        if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+            m_keysHeld.clear();
+            finishGesture();
+        }
     });
 }
 
@@ -177,6 +216,7 @@ void TTrackBar::mousePressEvent(QMouseEvent *event)
         event->accept();
         if (focusPolicy() & Qt::ClickFocus)
             setFocus(Qt::MouseFocusReason);
+        startGesture();
         m_paging = true;
         m_pressX = x;
         m_pageDirection = x < thumb.left() ? -1 : 1;
@@ -194,6 +234,7 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent *event)
             m_pageTimer.stop();
             event->accept();
             Q_EMIT changed();
+            finishGesture();
             return;
         }
         QSlider::mouseReleaseEvent(event);
@@ -236,6 +277,10 @@ void TTrackBar::wheelEvent(QWheelEvent *event)
         if (event->inverted())
             delta = -delta;
         event->accept();
+        const quint64 time = event->timestamp();
+        const bool continues = m_lastTurn && time >= *m_lastTurn && time - *m_lastTurn <= WheelBurstMs;
+        startGesture(continues);
+        m_lastTurn = time;
         m_wheelRest += delta;
         // Each notch is an arrow key's press and release: away from you is Up, which lowers the value.
         while (std::abs(m_wheelRest) >= WheelNotch) {
@@ -244,5 +289,6 @@ void TTrackBar::wheelEvent(QWheelEvent *event)
             moveTo(value() + direction * singleStep());
             Q_EMIT changed();
         }
+        finishGesture();
     });
 }

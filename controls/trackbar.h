@@ -1,12 +1,14 @@
 // The channel slider's track bar: the keys, clicks and wheel of a classic trackbar, and one change
 // notification for every move, for every key press (also one that cannot move) and for the end of each
-// gesture: a key's release, a drag's end, the release after paging by a click, a wheel step.
+// gesture: a key's release, a drag's end, the release after paging by a click, a wheel step. The gestures
+// themselves are told too, from the first press to the last release or the loss of the focus.
 #pragma once
 
 #include <QBasicTimer>
 #include <QColor>
 #include <QList>
 #include <QSlider>
+#include <optional>
 
 class TTrackBar : public QSlider
 {
@@ -23,11 +25,16 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A drag, a paging press or keys held; or one wheel turn, which continues the burst of the turns just
+    // before it on this bar.
+    void gestureStarted(bool continuesBurst);
+    void gestureFinished();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -40,6 +47,8 @@ private:
     QRect thumbRect();
     // One page towards the point held down beside the thumb; false once the thumb has reached it.
     bool stepTowardsPress();
+    void startGesture(bool continuesBurst = false);
+    void finishGesture();
 
     bool m_quiet = false;
     QColor m_ground;
@@ -50,4 +59,7 @@ private:
     int m_pageDirection = 0;
     bool m_pageFirstRepeat = false;
     int m_wheelRest = 0;
+    bool m_inGesture = false;
+    // When the last turn of the wheel came, while no other gesture followed it.
+    std::optional<quint64> m_lastTurn;
 };

@@ -60,6 +60,8 @@ TvlSlider::TvlSlider(QWidget *owner) : widgets::TPanel(owner)
     // User input reaches the change sequence here; an error from an owner's handler is shown, not lost.
     connect(m_trackBar, &TTrackBar::changed, this,
             [this]() { platform::Guard([this]() { TrackBarChange(); }); });
+    connect(m_trackBar, &TTrackBar::gestureStarted, this, &TvlSlider::gestureStarted);
+    connect(m_trackBar, &TTrackBar::gestureFinished, this, &TvlSlider::gestureFinished);
     // The entry boxes are built on the first click of their readouts: most sliders never open one.
     connect(m_hexReadout, &TReadout::clicked, this, [this]() { openEntry(entryBox(m_hexEntry)); });
     connect(m_decReadout, &TReadout::clicked, this, [this]() { openEntry(entryBox(m_decEntry)); });

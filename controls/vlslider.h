@@ -35,6 +35,12 @@ public:
     // The channel's name for assistive technology ("Red"); the readouts and boxes are named after it.
     void setChannelName(const QString &name);
 
+Q_SIGNALS:
+    // The user's gestures on the track bar: a drag, a paging press, keys held, or one wheel turn that may
+    // continue the burst of turns before it.
+    void gestureStarted(bool continuesBurst);
+    void gestureFinished();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void groundChange() override;

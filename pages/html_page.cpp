@@ -483,13 +483,21 @@ void THtmlPage::RebuildFontTexts()
 
 void THtmlPage::html_groupChange(QObject *)
 {
-    // An undo puts back every colour and text itself.
-    if (m_history && m_history->restoring())
+    // A tag chosen loads its own colour, which its texts already read; rg_htmlClick sees to the rest.
+    if (m_choosing) {
+        m_loadChanged = true;
         return;
+    }
+    const int index = rg_html->ItemIndex();
+    if (index >= 0 && index < TagCount)
+        work(QLatin1String(Tags[index].item) + QStringLiteral(" Color"));
+    takeGroupColour();
+}
+
+void THtmlPage::takeGroupColour()
+{
     const TColor colour = html_group->RGB();
     const int index = rg_html->ItemIndex();
-    if (!m_choosing && index >= 0 && index < TagCount)
-        work(QLatin1String(Tags[index].item) + QStringLiteral(" Color"));
     if (index >= 0 && index < TagCount) {
         SetTagColour(tagAt(index), colour);
         for (const HtmlText text : colour::TextsOfTag(tagAt(index))) {
@@ -512,14 +520,20 @@ void THtmlPage::rg_htmlClick(QObject *)
         html_group->setGrouped(HtmlTagGrouped.at(std::size_t(tag)));
     }
     SelectedHtmlTag = tag;
-    // An undo that chooses the tag puts back the group's colour itself.
-    if (!m_history || !m_history->restoring()) {
+    m_loadChanged = false;
+    {
         const QScopedValueRollback<bool> choosing(m_choosing, true);
         html_group->setRGB(TagColour(tagAt(tag)));
     }
+    // A load that Grouped coupled, or a system colour's, leaves the group apart from the tag: the tag takes
+    // the group's colour. A load that matches leaves the texts, the start texts too, as they read.
+    if (m_loadChanged && html_group->RGB() != TagColour(tagAt(tag)))
+        takeGroupColour();
     color_box->setTitle(QLatin1String(info.caption));
     color_box->setAccessibleName(QLatin1String(info.item));
     html_group->setAccessibleName(QLatin1String(info.item) + QStringLiteral(" colour"));
+    if (m_history)
+        m_history->noteView();
 }
 
 void THtmlPage::netscape_htmlClick(QObject *)
@@ -577,10 +591,19 @@ void THtmlPage::lbl_vlinkClick(QObject *)
 void THtmlPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_history) {
-        m_history = new pages::TPageHistory<pages::HtmlPageState>(
-            this, [this]() { return State(); },
-            [this](const pages::HtmlPageState &state) { setState(state); });
+    if (m_history)
+        return;
+    m_history = new pages::TPageHistory<pages::HtmlPageState>(
+        this, [this]() { return State(); }, [this](const pages::HtmlPageState &state) { setState(state); });
+    // Where a step begins and ends, as the group tells it.
+    connect(html_group, &TRGBSlider::gestureStarted, m_history, &pages::THistory::beginGesture);
+    connect(html_group, &TRGBSlider::gestureFinished, m_history, &pages::THistory::endGesture);
+    connect(html_group, &TRGBSlider::actionStarted, m_history, &pages::THistory::noteWork);
+    for (QAbstractButton *button : {html_browsafe, html_randomize}) {
+        connect(button, &QAbstractButton::pressed, m_history,
+                [this, button]() { m_history->beginGesture(button); });
+        connect(button, &QAbstractButton::released, m_history,
+                [this, button]() { m_history->endGesture(button); });
     }
 }
 
@@ -646,8 +669,9 @@ pages::HtmlPageState THtmlPage::State() const
 
 void THtmlPage::setState(const pages::HtmlPageState &state)
 {
-    // The tag first, as a user chooses it (its Grouped state comes with it), so that the user sees what
-    // changes; its colour is put back below, uncoupled.
+    // In the order in which each write overrides what the handlers of the one before made of the page: the
+    // tag, as a user chooses it (its Grouped state comes with it); the group's colour, uncoupled; every
+    // tag's colour; and last the texts as they were, byte for byte.
     if (rg_html->ItemIndex() != state.selectedTag)
         rg_html->setItemIndex(state.selectedTag);
     if (html_group->RGB() != state.group)

@@ -62,6 +62,8 @@ private:
     void setShownText(pages::ShownText text, const QString &shown);
 
     void html_groupChange(QObject *Sender);
+    // The selected tag takes the group's colour, and its texts with it.
+    void takeGroupColour();
     void rg_htmlClick(QObject *Sender);
     void netscape_htmlClick(QObject *Sender);
     void rand_htmlClick(QObject *Sender);
@@ -111,4 +113,5 @@ private:
     pages::THistory *m_history = nullptr;
     // While a tag is chosen, the colour it loads is a view, not a change of the user's.
     bool m_choosing = false;
+    bool m_loadChanged = false;
 };

@@ -3,98 +3,240 @@
 #include "platform/application.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QWidget>
+#include <utility>
 
 namespace pages {
 
 namespace {
 
-// Wheel turns this close together on one slider are one step.
-constexpr quint64 WheelBurstMs = 1000;
-
-bool isModifier(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-           key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
-}
-
-bool isRedo(const QKeyEvent *event)
+QList<QKeySequence> redoKeys()
 {
     // Both of the desktop's redo keys, whichever one the platform's own list holds.
-    const QKeyCombination combination = event->keyCombination();
-    return event->matches(QKeySequence::Redo) ||
-           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
-           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
 }
 
-QLineEdit *editableBox(QObject *object)
+// Which of the two actions the key event's key triggers, if any.
+QAction *actionOfKey(const QKeyEvent *event, QAction *undo, QAction *redo)
 {
-    auto *box = qobject_cast<QLineEdit *>(object);
-    return box && !box->isReadOnly() ? box : nullptr;
+    const QKeySequence pressed(event->keyCombination());
+    for (QAction *action : {undo, redo}) {
+        if (action->shortcuts().contains(pressed))
+            return action;
+    }
+    return nullptr;
 }
+
+class TUndoRoute : public QObject
+{
+public:
+    TUndoRoute(QWidget *box, QAction *undo, QAction *redo) : QObject(box), m_undo(undo), m_redo(redo)
+    {
+        box->installEventFilter(this);
+        if (auto *list = qobject_cast<QComboBox *>(box); list && list->lineEdit())
+            list->lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        bool handled = false;
+        platform::Guard([&]() { handled = routed(watched, event); });
+        return handled;
+    }
+
+private:
+    bool routed(QObject *watched, QEvent *event)
+    {
+        if (!m_undo || !m_redo)
+            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            QAction *action = actionOfKey(static_cast<QKeyEvent *>(event), m_undo, m_redo);
+            if (!action)
+                return false;
+            // The box would take the key for its own undo: the press comes here instead.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                action->trigger();
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            auto *box = qobject_cast<QLineEdit *>(watched);
+            if (!box)
+                return false;
+            QMenu *menu = box->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            for (QAction *item : menu->actions()) {
+                // The box's own items by their text, as the box itself words them.
+                const QString text = item->text();
+                QAction *page = text.startsWith(QLineEdit::tr("&Undo"))   ? m_undo.data()
+                                : text.startsWith(QLineEdit::tr("&Redo")) ? m_redo.data()
+                                                                          : nullptr;
+                if (!page)
+                    continue;
+                item->setObjectName(page == m_undo ? QStringLiteral("edit-undo")
+                                                   : QStringLiteral("edit-redo"));
+                item->disconnect();
+                item->setEnabled(page->isEnabled());
+                connect(item, &QAction::triggered, page, &QAction::trigger);
+            }
+            menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    QPointer<QAction> m_undo;
+    QPointer<QAction> m_redo;
+};
 
 } // namespace
 
-THistory::THistory(QWidget *page) : QObject(page), m_page(page)
+void RouteUndo(QWidget *box, QAction *undo, QAction *redo)
 {
-    qApp->installEventFilter(this);
+    new TUndoRoute(box, undo, redo);
+}
+
+THistory::THistory(QWidget *page)
+    : QObject(page), m_page(page), m_stack(new QUndoStack(this)), m_undoAction(new QAction(this)),
+      m_redoAction(new QAction(this))
+{
+    m_stack->setUndoLimit(HistoryLimit);
+    connect(m_stack, &QUndoStack::indexChanged, this, &THistory::updateActions);
+    m_undoAction->setObjectName(QStringLiteral("Undo"));
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction->setObjectName(QStringLiteral("Redo"));
+    m_redoAction->setShortcuts(redoKeys());
+    // The page shown in the window takes the keys; a hidden page does not.
+    for (QAction *action : {m_undoAction, m_redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        page->addAction(action);
+    }
+    connect(m_undoAction, &QAction::triggered, this, [this]() { platform::Guard([this]() { undo(); }); });
+    connect(m_redoAction, &QAction::triggered, this, [this]() { platform::Guard([this]() { redo(); }); });
+    // The keys that reach the page itself, from a control that did not take them.
+    page->installEventFilter(this);
+    updateActions();
 }
 
 THistory::~THistory()
 {
-    qApp->removeEventFilter(this);
+    m_page->removeEventFilter(this);
 }
 
 void THistory::noteWork(const QString &what)
 {
     if (m_restoring)
         return;
-    if (!m_open && !m_ended) {
-        // A change no input of the page's announced: recorded on its own once the event behind it is done.
-        if (!m_settled)
-            return;
-        m_open = true;
-        m_worked = false;
-        m_what.clear();
-        m_burst = Burst{Plain, nullptr, ++m_run, 0};
-        end();
-    }
-    if (!m_worked)
+    if (!m_pending) {
+        m_pending = true;
         m_what = what;
-    m_worked = true;
+        m_pendingSource = m_gesture;
+        updateActions();
+    }
+    if (!m_gesture)
+        recordLater();
+}
+
+void THistory::noteView()
+{
+    if (m_restoring || m_pending || m_gesture)
+        return;
+    settle();
+}
+
+void THistory::beginGesture(QObject *control, bool continues)
+{
+    if (m_restoring || m_gesture == control)
+        return;
+    // What came before is an action of its own, a gesture of another control's included.
+    m_gesture = nullptr;
+    record();
+    settle();
+    m_gesture = control;
+    startRun(control, continues);
+}
+
+void THistory::endGesture(QObject *control)
+{
+    if (m_gesture != control)
+        return;
+    m_gesture = nullptr;
+    // The changes the end itself makes belong to the gesture.
+    if (m_pending)
+        recordLater();
+}
+
+void THistory::continueRun(QObject *box)
+{
+    if (m_restoring || m_gesture)
+        return;
+    // Told before the change the typing makes: what is still waiting is an action before it.
+    record();
+    m_typedIn = box;
+    recordLater();
+}
+
+void THistory::endRun(QObject *box)
+{
+    if (m_lastSource != box && m_typedIn != box)
+        return;
+    // After the typing still waiting, which belongs to the run; the page may be on its way out here.
+    m_runEnded = true;
+    recordLater();
+}
+
+void THistory::startRun(const QObject *source, bool continues)
+{
+    if (!continues || m_lastSource != source)
+        ++m_run;
+    m_lastSource = source;
 }
 
 bool THistory::canUndo() const
 {
-    return m_stack && m_stack->canUndo();
+    return m_pending || m_stack->canUndo();
 }
 
 bool THistory::canRedo() const
 {
-    return m_stack && m_stack->canRedo();
+    return !m_pending && m_stack->canRedo();
 }
 
 void THistory::undo()
 {
-    flush(true);
-    if (!canUndo())
-        return;
-    restoreWith([this]() { m_stack->undo(); });
+    // An open gesture ends here: what it changed so far is its step.
+    m_gesture = nullptr;
+    record();
+    if (m_stack->canUndo())
+        restoreWith([this]() { m_stack->undo(); });
 }
 
 void THistory::redo()
 {
-    flush(true);
-    if (!canRedo())
-        return;
-    restoreWith([this]() { m_stack->redo(); });
+    m_gesture = nullptr;
+    record();
+    if (m_stack->canRedo())
+        restoreWith([this]() { m_stack->redo(); });
 }
 
 void THistory::restoreWith(const std::function<void()> &write)
@@ -107,48 +249,66 @@ void THistory::restoreWith(const std::function<void()> &write)
         const QScopedValueRollback<bool> restoring(m_restoring, true);
         write();
     }
-    // What follows starts from the state put back; a typing run does not go on across it.
+    // What follows starts from the state put back; no run goes on across it.
     settle();
-    m_worked = false;
-    m_what.clear();
+    m_pending = false;
     ++m_run;
-    m_burst.run = m_run;
+    m_lastSource = nullptr;
+    updateActions();
 }
 
-QAction *THistory::undoAction()
+void THistory::record()
 {
-    if (!m_undoAction) {
-        m_undoAction = new QAction(this);
-        m_undoAction->setObjectName(QStringLiteral("Undo"));
-        m_undoAction->setShortcut(QKeySequence::Undo);
-        // Shown in the menu only: the page answers the keys itself, after a focused text box.
-        m_undoAction->setShortcutContext(Qt::WidgetShortcut);
-        connect(m_undoAction, &QAction::triggered, this, [this]() { platform::Guard([this]() { undo(); }); });
-        updateActions();
+    const QObject *typedIn = std::exchange(m_typedIn, nullptr);
+    const auto endRun = qScopeGuard([this]() {
+        if (std::exchange(m_runEnded, false)) {
+            ++m_run;
+            m_lastSource = nullptr;
+        }
+    });
+    if (!m_pending)
+        return;
+    m_pending = false;
+    const QObject *source = m_pendingSource;
+    if (!source && typedIn) {
+        startRun(typedIn, true);
+        source = typedIn;
+    } else if (!source) {
+        // A step of no run ends any run before it.
+        m_lastSource = nullptr;
     }
-    return m_undoAction;
+    m_stepRun = Run{source, m_run};
+    if (std::unique_ptr<QUndoCommand> step = takeStep(m_what))
+        m_stack->push(step.release());
+    updateActions();
 }
 
-QAction *THistory::redoAction()
+void THistory::recordLater()
 {
-    if (!m_redoAction) {
-        m_redoAction = new QAction(this);
-        m_redoAction->setObjectName(QStringLiteral("Redo"));
-        m_redoAction->setShortcuts(QKeySequence::keyBindings(QKeySequence::Redo));
-        m_redoAction->setShortcutContext(Qt::WidgetShortcut);
-        connect(m_redoAction, &QAction::triggered, this, [this]() { platform::Guard([this]() { redo(); }); });
-        updateActions();
-    }
-    return m_redoAction;
+    if (m_queued)
+        return;
+    m_queued = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_queued = false;
+        if (m_gesture)
+            m_typedIn = nullptr;
+        else
+            platform::Guard([this]() { record(); });
+    });
 }
 
 void THistory::addItemsTo(QMenu *menu)
 {
     menu->addSeparator();
-    menu->addAction(undoAction());
-    menu->addAction(redoAction());
+    menu->addAction(m_undoAction);
+    menu->addAction(m_redoAction);
     // An action that ended just before the menu opened is named in it.
-    connect(menu, &QMenu::aboutToShow, this, [this]() { platform::Guard([this]() { flush(); }); });
+    connect(menu, &QMenu::aboutToShow, this, [this]() {
+        platform::Guard([this]() {
+            if (!m_gesture)
+                record();
+        });
+    });
 }
 
 void THistory::updateActions()
@@ -156,189 +316,26 @@ void THistory::updateActions()
     const auto name = [](const QString &verb, const QString &what) {
         return what.isEmpty() ? verb : verb + QLatin1Char(' ') + what;
     };
-    if (m_undoAction) {
-        m_undoAction->setText(name(QStringLiteral("Undo"), m_stack ? m_stack->undoText() : QString()));
-        m_undoAction->setEnabled(canUndo());
-    }
-    if (m_redoAction) {
-        m_redoAction->setText(name(QStringLiteral("Redo"), m_stack ? m_stack->redoText() : QString()));
-        m_redoAction->setEnabled(canRedo());
-    }
+    m_undoAction->setText(name(QStringLiteral("Undo"), m_pending ? m_what : m_stack->undoText()));
+    m_undoAction->setEnabled(canUndo());
+    m_redoAction->setText(name(QStringLiteral("Redo"), m_pending ? QString() : m_stack->redoText()));
+    m_redoAction->setEnabled(canRedo());
 }
 
-QUndoStack *THistory::stack()
+bool THistory::joins(const Run &earlier, const Run &later)
 {
-    if (!m_stack) {
-        m_stack = new QUndoStack(this);
-        m_stack->setUndoLimit(HistoryLimit);
-        connect(m_stack, &QUndoStack::indexChanged, this, &THistory::updateActions);
-    }
-    return m_stack;
-}
-
-bool THistory::joins(const Burst &earlier, const Burst &later)
-{
-    if (earlier.kind != later.kind || earlier.source != later.source || earlier.run != later.run)
-        return false;
-    switch (earlier.kind) {
-    case Typing:
-        return true;
-    case Wheel:
-        return later.time >= earlier.time && later.time - earlier.time <= WheelBurstMs;
-    default:
-        return false;
-    }
-}
-
-bool THistory::inPage(QObject *watched) const
-{
-    if (!watched->isWidgetType())
-        return false;
-    // Across windows too: a list's popup and a box's own menu belong to the page.
-    for (auto *widget = static_cast<QWidget *>(watched); widget; widget = widget->parentWidget()) {
-        if (widget == m_page)
-            return m_page->isVisible();
-    }
-    // Keys go to the window when nothing has the focus.
-    return watched == m_page->window() && !QApplication::focusWidget() && m_page->isVisible();
-}
-
-void THistory::begin(Kind kind, QObject *source, quint64 time)
-{
-    flush();
-    if (m_open)
-        return;
-    settle();
-    m_settled = true;
-    m_open = true;
-    m_ended = false;
-    m_worked = false;
-    m_what.clear();
-    // Typing in one box and wheel turns on one slider go on as one run until something else happens.
-    if (kind == Plain || m_burst.kind != kind || m_burst.source != source)
-        ++m_run;
-    m_burst = Burst{kind, source, m_run, time};
-}
-
-void THistory::end()
-{
-    if (!m_open || m_ended)
-        return;
-    m_ended = true;
-    // Recorded once the event that ended it is done with, or as soon as anything asks.
-    QTimer::singleShot(0, this, [this]() { platform::Guard([this]() { flush(); }); });
-}
-
-void THistory::flush(bool withOpen)
-{
-    if (!m_open || (!m_ended && !withOpen))
-        return;
-    const bool worked = m_worked;
-    m_open = false;
-    m_ended = false;
-    m_worked = false;
-    m_keysHeld.clear();
-    std::unique_ptr<QUndoCommand> step = takeStep(m_what);
-    // A view (a tag chosen, a notation) may change what is shown without being a step of its own; the next
-    // step starts from what it left.
-    if (step && worked)
-        push(std::move(step));
-}
-
-void THistory::push(std::unique_ptr<QUndoCommand> step)
-{
-    stack()->push(step.release());
-    updateActions();
-}
-
-bool THistory::undoKey(QKeyEvent *event)
-{
-    const bool undoing = event->matches(QKeySequence::Undo);
-    if (!undoing && !isRedo(event))
-        return false;
-    // A text box undoes its own typing first; that undo is part of the typing run.
-    if (QLineEdit *box = editableBox(QApplication::focusWidget())) {
-        if (undoing ? box->isUndoAvailable() : box->isRedoAvailable()) {
-            begin(Typing, box, 0);
-            if (undoing)
-                box->undo();
-            else
-                box->redo();
-            return true;
-        }
-    }
-    if (undoing)
-        undo();
-    else
-        redo();
-    return true;
+    return earlier.source && earlier.source == later.source && earlier.serial == later.serial;
 }
 
 bool THistory::eventFilter(QObject *watched, QEvent *event)
 {
-    bool handled = false;
-    platform::Guard([&]() {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (inPage(watched))
-                begin(Plain, watched, 0);
-            break;
-        case QEvent::MouseButtonRelease:
-            if (m_open && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton &&
-                m_keysHeld.isEmpty())
-                end();
-            break;
-        case QEvent::KeyPress: {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (!inPage(watched) || isModifier(key->key()))
-                break;
-            if (undoKey(key)) {
-                handled = true;
-                break;
-            }
-            if (m_open && (key->isAutoRepeat() || m_keysHeld.contains(key->key())))
-                break;
-            QLineEdit *box = editableBox(watched);
-            begin(box ? Typing : Plain, watched, 0);
-            m_keysHeld.insert(key->key());
-            break;
-        }
-        case QEvent::KeyRelease: {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (!m_open || key->isAutoRepeat() || isModifier(key->key()))
-                break;
-            m_keysHeld.remove(key->key());
-            if (m_keysHeld.isEmpty() && QApplication::mouseButtons() == Qt::NoButton)
-                end();
-            break;
-        }
-        case QEvent::Wheel: {
-            const quint64 time = static_cast<QWheelEvent *>(event)->timestamp();
-            // The same turn, passed on to a parent by a child that did not take it.
-            const bool passedOn =
-                m_open && m_ended && m_burst.kind == Wheel && m_burst.time == time && m_burst.source &&
-                watched->isWidgetType() &&
-                static_cast<QWidget *>(watched)->isAncestorOf(static_cast<const QWidget *>(m_burst.source));
-            if (!passedOn && inPage(watched)) {
-                begin(Wheel, watched, time);
-                end();
-            }
-            break;
-        }
-        case QEvent::Drop:
-        case QEvent::InputMethod:
-            if (inPage(watched)) {
-                QLineEdit *box = editableBox(watched);
-                begin(box ? Typing : Plain, watched, 0);
-                end();
-            }
-            break;
-        default:
-            break;
-        }
-    });
-    return handled;
+    if (watched != m_page || event->type() != QEvent::KeyPress)
+        return false;
+    QAction *action = actionOfKey(static_cast<QKeyEvent *>(event), m_undoAction, m_redoAction);
+    if (!action)
+        return false;
+    platform::Guard([&]() { action->trigger(); });
+    return true;
 }
 
 } // namespace pages

@@ -1,10 +1,9 @@
-// The undo history of one page. A step is one user action on the page (a drag, a key held, a burst of wheel
-// turns on one slider, a run of typing in one box, a button), kept as the page's state before and after it.
+// The undo history of one page. A step is one user action on the page, kept as the page's state before and
+// after it. Where a step begins and ends comes from the page's controls: a gesture they report (a drag, a key
+// held, a wheel turn), a run of typing in one box, or else the one event that made the change.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -12,7 +11,6 @@
 #include <memory>
 
 class QAction;
-class QKeyEvent;
 class QMenu;
 class QWidget;
 
@@ -26,80 +24,79 @@ class THistory : public QObject
     Q_OBJECT
 
 public:
-    // Watches the user's input to page from now on.
+    // The history of page from its state now; its Undo and Redo keys work anywhere on the page.
     explicit THistory(QWidget *page);
     ~THistory() override;
 
-    // The page's handlers call this for every change the user's action makes; the first name an action
-    // gives is its step's name ("Browser Safe", "Rectangle Color").
+    // The page's handlers call this for every change of its work; the first name an action gives is its
+    // step's name ("Browser Safe", "Rectangle Color"). Notes that come while a step is put back are its own.
     void noteWork(const QString &what);
-    // While an undo or a redo writes the page, its handlers record nothing.
-    bool restoring() const { return m_restoring; }
+    // A view (a tag chosen) changed what the page's state holds without being a step: the next step starts
+    // from it.
+    void noteView();
+
+    // A control's gesture: every change from its start to its end is one step. A gesture that continues
+    // the control's last one (the next wheel turn of a burst) joins that step while no other came between.
+    void beginGesture(QObject *control, bool continues = false);
+    void endGesture(QObject *control);
+    // The changes just noted are typing in box: a run of typing in one box is one step until endRun.
+    void continueRun(QObject *box);
+    void endRun(QObject *box);
 
     void undo();
     void redo();
     bool canUndo() const;
     bool canRedo() const;
-    // The popup menu's items "Undo ..." and "Redo ...", made on the first call and kept up to date.
-    QAction *undoAction();
-    QAction *redoAction();
+    // The items "Undo ..." and "Redo ...", also the page's keys.
+    QAction *undoAction() const { return m_undoAction; }
+    QAction *redoAction() const { return m_redoAction; }
     // A separator and both items at the end of menu.
     void addItemsTo(QMenu *menu);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // The page's state as the last action left it becomes the one to compare with.
+    // The page's state as the last step left it becomes the one to compare with.
     virtual void settle() = 0;
     // A step from the settled state to the page's state now, settling on the latter; nullptr when they are
     // equal.
     virtual std::unique_ptr<QUndoCommand> takeStep(const QString &text) = 0;
 
-    // For the steps: writes the page under restoring().
+    // For the steps: writes the page while the history takes no notes.
     void restoreWith(const std::function<void()> &write);
 
-    // Which steps merge: typing in one box and a burst of wheel turns on one slider.
-    struct Burst
+    // The run a step belongs to: steps of one run of one control merge.
+    struct Run
     {
-        int kind = -1;
         const QObject *source = nullptr;
-        quint64 run = 0;
-        quint64 time = 0;
+        quint64 serial = 0;
     };
-    static bool joins(const Burst &earlier, const Burst &later);
-    Burst currentBurst() const { return m_burst; }
+    static bool joins(const Run &earlier, const Run &later);
+    Run currentRun() const { return m_stepRun; }
 
 private:
-    enum Kind
-    {
-        Plain = -1,
-        Typing = 1,
-        Wheel = 2
-    };
-
-    bool inPage(QObject *watched) const;
-    void begin(Kind kind, QObject *source, quint64 time);
-    void end();
-    // Records the action that has ended, and the one still going on when withOpen.
-    void flush(bool withOpen = false);
-    void push(std::unique_ptr<QUndoCommand> step);
-    bool undoKey(QKeyEvent *event);
-    QUndoStack *stack();
+    // Records the changes noted as a step.
+    void record();
+    // Records them once the event that made them has returned.
+    void recordLater();
+    void startRun(const QObject *source, bool continues);
     void updateActions();
 
     QWidget *m_page;
-    QUndoStack *m_stack = nullptr;
-    QAction *m_undoAction = nullptr;
-    QAction *m_redoAction = nullptr;
+    QUndoStack *m_stack;
+    QAction *m_undoAction;
+    QAction *m_redoAction;
     bool m_restoring = false;
-    bool m_open = false;
-    bool m_ended = false;
-    bool m_worked = false;
+    bool m_pending = false;
+    bool m_queued = false;
     QString m_what;
-    QSet<int> m_keysHeld;
-    Burst m_burst;
+    const QObject *m_gesture = nullptr;
+    const QObject *m_pendingSource = nullptr;
+    const QObject *m_lastSource = nullptr;
+    const QObject *m_typedIn = nullptr;
+    bool m_runEnded = false;
     quint64 m_run = 0;
-    bool m_settled = false;
+    Run m_stepRun;
 };
 
 // The history of a page whose state is a plain value: capture reads it, restore writes it.
@@ -108,25 +105,26 @@ template<typename State> class TPageHistory final : public THistory
 public:
     TPageHistory(QWidget *page, std::function<State()> capture, std::function<void(const State &)> restore)
         : THistory(page), m_capture(std::move(capture)), m_restore(std::move(restore))
-    {}
+    {
+        m_settledState = m_capture();
+    }
 
 private:
     class Step : public QUndoCommand
     {
     public:
-        Step(TPageHistory *history, State before, State after, const QString &text, const Burst &burst)
+        Step(TPageHistory *history, State before, State after, const QString &text, const Run &run)
             : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after)),
-              m_burst(burst)
+              m_run(run)
         {}
 
-        int id() const override { return m_burst.kind; }
+        int id() const override { return m_run.source ? 1 : -1; }
         bool mergeWith(const QUndoCommand *other) override
         {
             const auto *later = static_cast<const Step *>(other);
-            if (!THistory::joins(m_burst, later->m_burst))
+            if (!THistory::joins(m_run, later->m_run))
                 return false;
             m_after = later->m_after;
-            m_burst.time = later->m_burst.time;
             // Typing that is typed away again leaves no step.
             setObsolete(m_after == m_before);
             return true;
@@ -144,7 +142,7 @@ private:
         TPageHistory *m_history;
         State m_before;
         State m_after;
-        Burst m_burst;
+        Run m_run;
         bool m_done = false;
     };
 
@@ -154,7 +152,7 @@ private:
         State now = capturedNow();
         if (now == m_settledState)
             return nullptr;
-        auto step = std::make_unique<Step>(this, m_settledState, now, text, currentBurst());
+        auto step = std::make_unique<Step>(this, m_settledState, now, text, currentRun());
         m_settledState = std::move(now);
         return step;
     }
@@ -175,5 +173,10 @@ private:
     std::function<void(const State &)> m_restore;
     State m_settledState{};
 };
+
+// Undo and redo in an editable box go to actions of the page instead of the box's own history, by the keys
+// and by the box's own menu: two histories side by side would undo and redo out of turn. For a drop-down
+// box, pass the box: its keys reach its text field past any filter of the field's.
+void RouteUndo(QWidget *box, QAction *undo, QAction *redo);
 
 } // namespace pages

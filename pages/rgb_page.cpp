@@ -417,11 +417,26 @@ void TRgbPage::CopyTextClick(QObject *)
 void TRgbPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_history) {
-        m_history = new pages::TPageHistory<pages::RgbPageState>(
-            this, [this]() { return State(); },
-            [this](const pages::RgbPageState &state) { setState(state); });
+    if (m_history)
+        return;
+    m_history = new pages::TPageHistory<pages::RgbPageState>(
+        this, [this]() { return State(); }, [this](const pages::RgbPageState &state) { setState(state); });
+    // Where a step begins and ends, as the controls tell it.
+    for (TRGBSlider *group : {rect_group, elli_group, text_group}) {
+        connect(group, &TRGBSlider::gestureStarted, m_history, &pages::THistory::beginGesture);
+        connect(group, &TRGBSlider::gestureFinished, m_history, &pages::THistory::endGesture);
+        connect(group, &TRGBSlider::actionStarted, m_history, &pages::THistory::noteWork);
     }
+    for (QAbstractButton *button : {rgb_browsafe1, rgb_randomize1}) {
+        connect(button, &QAbstractButton::pressed, m_history,
+                [this, button]() { m_history->beginGesture(button); });
+        connect(button, &QAbstractButton::released, m_history,
+                [this, button]() { m_history->endGesture(button); });
+    }
+    connect(rgbopt_box, &TTextOptions::typed, m_history, &pages::THistory::continueRun);
+    connect(rgbopt_box, &TTextOptions::typingFinished, m_history, &pages::THistory::endRun);
+    rgbopt_box->setUndoActions(m_history->undoAction(), m_history->redoAction());
+    pages::RouteUndo(HexType_dropdown, m_history->undoAction(), m_history->redoAction());
 }
 
 void TRgbPage::work(const QString &what)

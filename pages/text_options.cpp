@@ -2,6 +2,7 @@
 #include "pages/text_options.h"
 
 #include "pages/lineplace.h"
+#include "pages/page_history.h"
 
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -306,7 +307,37 @@ void TTextOptions::build()
                              &TTextOptions::uptxt_alignClick);
     platform::ConnectHandler(lower.alignment(), &widgets::TRadioGroup::clicked, this,
                              &TTextOptions::lwrtxt_alignClick);
+    for (const TLineOptions *line : {&upper, &lower}) {
+        QLineEdit *edit = line->edit();
+        connect(edit, &QLineEdit::textEdited, this, [this, edit]() { Q_EMIT typed(edit); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit]() { Q_EMIT typingFinished(edit); });
+        for (QComboBox *list : {line->fontList(), line->sizeList()}) {
+            connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list]() { Q_EMIT typed(list); });
+            connect(list->lineEdit(), &QLineEdit::editingFinished, this,
+                    [this, list]() { Q_EMIT typingFinished(list); });
+        }
+    }
+    routeUndo();
     fillFontLists();
+}
+
+void TTextOptions::setUndoActions(QAction *undo, QAction *redo)
+{
+    m_undo = undo;
+    m_redo = redo;
+    if (built())
+        routeUndo();
+}
+
+void TTextOptions::routeUndo()
+{
+    if (!m_undo || !m_redo)
+        return;
+    for (const TLineOptions *line : {&upper, &lower}) {
+        for (QWidget *box :
+             std::initializer_list<QWidget *>{line->edit(), line->fontList(), line->sizeList()})
+            pages::RouteUndo(box, m_undo, m_redo);
+    }
 }
 
 // ---- Creation steps

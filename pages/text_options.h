@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 
@@ -93,10 +94,18 @@ public:
     void setLineState(int line, const pages::TextLineState &state);
     // Told of every change the user makes to a line, with the name of what was changed.
     void setOnWork(std::function<void(const QString &what)> handler) { m_onWork = std::move(handler); }
+    // Undo and redo in the panel's boxes are these, the page's, and not the boxes' own.
+    void setUndoActions(QAction *undo, QAction *redo);
+
+Q_SIGNALS:
+    // The user typed in box (a line's box, or a drop-down box), or finished editing it.
+    void typed(QObject *box);
+    void typingFinished(QObject *box);
 
 private:
     void build();
     void fillFontLists();
+    void routeUndo();
     void rgbopt_hideClick(QObject *Sender);
     void uptxt_editChange(QObject *Sender);
     void lwrtxt_editChange(QObject *Sender);
@@ -119,4 +128,6 @@ private:
     std::function<void(const QString &)> m_onWork;
     // What creation filled the font lists with, kept for a panel not built yet.
     std::optional<QStringList> m_screenFonts;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
 };

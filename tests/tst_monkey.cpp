@@ -1,8 +1,8 @@
 // The whole window driven by seeded random user actions on every page: keys, drags and clicks on the
 // sliders, typed entries, Grouped, every button and menu item but Exit, the notation box and the text
-// options. After each action the pages must still show what they promise, and no error may have reached
-// the user but the program's own messages.
-// HUEMILL_MONKEY_SEED replays a run; HUEMILL_MONKEY_ACTIONS sets its length.
+// options, the accessibility interface's presses, values and texts, and undo and redo by their keys. After
+// each action the pages must still show what they promise, and no error may have reached the user but the
+// program's own messages. HUEMILL_MONKEY_SEED replays a run; HUEMILL_MONKEY_ACTIONS sets its length.
 #include "app/main_form.h"
 #include "colour/htmltexts.h"
 #include "colour/notation.h"
@@ -19,6 +19,10 @@
 #include "widgets/shape.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleValueInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -84,6 +88,10 @@ public:
             done = previewMenu(page);
         else if (choice < 84)
             done = helpTree(page);
+        else if (choice < 89)
+            done = accessibleAction(page);
+        else if (choice < 93)
+            done = undoKey(page);
         else
             done = clickAnywhere(page);
         ++tally[m_kind];
@@ -397,6 +405,61 @@ private:
         return QStringLiteral("click in the help tree");
     }
 
+    // As a screen reader or voice control drives the page: a press, a value set, a text inserted.
+    QString accessibleAction(QWidget *page)
+    {
+        m_kind = QStringLiteral("accessible action");
+        switch (pick(3)) {
+        case 0: {
+            QAbstractButton *button = any(visible<QAbstractButton>(page));
+            QAccessibleInterface *accessible =
+                button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+            if (!accessible || !accessible->actionInterface())
+                return elsewhere(page);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            return QStringLiteral("accessible press of %1").arg(path(button));
+        }
+        case 1: {
+            QSlider *bar = any(visible<QSlider>(page, QStringLiteral("trackbar")));
+            QAccessibleInterface *accessible = bar ? QAccessible::queryAccessibleInterface(bar) : nullptr;
+            if (!accessible || !accessible->valueInterface())
+                return elsewhere(page);
+            const int value = pick(300) - 20;
+            accessible->valueInterface()->setCurrentValue(value);
+            return QStringLiteral("accessible value %1 of %2").arg(value).arg(path(bar));
+        }
+        default: {
+            QList<QLineEdit *> boxes;
+            for (QLineEdit *box : visible<QLineEdit>(page)) {
+                if (!box->isReadOnly())
+                    boxes.append(box);
+            }
+            QLineEdit *box = any(boxes);
+            QAccessibleInterface *accessible = box ? QAccessible::queryAccessibleInterface(box) : nullptr;
+            if (!accessible || !accessible->editableTextInterface())
+                return elsewhere(page);
+            const QString text = randomText(3);
+            accessible->editableTextInterface()->insertText(pick(int(box->text().size()) + 1), text);
+            return QStringLiteral("accessible insert of \"%1\" into %2").arg(text, path(box));
+        }
+        }
+    }
+
+    // Undo and redo by their keys, wherever the focus is.
+    QString undoKey(QWidget *page)
+    {
+        m_kind = QStringLiteral("undo or redo key");
+        QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : page;
+        if (!at)
+            return QStringLiteral("no page for the keys");
+        static const QKeyCombination keys[] = {
+            QKeyCombination(Qt::ControlModifier, Qt::Key_Z), QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
+            QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)};
+        const QKeyCombination key = keys[pick(3)];
+        QTest::keyClick(at, key.key(), key.keyboardModifiers());
+        return QStringLiteral("%1 on %2").arg(QKeySequence(key).toString(), path(at));
+    }
+
     // What a user does on a page without the control the action wanted: goes to another page, or clicks.
     QString elsewhere(QWidget *page) { return pick(2) ? menuItem() : clickAnywhere(page); }
 
@@ -551,7 +614,6 @@ private:
     QString m_firstBodyTag;
     QString m_kind;
 };
-
 
 } // namespace
 

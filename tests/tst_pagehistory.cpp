@@ -9,8 +9,14 @@
 #include "pages/html_page.h"
 #include "pages/page_history.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -101,6 +107,55 @@ void clickButton(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
+// As a screen reader or voice control drives the page: through the accessibility interface alone.
+void accessiblePress(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void accessibleValue(QWidget *control, int value)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible && accessible->valueInterface());
+    accessible->valueInterface()->setCurrentValue(value);
+}
+
+void accessibleInsert(QWidget *box, const QString &text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible && accessible->editableTextInterface());
+    accessible->editableTextInterface()->insertText(0, text);
+}
+
+// A user's drop: the enter, a move, and the drop.
+void dropText(QWidget *group, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(group->width() / 2, group->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(group, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(group, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(group, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+// Between two actions of a user's the program returns to its event loop.
+void eventsDone()
+{
+    QCoreApplication::processEvents();
+}
+
+void pasteText(QWidget *slider, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(slider, Qt::Key_V, Qt::ControlModifier);
+}
+
 struct HtmlPageFixture
 {
     HtmlPageFixture()
@@ -179,6 +234,33 @@ public:
         }
     }
 
+    // A change with no gesture of a control around it: through the accessibility interface, or a colour
+    // pasted or dropped.
+    void changeWithoutGesture(TRGBSlider *group, const QList<QAbstractButton *> &buttons, QLineEdit *edit)
+    {
+        switch (pick(edit ? 5 : 4)) {
+        case 0: {
+            QAbstractButton *button = buttons.at(pick(int(buttons.size())));
+            accessiblePress(button);
+            QTRY_VERIFY(!button->isDown());
+            break;
+        }
+        case 1:
+            accessibleValue(trackBar(group, pick(3)), pick(256));
+            break;
+        case 2:
+            pasteText(trackBar(group, pick(3)),
+                      QStringLiteral("#%1").arg(pick(0x1000000), 6, 16, QLatin1Char('0')));
+            break;
+        case 3:
+            dropText(group, QStringLiteral("rgb(%1 %2 %3)").arg(pick(256)).arg(pick(256)).arg(pick(256)));
+            break;
+        default:
+            accessibleInsert(edit, QString(QChar(u'a' + pick(26))));
+            break;
+        }
+    }
+
     QRandomGenerator m_random;
     quint64 m_time = 0;
 };
@@ -211,6 +293,16 @@ private Q_SLOTS:
     void htmlUndoSelectsTheTagItRestores();
     void htmlPreviewRightClickOffersUndo();
     void historyKeepsTheLatestThousandSteps();
+    void aChangeWithNoGestureIsAStep_data();
+    void aChangeWithNoGestureIsAStep();
+    void aRunOfTypingIsOneStep_data();
+    void aRunOfTypingIsOneStep();
+    void aKeyHeldEndsWhenItsControlLosesTheFocus_data();
+    void aKeyHeldEndsWhenItsControlLosesTheFocus();
+    void redoReplaysTheUndoneStepsInTurn_data();
+    void redoReplaysTheUndoneStepsInTurn();
+    void htmlUndoneToTheStartShowsTheStartTexts_data();
+    void htmlUndoneToTheStartShowsTheStartTexts();
 };
 
 namespace {
@@ -232,6 +324,7 @@ public:
     // After each action of the walk; an action that only changes a view is never a step.
     void record(bool viewOnly)
     {
+        eventsDone();
         const QStringList now = visibleState(m_page);
         if (!viewOnly && now != m_last)
             m_steps.append({m_last, now, m_lastViews, m_views()});
@@ -315,7 +408,7 @@ void tst_PageHistory::rgbWalkUndoesAndRedoesEveryStep()
     StepLog steps(&ui.page, views, setViews);
     for (int n = 0; n < 60; ++n) {
         bool view = false;
-        switch (walk.pick(10)) {
+        switch (walk.pick(12)) {
         case 0:
         case 1:
         case 2:
@@ -352,14 +445,21 @@ void tst_PageHistory::rgbWalkUndoesAndRedoesEveryStep()
             QTest::keyClick(list, walk.pick(2) ? Qt::Key_Down : Qt::Key_Up);
             break;
         }
-        default: {
+        case 9: {
             widgets::TRadioGroup *group = walk.pick(2) ? ui.uptxt_align : ui.lwrtxt_align;
             clickButton(group->button(walk.pick(3)));
             break;
         }
+        default:
+            walk.changeWithoutGesture(ui.text_group, {ui.rgb_browsafe1, ui.rgb_randomize1},
+                                      walk.pick(2) ? ui.uptxt_edit : ui.lwrtxt_edit);
+            break;
         }
-        // A click on the bare page ends any run of typing or turning.
+        if (QTest::currentTestFailed())
+            return;
+        // A click on the bare page, and the focus leaves a box as by Tab, which ends a run of typing.
         QTest::mouseClick(&ui.page, Qt::LeftButton, {}, QPoint(3, 100));
+        ui.rgb_options1->setFocus(Qt::TabFocusReason);
         steps.record(view);
     }
     QVERIFY(steps.size() > 10);
@@ -388,10 +488,15 @@ void tst_PageHistory::htmlWalkUndoesAndRedoesEveryStep()
     StepLog steps(&ui.page, views, setViews);
     for (int n = 0; n < 60; ++n) {
         bool view = false;
-        switch (walk.pick(7)) {
+        switch (walk.pick(8)) {
         case 0:
         case 1:
             walk.moveSlider(ui.html_group);
+            break;
+        case 7:
+            walk.changeWithoutGesture(ui.html_group, {ui.html_browsafe, ui.html_randomize}, nullptr);
+            if (QTest::currentTestFailed())
+                return;
             break;
         case 2:
             clickButton(ui.html_browsafe);
@@ -474,6 +579,7 @@ void tst_PageHistory::ctrlZInATextBoxUndoesTheTyping()
     QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
     const TColor start = ui.text_group->RGB();
     clickButton(ui.rgb_randomize1);
+    eventsDone();
     const TColor mixed = ui.text_group->RGB();
     QVERIFY(mixed != start);
     ui.uptxt_edit->setFocus();
@@ -508,6 +614,10 @@ void tst_PageHistory::popupItemsNameTheirStep_data()
                                 << "Undo Upper Text";
     QTest::newRow("lower alignment") << "lower align"
                                      << "Undo Lower Text Alignment";
+    QTest::newRow("paste") << "paste"
+                           << "Undo Paste Color";
+    QTest::newRow("drop") << "drop"
+                          << "Undo Drop Color";
 }
 
 void tst_PageHistory::popupItemsNameTheirStep()
@@ -515,6 +625,10 @@ void tst_PageHistory::popupItemsNameTheirStep()
     QFETCH(QString, action);
     QFETCH(QString, undo);
     RgbPageFixture ui;
+    // From colours that are not safe, so that the snap changes something: set before the page's history
+    // starts, as a start state.
+    if (action == QLatin1String("safe"))
+        ui.rect_group->setRGB(TColor::fromRgb(1, 2, 3));
     showActive(ui);
     const auto open = [&]() {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -545,8 +659,6 @@ void tst_PageHistory::popupItemsNameTheirStep()
     if (action == QLatin1String("upper") || action == QLatin1String("lower align"))
         QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
     if (action == QLatin1String("safe")) {
-        // From random colours, so that the snap changes something.
-        ui.rect_group->setRGB(TColor::fromRgb(1, 2, 3));
         clickButton(ui.rgb_browsafe1);
     } else if (action == QLatin1String("random")) {
         clickButton(ui.rgb_randomize1);
@@ -554,6 +666,10 @@ void tst_PageHistory::popupItemsNameTheirStep()
         QTest::keyClicks(ui.uptxt_edit, QStringLiteral("xy"));
     } else if (action == QLatin1String("lower align")) {
         clickButton(ui.lwrtxt_align->button(0));
+    } else if (action == QLatin1String("paste")) {
+        pasteText(trackBar(ui.elli_group, 0), QStringLiteral("#010203"));
+    } else if (action == QLatin1String("drop")) {
+        dropText(ui.text_group, QStringLiteral("#010203"));
     } else {
         TRGBSlider *group = action == QLatin1String("rectangle") ? ui.rect_group
                             : action == QLatin1String("ellipse") ? ui.elli_group
@@ -708,6 +824,252 @@ void tst_PageHistory::historyKeepsTheLatestThousandSteps()
     QCOMPARE(undone, pages::HistoryLimit);
     // The two oldest went first: the last undo leaves the thumb where the second step put it.
     QCOMPARE(red->value(), 0);
+}
+
+void tst_PageHistory::aChangeWithNoGestureIsAStep_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("rgb: Browser Safe pressed") << false << "press rgb_browsafe1";
+    QTest::newRow("rgb: Randomize pressed") << false << "press rgb_randomize1";
+    QTest::newRow("rgb: a channel's value set") << false << "value";
+    QTest::newRow("rgb: a line's text set") << false << "text";
+    QTest::newRow("rgb: a colour dropped") << false << "drop";
+    QTest::newRow("html: Browser Safe pressed") << true << "press html_browsafe";
+    QTest::newRow("html: Randomize pressed") << true << "press html_randomize";
+    QTest::newRow("html: a channel's value set") << true << "value";
+}
+
+void tst_PageHistory::aChangeWithNoGestureIsAStep()
+{
+    QFETCH(bool, html);
+    QFETCH(QString, action);
+    std::unique_ptr<RgbPageFixture> rgb;
+    std::unique_ptr<HtmlPageFixture> htmlPage;
+    QWidget *page = nullptr;
+    TRGBSlider *group = nullptr;
+    if (html) {
+        htmlPage = std::make_unique<HtmlPageFixture>();
+        page = &htmlPage->page;
+        group = htmlPage->html_group;
+    } else {
+        rgb = std::make_unique<RgbPageFixture>();
+        page = &rgb->page;
+        group = rgb->rect_group;
+    }
+    page->show();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    // Right after start: nothing on the page was clicked or typed before.
+    if (action == QLatin1String("text")) {
+        accessiblePress(rgb->rgb_options1);
+        QTRY_VERIFY(rgb->rgbopt_box->isVisible());
+    }
+    const QStringList before = visibleState(page);
+    QSlider *red = trackBar(group, 0);
+    if (action.startsWith(QLatin1String("press "))) {
+        auto *button = page->findChild<QAbstractButton *>(action.mid(6));
+        accessiblePress(button);
+        // The press shows itself before the click comes.
+        QTRY_VERIFY(!button->isDown());
+    } else if (action == QLatin1String("value")) {
+        accessibleValue(red, red->value() < 128 ? 200 : 20);
+    } else if (action == QLatin1String("text")) {
+        accessibleInsert(rgb->uptxt_edit, QStringLiteral("Big "));
+    } else {
+        dropText(group, QStringLiteral("#123456"));
+    }
+    QVERIFY(visibleState(page) != before);
+    const QStringList after = visibleState(page);
+
+    pressUndo(red);
+    QCOMPARE(visibleState(page), before);
+    pressRedo(red, true);
+    QCOMPARE(visibleState(page), after);
+}
+
+void tst_PageHistory::aRunOfTypingIsOneStep_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("size box, typed over") << "uptxt_size" << true << "28"
+                                          << "20";
+    QTest::newRow("font box, typed on") << "uptxt_font" << false << "xy"
+                                        << "Times New Roman";
+    QTest::newRow("lower font box, typed over") << "lwrtxt_font" << true << "Arial"
+                                                << "Times New Roman";
+    QTest::newRow("upper line, typed on") << "uptxt_edit" << false << "AB"
+                                          << "Velloran";
+    QTest::newRow("lower line, typed over") << "lwrtxt_edit" << true << "Hi"
+                                            << "Labs";
+}
+
+void tst_PageHistory::aRunOfTypingIsOneStep()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, over);
+    QFETCH(QString, typed);
+    QFETCH(QString, start);
+    RgbPageFixture ui;
+    showActive(ui);
+    QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
+    auto *control = ui.page.findChild<QWidget *>(box);
+    QVERIFY(control);
+    auto *list = qobject_cast<QComboBox *>(control);
+    QLineEdit *line = list ? list->lineEdit() : qobject_cast<QLineEdit *>(control);
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() - 3, line->height() / 2));
+    QTest::keyClick(control, Qt::Key_End);
+    if (over)
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    const QStringList before = visibleState(&ui.page);
+    QTest::keyClicks(control, typed);
+    QCOMPARE(line->text(), over ? typed : start + typed);
+    const QStringList after = visibleState(&ui.page);
+
+    pressUndo(control);
+    QCOMPARE(line->text(), start);
+    QCOMPARE(visibleState(&ui.page), before);
+    pressRedo(control, false);
+    QCOMPARE(visibleState(&ui.page), after);
+    pressUndo(control);
+    // The run was the page's first step.
+    pressUndo(control);
+    QCOMPARE(visibleState(&ui.page), before);
+}
+
+void tst_PageHistory::aKeyHeldEndsWhenItsControlLosesTheFocus_data()
+{
+    QTest::addColumn<bool>("deactivate");
+    QTest::newRow("focus moved on") << false;
+    QTest::newRow("window deactivated") << true;
+}
+
+void tst_PageHistory::aKeyHeldEndsWhenItsControlLosesTheFocus()
+{
+    QFETCH(bool, deactivate);
+    RgbPageFixture ui;
+    showActive(ui);
+    QSlider *red = trackBar(ui.rect_group, 0);
+    red->setFocus();
+    QTest::keyClick(red, Qt::Key_Home);
+    // The key goes down, and its release never comes here.
+    QTest::keyPress(red, Qt::Key_End);
+    QCOMPARE(red->value(), 255);
+    if (deactivate) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.hide();
+        showActive(ui);
+    } else {
+        trackBar(ui.elli_group, 1)->setFocus();
+        QVERIFY(!red->hasFocus());
+    }
+    const QStringList held = visibleState(&ui.page);
+    clickButton(ui.rgb_browsafe1);
+    const QStringList safe = visibleState(&ui.page);
+    QSlider *blue = trackBar(ui.text_group, 2);
+    QTest::keyClick(blue, blue->value() < 128 ? Qt::Key_End : Qt::Key_Home);
+
+    pressUndo(blue);
+    QCOMPARE(visibleState(&ui.page), safe);
+    pressUndo(blue);
+    QCOMPARE(visibleState(&ui.page), held);
+    pressUndo(blue);
+    QCOMPARE(red->value(), 0);
+}
+
+void tst_PageHistory::redoReplaysTheUndoneStepsInTurn_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("line, by keys") << "uptxt_edit" << false;
+    QTest::newRow("line, by the box's own menu") << "uptxt_edit" << true;
+    QTest::newRow("size box, by keys") << "lwrtxt_size" << false;
+}
+
+void tst_PageHistory::redoReplaysTheUndoneStepsInTurn()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, byMenu);
+    RgbPageFixture ui;
+    showActive(ui);
+    QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
+    const QStringList start = visibleState(&ui.page);
+    clickButton(ui.rgb_browsafe1);
+    eventsDone();
+    const QStringList safe = visibleState(&ui.page);
+    QVERIFY(safe != start);
+    auto *control = ui.page.findChild<QWidget *>(box);
+    auto *list = qobject_cast<QComboBox *>(control);
+    QLineEdit *line = list ? list->lineEdit() : qobject_cast<QLineEdit *>(control);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(control, Qt::Key_End);
+    QTest::keyClicks(control, QStringLiteral("12"));
+    const QStringList typed = visibleState(&ui.page);
+    QVERIFY(typed != safe);
+
+    const auto fromBox = [&](const char *item) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 3), line->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(line, &request);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget *menu = QApplication::activePopupWidget();
+        auto *action = menu->findChild<QAction *>(QLatin1String(item));
+        QVERIFY2(action && action->isEnabled(), item);
+        action->trigger();
+        menu->close();
+    };
+    const auto undo = [&]() { byMenu ? fromBox("edit-undo") : pressUndo(control); };
+    const auto redo = [&]() { byMenu ? fromBox("edit-redo") : pressRedo(control, true); };
+    undo();
+    QCOMPARE(visibleState(&ui.page), safe);
+    undo();
+    QCOMPARE(visibleState(&ui.page), start);
+    redo();
+    QCOMPARE(visibleState(&ui.page), safe);
+    redo();
+    QCOMPARE(visibleState(&ui.page), typed);
+}
+
+void tst_PageHistory::htmlUndoneToTheStartShowsTheStartTexts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("paste into Link") << "paste";
+    QTest::newRow("drop on Link") << "drop";
+    QTest::newRow("key on Link") << "key";
+}
+
+void tst_PageHistory::htmlUndoneToTheStartShowsTheStartTexts()
+{
+    QFETCH(QString, action);
+    HtmlPageFixture ui;
+    showActive(ui);
+    const auto texts = [&]() {
+        return QStringList{ui.re_body1->text(), ui.re_stylebody->toPlainText(),
+                           ui.find<QLineEdit>("re_fonttag")->text(),
+                           ui.find<QLineEdit>("re_stylefont")->text()};
+    };
+    const QStringList start = texts();
+    QCOMPARE(start.at(0), pages::FirstText(pages::ShownText::BodyTag));
+    clickButton(ui.rg_html->button(int(colour::HtmlTag::Link)));
+    QSlider *red = trackBar(ui.html_group, 0);
+    red->setFocus();
+    if (action == QLatin1String("paste"))
+        pasteText(red, QStringLiteral("hsl(30 100% 50%)"));
+    else if (action == QLatin1String("drop"))
+        dropText(ui.html_group, QStringLiteral("hsl(30 100% 50%)"));
+    else
+        QTest::keyClick(red, Qt::Key_End);
+    QVERIFY(ui.re_body1->text().contains(QLatin1String("link=\"#FF")));
+
+    pressUndo(red);
+    QCOMPARE(ui.html_group->RGB(), TColor::fromRgb(0, 0, 255));
+    const QStringList undone = texts();
+    for (qsizetype i = 0; i < start.size(); ++i)
+        QCOMPARE(undone.at(i), start.at(i));
 }
 
 QTEST_MAIN(tst_PageHistory)

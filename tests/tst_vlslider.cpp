@@ -22,6 +22,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -123,6 +124,75 @@ class tst_vlSlider : public QObject
 private Q_SLOTS:
     void initTestCase() { m_services = installFakeServices(); }
     void init() { m_services->messages.clear(); }
+
+    void gesturesAreToldFromStartToEnd_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("thumb drag") << "drag" << QStringList{"start", "end"};
+        QTest::newRow("paging click") << "page" << QStringList{"start", "end"};
+        QTest::newRow("two keys held") << "keys" << QStringList{"start", "end"};
+        QTest::newRow("key whose release goes elsewhere") << "focus" << QStringList{"start", "end"};
+        QTest::newRow("key held as the window goes inactive") << "deactivate" << QStringList{"start", "end"};
+        QTest::newRow("wheel bursts")
+            << "wheel" << QStringList{"start", "end", "start+", "end", "start+", "end", "start", "end"};
+    }
+    void gesturesAreToldFromStartToEnd()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QStringList, told);
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        QStringList seen;
+        connect(form.slider, &TvlSlider::gestureStarted, this, [&](bool continues) {
+            seen << (continues ? QStringLiteral("start+") : QStringLiteral("start"));
+        });
+        connect(form.slider, &TvlSlider::gestureFinished, this, [&]() { seen << QStringLiteral("end"); });
+        QSlider *bar = form.trackBar();
+        bar->setFocus();
+        form.slider->setValue(128);
+        const QRect thumb = [&]() {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+        }();
+        if (gesture == QLatin1String("drag")) {
+            QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
+            QTest::mouseMove(bar, thumb.center() + QPoint(20, 0));
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center() + QPoint(20, 0));
+        } else if (gesture == QLatin1String("page")) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, bar->height() / 2));
+        } else if (gesture == QLatin1String("keys")) {
+            QTest::keyPress(bar, Qt::Key_Right);
+            QTest::keyPress(bar, Qt::Key_Up);
+            QTest::keyRelease(bar, Qt::Key_Right);
+            QCOMPARE(seen, QStringList{"start"});
+            QTest::keyRelease(bar, Qt::Key_Up);
+        } else if (gesture == QLatin1String("focus")) {
+            QTest::keyPress(bar, Qt::Key_Right);
+            form.other->setFocus();
+        } else if (gesture == QLatin1String("deactivate")) {
+            QTest::keyPress(bar, Qt::Key_Right);
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        } else {
+            for (quint64 time : {1000, 1100, 1900, 4000}) {
+                const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+                QWheelEvent turn(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+                turn.setTimestamp(time);
+                QApplication::sendEvent(bar, &turn);
+            }
+        }
+        QCOMPARE(seen, told);
+    }
 
     void movesLeaveTheStripAsDrawnAfresh()
     {
