@@ -424,6 +424,8 @@ void tst_PortalPick::pickIsOneUndoStep()
     box->findChild<QAction *>(QStringLiteral("pick_from_screen"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(group->RGB(), TColor::fromRgb(153, 51, 204), StandInAnswers);
     QTRY_VERIFY(history->canUndo());
+    // Named for what the user did, not for the group it changed.
+    QCOMPARE(history->undoAction()->text(), QStringLiteral("Undo Pick from Screen"));
     history->undo();
     QCOMPARE(group->RGB(), before);
     // The three channels' changes were one step.
