@@ -595,16 +595,8 @@ void THtmlPage::showEvent(QShowEvent *event)
         return;
     m_history = new pages::TPageHistory<pages::HtmlPageState>(
         this, [this]() { return State(); }, [this](const pages::HtmlPageState &state) { setState(state); });
-    // Where a step begins and ends, as the group tells it.
-    connect(html_group, &TRGBSlider::gestureStarted, m_history, &pages::THistory::beginGesture);
-    connect(html_group, &TRGBSlider::gestureFinished, m_history, &pages::THistory::endGesture);
-    connect(html_group, &TRGBSlider::actionStarted, m_history, &pages::THistory::noteWork);
-    for (QAbstractButton *button : {html_browsafe, html_randomize}) {
-        connect(button, &QAbstractButton::pressed, m_history,
-                [this, button]() { m_history->beginGesture(button); });
-        connect(button, &QAbstractButton::released, m_history,
-                [this, button]() { m_history->endGesture(button); });
-    }
+    // Where a step begins and ends, as the group and the buttons tell it.
+    m_history->follow({html_group}, {html_browsafe, html_randomize});
 }
 
 void THtmlPage::work(const QString &what)

@@ -1,7 +1,9 @@
 #include "pages/page_history.h"
 
+#include "controls/rgbslider.h"
 #include "platform/application.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -162,6 +164,20 @@ void THistory::noteView()
     if (m_restoring || m_pending || m_gesture)
         return;
     settle();
+}
+
+void THistory::follow(std::initializer_list<TRGBSlider *> groups,
+                      std::initializer_list<QAbstractButton *> buttons)
+{
+    for (TRGBSlider *group : groups) {
+        connect(group, &TRGBSlider::gestureStarted, this, &THistory::beginGesture);
+        connect(group, &TRGBSlider::gestureFinished, this, &THistory::endGesture);
+        connect(group, &TRGBSlider::actionStarted, this, &THistory::noteWork);
+    }
+    for (QAbstractButton *button : buttons) {
+        connect(button, &QAbstractButton::pressed, this, [this, button]() { beginGesture(button); });
+        connect(button, &QAbstractButton::released, this, [this, button]() { endGesture(button); });
+    }
 }
 
 void THistory::beginGesture(QObject *control, bool continues)

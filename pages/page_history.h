@@ -8,11 +8,14 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QWidget;
+class TRGBSlider;
 
 namespace pages {
 
@@ -39,6 +42,9 @@ public:
     // the control's last one (the next wheel turn of a burst) joins that step while no other came between.
     void beginGesture(QObject *control, bool continues = false);
     void endGesture(QObject *control);
+    // Takes the steps of these groups and buttons from the gestures they tell, and a group's own actions
+    // (a paste, a pick) by their names.
+    void follow(std::initializer_list<TRGBSlider *> groups, std::initializer_list<QAbstractButton *> buttons);
     // The changes just noted are typing in box: a run of typing in one box is one step until endRun.
     void continueRun(QObject *box);
     void endRun(QObject *box);

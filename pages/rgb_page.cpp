@@ -422,17 +422,7 @@ void TRgbPage::showEvent(QShowEvent *event)
     m_history = new pages::TPageHistory<pages::RgbPageState>(
         this, [this]() { return State(); }, [this](const pages::RgbPageState &state) { setState(state); });
     // Where a step begins and ends, as the controls tell it.
-    for (TRGBSlider *group : {rect_group, elli_group, text_group}) {
-        connect(group, &TRGBSlider::gestureStarted, m_history, &pages::THistory::beginGesture);
-        connect(group, &TRGBSlider::gestureFinished, m_history, &pages::THistory::endGesture);
-        connect(group, &TRGBSlider::actionStarted, m_history, &pages::THistory::noteWork);
-    }
-    for (QAbstractButton *button : {rgb_browsafe1, rgb_randomize1}) {
-        connect(button, &QAbstractButton::pressed, m_history,
-                [this, button]() { m_history->beginGesture(button); });
-        connect(button, &QAbstractButton::released, m_history,
-                [this, button]() { m_history->endGesture(button); });
-    }
+    m_history->follow({rect_group, elli_group, text_group}, {rgb_browsafe1, rgb_randomize1});
     connect(rgbopt_box, &TTextOptions::typed, m_history, &pages::THistory::continueRun);
     connect(rgbopt_box, &TTextOptions::typingFinished, m_history, &pages::THistory::endRun);
     rgbopt_box->setUndoActions(m_history->undoAction(), m_history->redoAction());
