@@ -52,7 +52,7 @@ QString fishOptions()
         QString line = QStringLiteral("complete -c huemill-color");
         if (option.commands)
             line += QLatin1String(" -n ") +
-                    quoted(QLatin1String("__fish_seen_subcommand_from ") + QLatin1String(option.commands));
+                    quoted(QLatin1String("__huemill_color_for ") + QLatin1String(option.commands));
         if (option.shortName)
             line += QLatin1String(" -s ") + QLatin1Char(option.shortName);
         line += QLatin1String(" -l ") + QLatin1String(option.name);

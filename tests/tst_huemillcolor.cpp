@@ -2,6 +2,7 @@
 #include "cli/colortool.h"
 #include "cli/commands.h"
 #include "cli/usage.h"
+#include "colour/colornames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <csignal>
+#include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -690,6 +693,195 @@ private Q_SLOTS:
         QVERIFY(text.contains(QLatin1String("Huemill's colour logic")));
         for (QStringView line : QStringView(text).tokenize(u'\n'))
             QVERIFY2(line.size() <= 80, qPrintable(line.toString()));
+    }
+
+    // On a real terminal the swatches come by themselves, as the environment allows; what the terminal gets
+    // is read from the other end of a pseudo-terminal.
+    void swatchesOnATerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment"); // NAME=VALUE, or NAME alone to take it away
+        QTest::addColumn<QByteArray>("out");
+
+        const QStringList red{"format", "html", "red"};
+        const QByteArray plain = "#FF0000\n";
+        QTest::newRow("truecolor") << red << QStringList{"COLORTERM=truecolor", "NO_COLOR", "TERM=xterm"}
+                                   << QByteArray("\x1b[48;2;255;0;0m  \x1b[0m #FF0000\n");
+        QTest::newRow("256 colours") << red << QStringList{"COLORTERM", "NO_COLOR", "TERM=xterm-256color"}
+                                     << QByteArray("\x1b[48;5;196m  \x1b[0m #FF0000\n");
+        QTest::newRow("NO_COLOR=1") << red << QStringList{"COLORTERM=truecolor", "NO_COLOR=1", "TERM=xterm"}
+                                    << plain;
+        QTest::newRow("--color=never")
+            << red + QStringList{"--color=never"}
+            << QStringList{"COLORTERM=truecolor", "NO_COLOR", "TERM=xterm"} << plain;
+        QTest::newRow("--color=always over NO_COLOR")
+            << red + QStringList{"--color", "always"} << QStringList{"COLORTERM", "NO_COLOR=1", "TERM=xterm"}
+            << QByteArray("\x1b[48;5;196m  \x1b[0m #FF0000\n");
+        QTest::newRow("a dumb terminal") << red << QStringList{"COLORTERM", "NO_COLOR", "TERM=dumb"} << plain;
+        QTest::newRow("json") << QStringList{"--json", "safe", "red"}
+                              << QStringList{"COLORTERM=truecolor", "NO_COLOR", "TERM=xterm"}
+                              << QByteArray("{\"input\":\"red\",\"safe\":\"#FF0000\"}\n");
+        QTest::newRow("help has no colour")
+            << QStringList{"-V"} << QStringList{"COLORTERM=truecolor", "NO_COLOR", "TERM=xterm"}
+            << QByteArray("huemill-color " HUEMILL_VERSION "\n");
+    }
+    void swatchesOnATerminal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        int terminal = -1;
+        int side = -1;
+        QCOMPARE(::openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+        // Raw, so that the terminal's own line ends do not stand between the test and the bytes.
+        termios settings{};
+        QCOMPARE(::tcgetattr(side, &settings), 0);
+        ::cfmakeraw(&settings);
+        QCOMPARE(::tcsetattr(side, TCSANOW, &settings), 0);
+        QProcess process;
+        prepare(process, arguments);
+        QProcessEnvironment env = headless();
+        for (const QString &entry : environment) {
+            const qsizetype equals = entry.indexOf(QLatin1Char('='));
+            if (equals < 0)
+                env.remove(entry);
+            else
+                env.insert(entry.left(equals), entry.mid(equals + 1));
+        }
+        process.setProcessEnvironment(env);
+        process.setChildProcessModifier([side] { ::dup2(side, STDOUT_FILENO); });
+        process.start();
+        QVERIFY(process.waitForFinished(30000));
+        ::close(side);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+        QByteArray out;
+        char buffer[4096];
+        // The terminal's end reads what is left, then fails once the other side is closed everywhere.
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            out.append(buffer, got);
+        ::close(terminal);
+        QTEST(out, "out");
+    }
+
+    // The completions of each shell, as the shell itself gives them.
+    void bashCompletes_data()
+    {
+        QTest::addColumn<QStringList>("words"); // the last is the one being typed
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList names = colour::ColorNames();
+        QTest::newRow("the commands") << QStringList{""} << cli::CommandNameList();
+        QTest::newRow("a command begun") << QStringList{"fo"} << QStringList{"format"};
+        QTest::newRow("format's forms") << QStringList{"format", ""} << cli::FormNames();
+        QTest::newRow("format's colours") << QStringList{"format", "html", ""} << names;
+        QTest::newRow("a colour name begun")
+            << QStringList{"safe", "rebecca"} << QStringList{"rebeccapurple"};
+        QTest::newRow("contrast's colours")
+            << QStringList{"contrast", "black", "lightsl"} << QStringList{"lightslategray", "lightslategrey"};
+        QTest::newRow("pick's form") << QStringList{"pick", "ja"} << QStringList{"java"};
+        QTest::newRow("nothing after pick's form") << QStringList{"pick", "hsl", ""} << QStringList{};
+        QTest::newRow("help's commands") << QStringList{"help", "pa"} << QStringList{"palette"};
+        QTest::newRow("an option begun") << QStringList{"safe", "--j"} << QStringList{"--json"};
+        QTest::newRow("--from's notations") << QStringList{"--from", "p"} << QStringList{"pascal"};
+        QTest::newRow("a command after --from's value")
+            << QStringList{"--from", "c", "sa"} << QStringList{"safe"};
+        QTest::newRow("--color's choices")
+            << QStringList{"--color", ""} << QStringList{"auto", "always", "never"};
+        QTest::newRow("--color= split by bash") << QStringList{"--color", "=", "ne"} << QStringList{"never"};
+        QTest::newRow("a command after --color=always")
+            << QStringList{"--color", "=", "always", "pal"} << QStringList{"palette"};
+        QTest::newRow("html's colour options")
+            << QStringList{"html", "--link", "tomat"} << QStringList{"tomato"};
+        QTest::newRow("nothing for --min") << QStringList{"contrast", "--min", ""} << QStringList{};
+    }
+    void bashCompletes()
+    {
+        QFETCH(QStringList, words);
+        const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+        if (bash.isEmpty())
+            QSKIP("bash is not installed");
+        QProcess shell;
+        shell.start(bash,
+                    QStringList{QStringLiteral("--norc"), QStringLiteral("--noprofile"), QStringLiteral("-c"),
+                                QStringLiteral("source \"$1\"; shift; COMP_WORDS=(\"$@\"); "
+                                               "COMP_CWORD=$(($# - 1)); _huemill_color; "
+                                               "printf '%s\\n' \"${COMPREPLY[@]}\""),
+                                QStringLiteral("bash"),
+                                QStringLiteral(HUEMILL_COMPLETIONS "/huemill-color.bash"),
+                                QStringLiteral("huemill-color")} +
+                        words);
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 0);
+        QStringList got =
+            QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QFETCH(QStringList, expected);
+        got.sort();
+        expected.sort();
+        QCOMPARE(got, expected);
+    }
+
+    void fishCompletes_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a command begun") << "huemill-color pa" << QStringList{"palette"};
+        QTest::newRow("format's forms") << "huemill-color format h" << QStringList{"hsl", "html"};
+        QTest::newRow("a colour name begun") << "huemill-color safe rebecca" << QStringList{"rebeccapurple"};
+        QTest::newRow("--from's notations") << "huemill-color --from p" << QStringList{"pascal"};
+        QTest::newRow("a command after --from's value") << "huemill-color --from c sa" << QStringList{"safe"};
+        QTest::newRow("an option begun") << "huemill-color safe --js" << QStringList{"--json"};
+        QTest::newRow("contrast's own option") << "huemill-color contrast --mi" << QStringList{"--min"};
+    }
+    void fishCompletes()
+    {
+        QFETCH(QString, line);
+        const QString fish = QStandardPaths::findExecutable(QStringLiteral("fish"));
+        if (fish.isEmpty())
+            QSKIP("fish is not installed: its completions are not checked");
+        QProcess shell;
+        shell.start(fish, {QStringLiteral("--no-config"), QStringLiteral("-c"),
+                           QStringLiteral("source $argv[1]; complete -C $argv[2]"),
+                           QStringLiteral(HUEMILL_COMPLETIONS "/huemill-color.fish"), line});
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QStringList got;
+        // Each completion, then a tab and its description.
+        for (const QString &entry :
+             QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            got.append(entry.section(QLatin1Char('\t'), 0, 0));
+        got.sort();
+        QTEST(got, "expected");
+    }
+
+    // zsh reads the file as a function; its lists are the table's.
+    void zshCompletes()
+    {
+        const QString zsh = QStandardPaths::findExecutable(QStringLiteral("zsh"));
+        if (zsh.isEmpty())
+            QSKIP("zsh is not installed: its completion is not checked");
+        const QString file = QStringLiteral(HUEMILL_COMPLETIONS "/_huemill-color");
+        QProcess check;
+        check.start(zsh, {QStringLiteral("-n"), file});
+        QVERIFY(check.waitForFinished(30000));
+        QCOMPARE(check.readAllStandardError(), QByteArray());
+        QCOMPARE(check.exitCode(), 0);
+        // The lists, without the completion system: _arguments is stood in for by one that sets nothing.
+        QProcess lists;
+        lists.start(zsh,
+                    {QStringLiteral("-f"), QStringLiteral("-c"),
+                     QStringLiteral("_arguments() { return 1 }; _describe() {}; compadd() {}; _message() {}; "
+                                    "source $1; print -rl -- ${subcommands%%:*} -- $forms -- $names"),
+                     QStringLiteral("zsh"), file});
+        QVERIFY(lists.waitForFinished(30000));
+        QCOMPARE(lists.readAllStandardError(), QByteArray());
+        const QStringList expected = cli::CommandNameList() + QStringList{QStringLiteral("--")} +
+                                     cli::FormNames() + QStringList{QStringLiteral("--")} +
+                                     colour::ColorNames();
+        QCOMPARE(
+            QString::fromUtf8(lists.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+            expected);
     }
 
     // Each command reads what the one before it writes.
