@@ -80,16 +80,16 @@ QString zshOptions()
 {
     QString lines;
     for (const cli::OptionUsage &option : cli::OptionTable()) {
-        QString spec = QLatin1String("--") + QLatin1String(option.name);
+        QString argument = QLatin1String("--") + QLatin1String(option.name);
         if (option.value)
-            spec += QLatin1Char('=');
-        spec += QLatin1Char('[') +
+            argument += QLatin1Char('=');
+        argument += QLatin1Char('[') +
                 QString::fromUtf8(option.description).replace(QLatin1Char(']'), QLatin1String("\\]")) +
                 QLatin1Char(']');
         if (option.value)
-            spec += QLatin1Char(':') + QLatin1String(option.value).toString().toLower() +
+            argument += QLatin1Char(':') + QLatin1String(option.value).toString().toLower() +
                     QLatin1String(":->") + QLatin1String(option.name);
-        lines += QLatin1String("        ") + quoted(spec) + QLatin1String(" \\\n");
+        lines += QLatin1String("        ") + quoted(argument) + QLatin1String(" \\\n");
     }
     return lines;
 }
