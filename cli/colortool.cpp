@@ -2,113 +2,104 @@
 
 #include "cli/commands.h"
 #include "cli/inputtext.h"
+#include "cli/suggest.h"
+#include "cli/usage.h"
 #include "colour/colorparser.h"
 #include "product.h"
 
 #include <QCommandLineParser>
-#include <array>
+#include <vector>
 
 namespace cli {
 namespace {
 
-const char *const Introduction =
-    R"(Huemill's colour logic for scripts and build checks: the five notations of a hex
-colour, the browser-safe palette and its nearest colour, WCAG 2 contrast, and the HTML and
-CSS colour texts.)";
-
-const char *const Closing =
-    R"(Colours: every opaque sRGB form of CSS Color 4, in the comma or the space syntax: #RRGGBB,
-#RGB, #RRGGBBFF, #RGBF, rgb() and rgba(), hsl() and hsla() (the hue in deg, grad, rad or turn),
-hwb(), color(srgb r g b) and the 148 colour names such as rebeccapurple; also RRGGBB and r,g,b.
-Transparent colours are refused. With --from LANG, that notation's literals instead (--from c
-reads 0x3264C8 as #C86432). With no colours, or for an argument -, each line of standard input
-is one colour; a line longer than 4096 bytes is a bad colour.
-
-Exit status: 0 on success; 1 when a contrast falls below --min or a pick is cancelled; 2 for
-a bad colour, bad usage or output that could not be written. With --keep-going a bad colour is
-reported and skipped, and the status is 2 at the end. When the reader of the output goes away, as head does in a
-pipe, the command ends quietly, with the status of what it did until then.)";
-
-struct Options
+// The parser's options, in the order of OptionTable.
+std::vector<QCommandLineOption> parserOptions()
 {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
-    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
-    QCommandLineOption json{QStringLiteral("json"), QStringLiteral("Write each result as one line of JSON.")};
-    QCommandLineOption keepGoing{QStringLiteral("keep-going"),
-                                 QStringLiteral("Report a bad colour and go on with the next.")};
-    QCommandLineOption from{QStringLiteral("from"),
-                            QLatin1String("Read colours as literals of LANG: ") + colour::LanguageNames() +
-                                QLatin1Char('.'),
-                            QStringLiteral("LANG")};
-    QCommandLineOption minimum{QStringLiteral("min"),
-                               QStringLiteral("contrast: exit with status 1 when a ratio is below RATIO."),
-                               QStringLiteral("RATIO")};
-    // In the order of HtmlColourOptions.
-    std::array<QCommandLineOption, HtmlColourOptions.size()> html = [] {
-        auto option = [](std::size_t i) {
-            return QCommandLineOption(QLatin1String(HtmlColourOptions.at(i).name),
-                                      QLatin1String(HtmlColourOptions.at(i).description),
-                                      QStringLiteral("C"));
-        };
-        return std::array<QCommandLineOption, HtmlColourOptions.size()>{option(0), option(1), option(2),
-                                                                        option(3), option(4), option(5)};
-    }();
-
-    void addTo(QCommandLineParser &parser) const
-    {
-        parser.addOptions({help, version, json, keepGoing, from, minimum});
-        for (const QCommandLineOption &option : html)
-            parser.addOption(option);
-        parser.addPositionalArgument(QStringLiteral("command"), CommandNames() + QLatin1Char('.'));
-        parser.addPositionalArgument(QStringLiteral("arguments"),
-                                     QStringLiteral("The command's notation and colours."),
-                                     QStringLiteral("[arguments...]"));
+    std::vector<QCommandLineOption> options;
+    for (const OptionUsage &usage : OptionTable()) {
+        QStringList names;
+        if (usage.shortName)
+            names.append(QString(QLatin1Char(usage.shortName)));
+        names.append(QLatin1String(usage.name));
+        if (usage.value)
+            options.emplace_back(names, QString(), QLatin1String(usage.value));
+        else
+            options.emplace_back(names);
     }
-};
-
-void describe(QCommandLineParser &parser, const Options &options)
-{
-    parser.setApplicationDescription(QString::fromUtf8(Introduction) + QLatin1String("\n\nCommands:\n") +
-                                     CommandsHelp() + QLatin1Char('\n') + QString::fromUtf8(Closing));
-    options.addTo(parser);
+    return options;
 }
 
-// The toolkit's own text echoes an unknown option as typed; ours quotes it.
+const QCommandLineOption &option(const std::vector<QCommandLineOption> &options, const char *name)
+{
+    for (std::size_t i = 0; i < OptionTable().size(); ++i) {
+        if (qstrcmp(OptionTable().at(i).name, name) == 0)
+            return options.at(i);
+    }
+    Q_UNREACHABLE();
+}
+
+// The toolkit's own text echoes an unknown option as typed; ours quotes it, with the nearest one.
 QString parseError(const QCommandLineParser &parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.size() == 1)
-        return QLatin1String("Unknown option ") + QuoteInput(unknown.first());
+    auto named = [](const QString &name) {
+        return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
+    };
+    if (unknown.size() == 1) {
+        const QString name = named(unknown.first());
+        const QString nearest = NearestName(name, OptionNames());
+        return QLatin1String("Unknown option ") + QuoteInput(name) +
+               (nearest.isEmpty()
+                    ? QString()
+                    : QLatin1String("; did you mean ") + QuoteInput(nearest) + QLatin1Char('?'));
+    }
     if (!unknown.isEmpty()) {
         QStringList quoted;
         for (const QString &name : unknown)
-            quoted.append(QuoteInput(name));
+            quoted.append(QuoteInput(named(name)));
         return QLatin1String("Unknown options: ") + quoted.join(QLatin1String(", "));
     }
     const QString text = parser.errorText();
     return text.endsWith(QLatin1Char('.')) ? text.chopped(1) : text;
 }
 
-// The options into the call; the command's own arguments are its to judge.
-void readOptions(const QCommandLineParser &parser, const Options &options, const QString &command, Call &call)
+QString choiceList()
 {
-    call.json = parser.isSet(options.json);
-    call.keepGoing = parser.isSet(options.keepGoing);
-    if (parser.isSet(options.from)) {
-        const QString name = parser.value(options.from);
+    return QLatin1String(ColorChoices.at(0)) + QLatin1String(", ") + QLatin1String(ColorChoices.at(1)) +
+           QLatin1String(" or ") + QLatin1String(ColorChoices.at(2));
+}
+
+// The options into the call; the command's own arguments are its to judge.
+void readOptions(const QCommandLineParser &parser, const std::vector<QCommandLineOption> &options,
+                 const QString &command, Call &call)
+{
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const OptionUsage &usage = OptionTable().at(i);
+        if (usage.onlyThere && parser.isSet(options.at(i)) && !OptionIsFor(usage, command)) {
+            throw UsageError(QLatin1String("--") + QLatin1String(usage.name) + QLatin1String(" is for the ") +
+                             QLatin1String(usage.commands) + QLatin1String(" command only"));
+        }
+    }
+    call.json = parser.isSet(option(options, "json"));
+    call.keepGoing = parser.isSet(option(options, "keep-going"));
+    if (const QCommandLineOption &from = option(options, "from"); parser.isSet(from)) {
+        const QString name = parser.value(from);
         call.from = colour::ParseLanguage(name);
         if (!call.from) {
+            QStringList languages;
+            for (const colour::Notation &n : colour::Notations)
+                languages.append(QLatin1String(n.name));
             throw UsageError(QLatin1String("--from ") + QuoteInput(name) +
-                             QLatin1String(" is not a notation; expected ") + colour::LanguageNames());
+                             QLatin1String(" is not a notation") +
+                             Suggestion(name, languages, colour::LanguageNames()));
         }
         // Asked before the pick, which would otherwise be read as a literal and lost.
         if (command == QLatin1String("pick"))
             throw UsageError(QStringLiteral("--from is not for pick, whose colour comes from the screen"));
     }
-    if (parser.isSet(options.minimum)) {
-        if (command != QLatin1String("contrast"))
-            throw UsageError(QStringLiteral("--min is for the contrast command only"));
-        call.minimumText = parser.value(options.minimum);
+    if (const QCommandLineOption &minimumOption = option(options, "min"); parser.isSet(minimumOption)) {
+        call.minimumText = parser.value(minimumOption);
         bool ok = false;
         const double minimum = call.minimumText.toDouble(&ok);
         if (!ok || !(minimum >= 1 && minimum <= 21)) {
@@ -117,48 +108,68 @@ void readOptions(const QCommandLineParser &parser, const Options &options, const
         }
         call.minimum = minimum;
     }
-    for (std::size_t i = 0; i < options.html.size(); ++i) {
-        if (!parser.isSet(options.html.at(i)))
-            continue;
-        if (command != QLatin1String("html")) {
-            throw UsageError(QLatin1String("--") + QLatin1String(HtmlColourOptions.at(i).name) +
-                             QLatin1String(" is for the html command only"));
-        }
-        call.htmlColours.at(i) = parser.value(options.html.at(i));
+    for (std::size_t i = 0; i < HtmlColourOptions.size(); ++i) {
+        const QCommandLineOption &html = option(options, HtmlColourOptions.at(i).name);
+        if (parser.isSet(html))
+            call.htmlColours.at(i) = parser.value(html);
     }
 }
 
-int run(const QStringList &arguments, InputSource &input, Output &out)
+Swatches readSwatches(const QCommandLineParser &parser, const std::vector<QCommandLineOption> &options,
+                      const Terminal &terminal)
+{
+    const QCommandLineOption &color = option(options, "color");
+    const QString when = parser.isSet(color) ? parser.value(color) : QStringLiteral("auto");
+    if (const std::optional<Swatches> swatches = ChooseSwatches(when, terminal))
+        return *swatches;
+    QStringList choices;
+    for (const char *choice : ColorChoices)
+        choices.append(QLatin1String(choice));
+    throw UsageError(QLatin1String("--color ") + QuoteInput(when) + QLatin1String(" is not a choice") +
+                     Suggestion(when, choices, choiceList()));
+}
+
+int run(const QStringList &arguments, InputSource &input, Output &out, const Terminal &terminal)
 {
     QCommandLineParser parser;
-    const Options options;
-    describe(parser, options);
+    const std::vector<QCommandLineOption> options = parserOptions();
+    for (const QCommandLineOption &o : options)
+        parser.addOption(o);
     Call call(input, out);
+    // The command named, for the pointer to its help.
+    QString named;
     try {
         if (!parser.parse(arguments))
             throw UsageError(parseError(parser));
-        if (parser.isSet(options.help) || parser.isSet(options.version)) {
-            out.line(parser.isSet(options.help)
-                         ? ColorToolHelp()
-                         : ProgramName + QLatin1Char(' ') + QLatin1String(product::Version));
+        QStringList positional = parser.positionalArguments();
+        if (parser.isSet(option(options, "help"))) {
+            out.put(positional.isEmpty() ? ProgramHelp()
+                                         : CommandHelp(FindCommandOrFail(positional.first())));
             out.flush();
             return out.failed() ? ExitBadInput : ExitOk;
         }
-        QStringList positional = parser.positionalArguments();
+        if (parser.isSet(option(options, "version"))) {
+            out.line(ProgramName + QLatin1Char(' ') + QLatin1String(product::Version));
+            out.flush();
+            return out.failed() ? ExitBadInput : ExitOk;
+        }
         if (positional.isEmpty())
             throw UsageError(QLatin1String("a command is needed: ") + CommandNames());
         const QString name = positional.takeFirst();
+        const Command &command = FindCommandOrFail(name);
+        named = name;
         readOptions(parser, options, name, call);
-        const Command *command = FindCommand(name);
-        if (!command) {
-            throw UsageError(QuoteInput(name) + QLatin1String(" is not a command; expected ") +
-                             CommandNames());
-        }
-        command->run(call, positional);
+        const Swatches swatches = readSwatches(parser, options, terminal);
+        // JSON is for programs, whatever the terminal.
+        out.setSwatches(call.json ? Swatches::None : swatches);
+        command.run(call, positional);
     } catch (const UsageError &e) {
         out.flush();
         out.error(e.text);
-        out.error(QStringLiteral("see '%1 --help'").arg(ProgramName));
+        // help's own mistakes are a mistyped command: the list of them helps.
+        out.error(named.isEmpty() || named == QLatin1String("help")
+                      ? QStringLiteral("see '%1 --help'").arg(ProgramName)
+                      : QStringLiteral("see '%1 help %2'").arg(ProgramName, named));
         return ExitBadInput;
     }
     out.flush();
@@ -169,23 +180,28 @@ int run(const QStringList &arguments, InputSource &input, Output &out)
 
 } // namespace
 
-int RunColorTool(const QStringList &arguments, InputSource &input, OutputSink &output, OutputSink &errors)
+std::optional<Swatches> ChooseSwatches(QStringView when, const Terminal &terminal)
 {
-    Output out(output, errors);
-    return run(arguments, input, out);
+    const Swatches colours =
+        terminal.colorTerm == QLatin1String("truecolor") || terminal.colorTerm == QLatin1String("24bit")
+            ? Swatches::TrueColor
+            : Swatches::Palette256;
+    if (when == QLatin1String("always"))
+        return colours;
+    if (when == QLatin1String("never"))
+        return Swatches::None;
+    if (when != QLatin1String("auto"))
+        return std::nullopt;
+    if (!terminal.output || !terminal.noColor.isEmpty() || terminal.term == QLatin1String("dumb"))
+        return Swatches::None;
+    return colours;
 }
 
-QString ColorToolHelp()
+int RunColorTool(const QStringList &arguments, InputSource &input, OutputSink &output, OutputSink &errors,
+                 const Terminal &terminal)
 {
-    QCommandLineParser parser;
-    const Options options;
-    describe(parser, options);
-    QString text = parser.helpText();
-    // The toolkit puts the path the program was started with in the first line.
-    const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    text.replace(0, end,
-                 QLatin1String("Usage: ") + ProgramName + QLatin1String(" [options] command [arguments...]"));
-    return text.trimmed();
+    Output out(output, errors);
+    return run(arguments, input, out, terminal);
 }
 
 } // namespace cli

@@ -5,6 +5,7 @@
 #include "cli/output.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace cli {
 
@@ -15,10 +16,20 @@ enum ExitStatus
     ExitBadInput = 2      // a bad colour, bad usage, or output that could not be written
 };
 
-// Runs one call. The first argument is the program's name, as a process gets it.
-int RunColorTool(const QStringList &arguments, InputSource &input, OutputSink &output, OutputSink &errors);
+// Where the output goes, as far as the swatches care.
+struct Terminal
+{
+    bool output = false; // the standard output is a terminal
+    QString noColor;     // the environment's NO_COLOR, COLORTERM and TERM
+    QString colorTerm;
+    QString term;
+};
 
-// The text of --help, with the program named "huemill-color".
-QString ColorToolHelp();
+// --color's value (auto, always or never) for that terminal; nullopt when the value is none of them.
+std::optional<Swatches> ChooseSwatches(QStringView when, const Terminal &terminal);
+
+// Runs one call. The first argument is the program's name, as a process gets it.
+int RunColorTool(const QStringList &arguments, InputSource &input, OutputSink &output, OutputSink &errors,
+                 const Terminal &terminal = {});
 
 } // namespace cli

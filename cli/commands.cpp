@@ -3,11 +3,14 @@
 #include "cli/contrast.h"
 #include "cli/inputtext.h"
 #include "cli/pick.h"
+#include "cli/suggest.h"
+#include "cli/usage.h"
 #include "colour/colorparser.h"
 #include "colour/hexformat.h"
 #include "colour/safepalette.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -46,18 +49,16 @@ const std::array<Form, colour::Notations.size() + 2> &forms()
     return table;
 }
 
-QString formNames()
+[[noreturn]] void unknownForm(const QString &name)
 {
-    QStringList names;
-    for (const Form &f : forms())
-        names.append(f.name);
-    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + AllNotations;
+    throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation") +
+                     Suggestion(name, FormNames(), FormList()));
 }
 
 void format(Call &call, const QStringList &arguments)
 {
     if (arguments.isEmpty())
-        throw UsageError(QLatin1String("format needs a notation: ") + formNames());
+        throw UsageError(QLatin1String("format needs a notation: ") + FormList());
     const QString &name = arguments.first();
     const bool all = name.compare(AllNotations, Qt::CaseInsensitive) == 0;
     const std::optional<TLanguage> language = colour::ParseLanguage(name);
@@ -65,7 +66,7 @@ void format(Call &call, const QStringList &arguments)
         return language ? f.language == language : name.compare(f.name, Qt::CaseInsensitive) == 0;
     });
     if (!all && chosen == forms().end())
-        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") + formNames());
+        unknownForm(name);
     auto write = [](const Form &f, TColor color) {
         return f.language ? colour::FormatColor(*f.language, color) : f.css(color);
     };
@@ -82,11 +83,13 @@ void format(Call &call, const QStringList &arguments)
             return;
         }
         if (!all) {
+            out.swatch(color);
             out.line(write(*chosen, color));
             return;
         }
         for (const Form &f : forms()) {
             out.put(QString(f.name).leftJustified(7));
+            out.swatch(color);
             out.line(write(f, color));
         }
     });
@@ -96,8 +99,10 @@ void safe(Call &call, const QStringList &arguments)
 {
     const colour::TSafePalette &palette = safePalette();
     call.forEachColor(arguments, [&](TColor color, const QString &text) {
-        const QString snapped = colour::RGBToHexSS(colour::NearestSafeColor(palette, color));
+        const TColor nearest = colour::NearestSafeColor(palette, color);
+        const QString snapped = colour::RGBToHexSS(nearest);
         if (!call.json) {
+            call.out.swatch(nearest);
             call.out.line(snapped);
             return;
         }
@@ -112,8 +117,10 @@ void palette(Call &call, const QStringList &arguments)
     const colour::TSafePalette &palette = safePalette();
     for (int n = 1; n <= colour::TSafePalette::Count; ++n) {
         const colour::SafeEntry &e = palette.entry(n);
-        const QString hex = colour::RGBToHexSS(TColor::fromRgb(e.red, e.green, e.blue));
+        const TColor color = TColor::fromRgb(e.red, e.green, e.blue);
+        const QString hex = colour::RGBToHexSS(color);
         if (!call.json) {
+            call.out.swatch(color);
             call.out.line(hex);
             continue;
         }
@@ -154,8 +161,10 @@ void contrast(Call &call, const QStringList &arguments)
         // The pair is named, for many lines of the input give many verdicts.
         out.put(FormatRatio(v.ratio));
         out.put(QLatin1String(":1  "));
+        out.swatch(foreground);
         out.put(colour::RGBToHexSS(foreground));
         out.put(QLatin1String(" on "));
+        out.swatch(background);
         out.put(colour::RGBToHexSS(background));
         out.put(QLatin1String("  normal text: AA "));
         out.put(verdict(v.normalAA));
@@ -223,23 +232,35 @@ void html(Call &call, const QStringList &arguments)
     // The texts go together: one bad colour and none is written.
     if (!good)
         return;
-    const std::array<std::pair<const char *, QString>, 7> texts{{
-        {"body", colour::BodyTag(page)},
-        {"cssBody", colour::CssBodyRule(page.background, page.bodyText)},
-        {"cssLink", colour::CssLinkRule(page.link)},
-        {"cssActive", colour::CssActiveRule(page.activeLink)},
-        {"cssVisited", colour::CssVisitedRule(page.visitedLink)},
-        {"font", colour::FontTag(page.fontTag)},
-        {"cssFont", colour::CssFontRule(page.fontTag)},
+    struct Text
+    {
+        const char *key;
+        QString text;
+        // A terminal shows their swatches before the line, which stays as it is to copy.
+        std::vector<TColor> colours;
+    };
+    const std::array<Text, 7> texts{{
+        {"body",
+         colour::BodyTag(page),
+         {page.background, page.bodyText, page.link, page.activeLink, page.visitedLink}},
+        {"cssBody", colour::CssBodyRule(page.background, page.bodyText), {page.background, page.bodyText}},
+        {"cssLink", colour::CssLinkRule(page.link), {page.link}},
+        {"cssActive", colour::CssActiveRule(page.activeLink), {page.activeLink}},
+        {"cssVisited", colour::CssVisitedRule(page.visitedLink), {page.visitedLink}},
+        {"font", colour::FontTag(page.fontTag), {page.fontTag}},
+        {"cssFont", colour::CssFontRule(page.fontTag), {page.fontTag}},
     }};
     if (!call.json) {
-        for (const auto &[key, text] : texts)
-            call.out.line(text);
+        for (const Text &text : texts) {
+            for (TColor colour : text.colours)
+                call.out.swatch(colour);
+            call.out.line(text.text);
+        }
         return;
     }
     JsonLine json(call.out);
-    for (const auto &[key, text] : texts)
-        json.string(QLatin1String(key), text);
+    for (const Text &text : texts)
+        json.string(QLatin1String(text.key), text.text);
     json.end();
 }
 
@@ -247,7 +268,7 @@ void html(Call &call, const QStringList &arguments)
 void pick(Call &call, const QStringList &arguments)
 {
     if (arguments.size() > 1)
-        throw UsageError(QStringLiteral("pick takes at most a notation: ") + formNames());
+        throw UsageError(QStringLiteral("pick takes at most a notation: ") + FormList());
     const QString name = arguments.value(0, QStringLiteral("html"));
     const bool known = name.compare(AllNotations, Qt::CaseInsensitive) == 0 ||
                        std::any_of(forms().begin(), forms().end(), [&](const Form &f) {
@@ -255,7 +276,7 @@ void pick(Call &call, const QStringList &arguments)
                        });
     // Asked before the pick, so that a mistyped notation does not cost the user a pick.
     if (!known)
-        throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation; expected ") + formNames());
+        unknownForm(name);
     // The magnifier names the pixel in the notation asked for, or in HTML for CSS's forms.
     const PickResult result = PickFromScreen(colour::ParseLanguage(name).value_or(langHTML));
     switch (result.status) {
@@ -271,29 +292,77 @@ void pick(Call &call, const QStringList &arguments)
     call.badInput(result.text);
 }
 
+void help(Call &call, const QStringList &arguments)
+{
+    if (arguments.size() > 1)
+        throw UsageError(QStringLiteral("help takes at most one command"));
+    if (arguments.isEmpty()) {
+        call.out.put(ProgramHelp());
+        return;
+    }
+    call.out.put(CommandHelp(FindCommandOrFail(arguments.first())));
+}
+
 } // namespace
 
-const std::array<Command, 6> Commands{{
-    {"format", "LANG COLOUR...",
-     "the colour as Huemill's hex box shows it in LANG: %1,\n"
-     "or as CSS's rgb(r, g, b) or hsl(h, s%, l%) for LANG rgb or hsl; all\n"
-     "prints the seven, one on each line",
+const std::array<Command, 7> Commands{{
+    {"format",
+     "FORM [COLOUR...]",
+     "write each colour in a notation of Huemill's hex box or a CSS form",
+     "FORM is one of %1. The notations are the hex box's: html #RRGGBB, java 0xRRGGBB, c 0xBBGGRR, vb "
+     "&HBBGGRR& and pascal $00BBGGRR. rgb and hsl are CSS's rgb(r, g, b) and hsl(h, s%, l%), hsl with as "
+     "many "
+     "decimals as it takes to read the same colour back. all writes every form, one a line after its name.",
+     {{{"huemill-color format c '#C86432'", "0x3264C8\n"},
+       {"echo 'rgb(200 100 50)' | huemill-color format hsl", "hsl(20, 60%, 49%)\n"}}},
      format},
-    {"safe", "COLOUR...", "the nearest browser-safe colour, as Huemill's Browser Safe button snaps", safe},
-    {"palette", "", "the 224 entries of the browser-safe palette, in order", palette},
-    {"contrast", "FG BG",
-     "the contrast ratio of text FG on background BG, cut (never rounded up)\n"
-     "to two decimals, and the AA and AAA verdicts for normal and large text",
+    {"safe",
+     "[COLOUR...]",
+     "snap each colour to the nearest browser-safe one, as the Browser Safe button does",
+     "The nearest entry of the browser-safe palette (see palette), as #RRGGBB.",
+     {{{"huemill-color safe '#F45420' '#737373'", "#FF6633\n#808080\n"},
+       {"echo tomato | huemill-color --json safe", "{\"input\":\"tomato\",\"safe\":\"#FF6633\"}\n"}}},
+     safe},
+    {"palette",
+     "",
+     "list the 224 entries of the browser-safe palette, in order",
+     "One #RRGGBB a line; with --json, each entry's number and colour.",
+     {{{"huemill-color palette | head -n 3", "#000000\n#000080\n#008000\n"},
+       {"huemill-color --json palette | tail -n 1", "{\"entry\":224,\"color\":\"#FFFFFF\"}\n"}}},
+     palette},
+    {"contrast",
+     "FG BG",
+     "the WCAG 2 contrast ratio of text FG on background BG, with its verdicts",
+     "The ratio is cut, never rounded up, to two decimals, and followed by the AA and AAA verdicts for "
+     "normal "
+     "and large text. One of FG and BG may be -: the other is then judged against each line of the standard "
+     "input. With --min, the status is 1 when a ratio falls below it, for a build check.",
+     {{{"huemill-color contrast '#777' white | cut -d ' ' -f 1", "4.47:1\n"},
+       {"huemill-color contrast gray white --min 4.5 >/dev/null || echo faint", "faint\n"}}},
      contrast},
-    {"html", "",
-     "the body tag, the four CSS rules, the font tag and the paragraph rule\n"
-     "of Huemill's HTML page, from the colours of the options below; a\n"
-     "colour left out keeps the page's start colour",
+    {"html",
+     "",
+     "write the colour texts of Huemill's HTML page: its tags and CSS rules",
+     "The body tag, the four CSS rules, the font tag and the paragraph rule, one a line, from the colours of "
+     "the options below; a colour left out keeps the page's start colour. With a bad colour, none is "
+     "written.",
+     {{{"huemill-color html --background navy --text white | sed -n 2p",
+        "Body { background-color: #000080;    color: #FFFFFF; }\n"},
+       {"huemill-color html --link tomato | grep A:link", "A:link { color: #FF6347 }\n"}}},
      html},
-    {"pick", "[LANG]",
-     "a colour picked from the screen with the mouse, written as format writes\n"
-     "it in LANG (html if not given); status 1 when the pick is cancelled",
+    {"pick",
+     "[FORM]",
+     "pick a colour from the screen with the mouse, written as format writes it",
+     "FORM is one of %1; html if it is not given. The status is 1 when the pick is cancelled.",
+     {{{"huemill-color pick hsl", nullptr}, {nullptr, nullptr}}},
      pick},
+    {"help",
+     "[COMMAND]",
+     "show a command's usage, options and examples, or list the commands",
+     "",
+     {{{"huemill-color help safe | head -n 1", "Usage: huemill-color safe [options] [COLOUR...]\n"},
+       {nullptr, nullptr}}},
+     help},
 }};
 
 const Command *FindCommand(QStringView name)
@@ -305,31 +374,41 @@ const Command *FindCommand(QStringView name)
 
 QString CommandNames()
 {
-    QStringList names;
-    for (const Command &c : Commands)
-        names.append(QLatin1String(c.name));
+    QStringList names = CommandNameList();
     const QString last = names.takeLast();
     return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
 }
 
-QString CommandsHelp()
+QStringList FormNames()
 {
-    constexpr qsizetype Column = 25;
-    const QString indent(Column, QLatin1Char(' '));
-    QString help;
-    for (const Command &c : Commands) {
-        QString usage = QLatin1String("  ") + QLatin1String(c.name);
-        if (*c.usage)
-            usage += QLatin1Char(' ') + QLatin1String(c.usage);
-        QString description = QString::fromUtf8(c.description);
-        // The names wrap before their last.
-        if (description.contains(QLatin1String("%1")))
-            description = description.arg(
-                colour::LanguageNames().replace(QLatin1String(" or "), QLatin1String("\nor ")));
-        help += usage.leftJustified(Column) +
-                description.replace(QLatin1Char('\n'), QLatin1Char('\n') + indent) + QLatin1Char('\n');
-    }
-    return help;
+    QStringList names;
+    for (const Form &f : forms())
+        names.append(f.name);
+    names.append(AllNotations);
+    return names;
+}
+
+QString FormList()
+{
+    QStringList names = FormNames();
+    const QString last = names.takeLast();
+    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+}
+
+QStringList CommandNameList()
+{
+    QStringList names;
+    for (const Command &c : Commands)
+        names.append(QLatin1String(c.name));
+    return names;
+}
+
+const Command &FindCommandOrFail(const QString &name)
+{
+    if (const Command *command = FindCommand(name))
+        return *command;
+    throw UsageError(QuoteInput(name) + QLatin1String(" is not a command") +
+                     Suggestion(name, CommandNameList(), CommandNames()));
 }
 
 void Call::badInput(const QString &message)

@@ -1,4 +1,4 @@
-// The command's five commands, in one table that the dispatch, the usage messages and the help read; and
+// The command's commands, in one table that the dispatch, the usage messages and the help read; and
 // the state of a call that they share.
 #pragma once
 
@@ -32,12 +32,12 @@ struct HtmlColourOption
     TColor colour::HtmlColours::*field;
 };
 inline constexpr std::array<HtmlColourOption, 6> HtmlColourOptions{{
-    {"background", "html: the background (white).", &colour::HtmlColours::background},
-    {"text", "html: the body text (black).", &colour::HtmlColours::bodyText},
-    {"link", "html: links (blue).", &colour::HtmlColours::link},
-    {"active", "html: active links (#008000).", &colour::HtmlColours::activeLink},
-    {"visited", "html: visited links (fuchsia).", &colour::HtmlColours::visitedLink},
-    {"font", "html: the font tag and paragraph rule (black).", &colour::HtmlColours::fontTag},
+    {"background", "The background (white).", &colour::HtmlColours::background},
+    {"text", "The body text (black).", &colour::HtmlColours::bodyText},
+    {"link", "Links (blue).", &colour::HtmlColours::link},
+    {"active", "Active links (#008000).", &colour::HtmlColours::activeLink},
+    {"visited", "Visited links (fuchsia).", &colour::HtmlColours::visitedLink},
+    {"font", "The font tag and the paragraph rule (black).", &colour::HtmlColours::fontTag},
 }};
 
 // One call as the commands see it: the options as read, the colours of the arguments and the input, and
@@ -80,23 +80,41 @@ private:
     bool m_inputUsed = false;
 };
 
+// A call as the help shows it, and what it writes; the test runs each one and compares.
+struct Example
+{
+    const char *line; // what follows "$ " at a shell: huemill-color and its arguments, perhaps in a pipe
+    // nullptr for the one whose answer lies on the screen
+    const char *output;
+};
+
+// One row of the table that the dispatch, the usage messages, --help, each command's help, the manual page
+// and the shells' completions read.
 struct Command
 {
     const char *name;
-    // What follows the name in the help, and what the command does, with a line break where the help
-    // breaks it; %1 in format's stands for the notations' names.
-    const char *usage;
-    const char *description;
+    // What follows the name and its options in the usage line.
+    const char *synopsis;
+    // The line of the commands list, and the first of the command's help.
+    const char *summary;
+    // The rest of what it does, one paragraph a line; %1 stands for the forms' names.
+    const char *details;
+    std::array<Example, 2> examples;
     void (*run)(Call &call, const QStringList &arguments);
 };
 
-extern const std::array<Command, 6> Commands;
+extern const std::array<Command, 7> Commands;
 
 // The command of that name, or nullptr.
 const Command *FindCommand(QStringView name);
-// "format, safe, palette, contrast or html".
+// The command of that name; a UsageError, with the nearest name, when there is none.
+const Command &FindCommandOrFail(const QString &name);
+QStringList CommandNameList();
+// "format, safe, palette, contrast, html, pick or help".
 QString CommandNames();
-// The help's list of the commands, each description beside its usage.
-QString CommandsHelp();
+// What format and pick write: html, java, c, vb, pascal, rgb, hsl, and all of them at once.
+QStringList FormNames();
+// "html, java, c, vb, pascal, rgb, hsl or all".
+QString FormList();
 
 } // namespace cli

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -94,5 +95,10 @@ int main(int argc, char **argv)
     FdInput input(STDIN_FILENO, closed[STDIN_FILENO]);
     FdOutput output(STDOUT_FILENO, closed[STDOUT_FILENO]);
     FdOutput errors(STDERR_FILENO, closed[STDERR_FILENO]);
-    return cli::RunColorTool(arguments, input, output, errors);
+    cli::Terminal terminal;
+    terminal.output = !closed[STDOUT_FILENO] && ::isatty(STDOUT_FILENO) == 1;
+    terminal.noColor = QString::fromLocal8Bit(::getenv("NO_COLOR"));
+    terminal.colorTerm = QString::fromLocal8Bit(::getenv("COLORTERM"));
+    terminal.term = QString::fromLocal8Bit(::getenv("TERM"));
+    return cli::RunColorTool(arguments, input, output, errors, terminal);
 }

@@ -1,6 +1,47 @@
 #include "cli/output.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 namespace cli {
+namespace {
+
+// The levels of the 6x6x6 cube that the 256 colours hold from index 16.
+constexpr std::array<int, 6> CubeLevels{0, 95, 135, 175, 215, 255};
+
+int nearestLevel(int value)
+{
+    int best = 0;
+    for (int i = 1; i < int(CubeLevels.size()); ++i) {
+        if (std::abs(CubeLevels.at(size_t(i)) - value) < std::abs(CubeLevels.at(size_t(best)) - value))
+            best = i;
+    }
+    return best;
+}
+
+int distance(int r, int g, int b, TColor color)
+{
+    return (r - color.red()) * (r - color.red()) + (g - color.green()) * (g - color.green()) +
+           (b - color.blue()) * (b - color.blue());
+}
+
+} // namespace
+
+int NearestOf256(TColor color)
+{
+    const int r = nearestLevel(color.red());
+    const int g = nearestLevel(color.green());
+    const int b = nearestLevel(color.blue());
+    const int cube = 16 + 36 * r + 6 * g + b;
+    const int cubeDistance =
+        distance(CubeLevels.at(size_t(r)), CubeLevels.at(size_t(g)), CubeLevels.at(size_t(b)), color);
+    // The 24 greys from 8 to 238, steps of 10, between the cube's own.
+    const int average = (color.red() + color.green() + color.blue()) / 3;
+    const int grey = std::clamp((average - 3) / 10, 0, 23);
+    const int level = 8 + 10 * grey;
+    return distance(level, level, level, color) < cubeDistance ? 232 + grey : cube;
+}
 
 void Output::put(QStringView text)
 {
@@ -79,6 +120,17 @@ void Output::flush()
         break;
     }
     m_pending.clear();
+}
+
+void Output::paintSwatch(TColor color)
+{
+    if (m_swatches == Swatches::TrueColor) {
+        m_pending += "\x1b[48;2;" + QByteArray::number(color.red()) + ';' +
+                     QByteArray::number(color.green()) + ';' + QByteArray::number(color.blue()) + 'm';
+    } else {
+        m_pending += "\x1b[48;5;" + QByteArray::number(NearestOf256(color)) + 'm';
+    }
+    m_pending += "  \x1b[0m ";
 }
 
 void Output::error(const QString &message)

@@ -2,6 +2,8 @@
 // messages on the error stream.
 #pragma once
 
+#include "colour/tcolor.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -25,6 +27,14 @@ public:
     virtual WriteResult write(const char *data, qint64 size) = 0;
 };
 
+// What a terminal is told to paint before each colour, if anything.
+enum class Swatches
+{
+    None,
+    Palette256, // the nearest of the 256 colours every colour terminal has
+    TrueColor
+};
+
 class Output
 {
 public:
@@ -43,6 +53,13 @@ public:
     }
     // Writes what is pending. Once the output has failed or its reader has gone, what comes is dropped.
     void flush();
+    // A small square of the colour and a space, before the colour's text; nothing unless swatches are on.
+    void swatch(TColor color)
+    {
+        if (m_swatches != Swatches::None)
+            paintSwatch(color);
+    }
+    void setSwatches(Swatches swatches) { m_swatches = swatches; }
     // "huemill-color: message" on the error stream.
     void error(const QString &message);
 
@@ -52,12 +69,19 @@ public:
     bool gone() const { return m_gone; }
 
 private:
+    void paintSwatch(TColor color);
+
     OutputSink &m_output;
     OutputSink &m_errors;
     QByteArray m_pending;
+    Swatches m_swatches = Swatches::None;
     bool m_failed = false;
     bool m_gone = false;
 };
+
+// The index of the 256-colour palette nearest to the colour: of its cube or of its greys, never of the first
+// sixteen, which each terminal sets as it likes.
+int NearestOf256(TColor color);
 
 // One JSON object on a line of its own: {"key":value,...}. end() closes it.
 class JsonLine

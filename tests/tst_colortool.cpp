@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -189,6 +190,171 @@ private Q_SLOTS:
         QCOMPARE(cli::RunColorTool(arguments, input, out, err), int(cli::ExitOk));
         QCOMPARE(out.bytes, QByteArray("#111111\n#222222\n"));
         QCOMPARE(reads, 2);
+    }
+
+    // Swatches come on a terminal that takes colour, or when asked for; never into a pipe by themselves.
+    void chooseSwatches_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<QString>("noColor");
+        QTest::addColumn<QString>("colorTerm");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<int>("swatches"); // -1: the value is refused
+
+        const int none = int(cli::Swatches::None);
+        const int palette = int(cli::Swatches::Palette256);
+        const int full = int(cli::Swatches::TrueColor);
+        QTest::newRow("auto, a pipe") << "auto" << false << ""
+                                      << "truecolor"
+                                      << "xterm" << none;
+        QTest::newRow("auto, a terminal") << "auto" << true << ""
+                                          << ""
+                                          << "xterm-256color" << palette;
+        QTest::newRow("auto, truecolor") << "auto" << true << ""
+                                         << "truecolor"
+                                         << "xterm" << full;
+        QTest::newRow("auto, 24bit") << "auto" << true << ""
+                                     << "24bit"
+                                     << "xterm" << full;
+        QTest::newRow("auto, another COLORTERM") << "auto" << true << ""
+                                                 << "yes"
+                                                 << "xterm" << palette;
+        QTest::newRow("auto, NO_COLOR=1") << "auto" << true << "1"
+                                          << "truecolor"
+                                          << "xterm" << none;
+        QTest::newRow("auto, NO_COLOR=0 is set too") << "auto" << true << "0"
+                                                     << ""
+                                                     << "xterm" << none;
+        QTest::newRow("auto, NO_COLOR empty") << "auto" << true << ""
+                                              << ""
+                                              << "xterm" << palette;
+        QTest::newRow("auto, a dumb terminal") << "auto" << true << ""
+                                               << ""
+                                               << "dumb" << none;
+        QTest::newRow("always, a pipe") << "always" << false << ""
+                                        << ""
+                                        << "" << palette;
+        QTest::newRow("always, a pipe, truecolor") << "always" << false << ""
+                                                   << "truecolor"
+                                                   << "" << full;
+        QTest::newRow("always wins over NO_COLOR") << "always" << true << "1"
+                                                   << ""
+                                                   << "xterm" << palette;
+        QTest::newRow("always, a dumb terminal") << "always" << true << ""
+                                                 << ""
+                                                 << "dumb" << palette;
+        QTest::newRow("never, a terminal") << "never" << true << ""
+                                           << "truecolor"
+                                           << "xterm" << none;
+        QTest::newRow("a choice in capitals") << "Always" << true << ""
+                                              << ""
+                                              << "xterm" << -1;
+        QTest::newRow("no choice") << "" << true << ""
+                                   << ""
+                                   << "xterm" << -1;
+    }
+    void chooseSwatches()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, terminal);
+        QFETCH(int, swatches);
+        cli::Terminal where;
+        where.output = terminal;
+        QFETCH(QString, noColor);
+        QFETCH(QString, colorTerm);
+        QFETCH(QString, term);
+        where.noColor = noColor;
+        where.colorTerm = colorTerm;
+        where.term = term;
+        const std::optional<cli::Swatches> chosen = cli::ChooseSwatches(when, where);
+        QCOMPARE(chosen ? int(*chosen) : -1, swatches);
+    }
+
+    // Each colour a command writes has its swatch before it, and nothing else of the text changes.
+    void swatchesBeforeColours_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("colorTerm");
+        QTest::addColumn<QByteArray>("out");
+
+        const QByteArray orange = "\x1b[48;2;200;100;50m  \x1b[0m ";
+        const QByteArray white = "\x1b[48;2;255;255;255m  \x1b[0m ";
+        QTest::newRow("format, 24-bit")
+            << QStringList{"format", "html", "#C86432"} << "truecolor" << orange + "#C86432\n";
+        QTest::newRow("format, the nearest of 256")
+            << QStringList{"format", "c", "#C86432", "#FFFFFF", "#767676", "#050505"} << ""
+            << QByteArray("\x1b[48;5;167m  \x1b[0m 0x3264C8\n\x1b[48;5;231m  \x1b[0m 0xFFFFFF\n"
+                          "\x1b[48;5;243m  \x1b[0m 0x767676\n\x1b[48;5;232m  \x1b[0m 0x050505\n");
+        QTest::newRow("format all: after each form's name")
+            << QStringList{"format", "all", "#C86432"} << "24bit"
+            << "html   " + orange + "#C86432\njava   " + orange + "0xC86432\nc      " + orange +
+                   "0x3264C8\nvb     " + orange + "&H3264C8&\npascal " + orange + "$003264C8\nrgb    " +
+                   orange + "rgb(200, 100, 50)\nhsl    " + orange + "hsl(20, 60%, 49%)\n";
+        QTest::newRow("safe: the snapped colour's") << QStringList{"safe", "#F45420"} << "truecolor"
+                                                    << QByteArray("\x1b[48;2;255;102;51m  \x1b[0m #FF6633\n");
+        QTest::newRow("contrast: each of the two")
+            << QStringList{"contrast", "#C86432", "white"} << "truecolor"
+            << "3.94:1  " + orange + "#C86432 on " + white +
+                   "#FFFFFF  normal text: AA fail, AAA fail  large text: AA pass, AAA fail\n";
+        QTest::newRow("html: the line's colours before it")
+            << QStringList{"html", "--link", "#C86432"} << "truecolor"
+            << "\x1b[48;2;255;255;255m  \x1b[0m \x1b[48;2;0;0;0m  \x1b[0m " + orange +
+                   "\x1b[48;2;0;128;0m  \x1b[0m \x1b[48;2;255;0;255m  \x1b[0m <body bgcolor=\"#FFFFFF\"  "
+                   "text=\"#000000\"  link=\"#C86432\"  alink=\"#008000\"  vlink=\"#FF00FF\" >\n"
+                   "\x1b[48;2;255;255;255m  \x1b[0m \x1b[48;2;0;0;0m  \x1b[0m Body { background-color: "
+                   "#FFFFFF;    "
+                   "color: #000000; }\n" +
+                   orange +
+                   "A:link { color: #C86432 }\n\x1b[48;2;0;128;0m  \x1b[0m A:active { color: #008000 }\n"
+                   "\x1b[48;2;255;0;255m  \x1b[0m A:visited { color: #FF00FF }\n\x1b[48;2;0;0;0m  \x1b[0m "
+                   "<font "
+                   "color=\"#000000\" > </font>\n\x1b[48;2;0;0;0m  \x1b[0m P {color: #000000}\n";
+        QTest::newRow("json: for programs, none")
+            << QStringList{"--json", "safe", "#F45420"} << "truecolor"
+            << QByteArray("{\"input\":\"#F45420\",\"safe\":\"#FF6633\"}\n");
+        QTest::newRow("--color=never on a terminal")
+            << QStringList{"--color=never", "safe", "#F45420"} << "truecolor" << QByteArray("#FF6633\n");
+    }
+    void swatchesBeforeColours()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, colorTerm);
+        PiecewiseInput input({}, 1);
+        Collect out, err;
+        cli::Terminal terminal;
+        terminal.output = true;
+        terminal.colorTerm = colorTerm;
+        terminal.term = QStringLiteral("xterm-256color");
+        QCOMPARE(cli::RunColorTool(QStringList{QStringLiteral("huemill-color")} + arguments, input, out, err,
+                                   terminal),
+                 int(cli::ExitOk));
+        QCOMPARE(err.bytes, QByteArray());
+        QTEST(out.bytes, "out");
+    }
+
+    // The cube's and the greys' colours map to themselves; others to the nearer of the two.
+    void nearestOf256_data()
+    {
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<int>("index");
+        QTest::newRow("black is the cube's") << 0 << 0 << 0 << 16;
+        QTest::newRow("white is the cube's") << 255 << 255 << 255 << 231;
+        QTest::newRow("the cube's 95, 135, 175") << 95 << 135 << 175 << 16 + 36 + 12 + 3;
+        QTest::newRow("the first grey") << 8 << 8 << 8 << 232;
+        QTest::newRow("the last grey") << 238 << 238 << 238 << 255;
+        QTest::newRow("a grey between the cube's") << 118 << 118 << 118 << 243;
+        QTest::newRow("orange") << 200 << 100 << 50 << 167;
+        QTest::newRow("a colour far from any grey") << 255 << 0 << 0 << 196;
+    }
+    void nearestOf256()
+    {
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QTEST(cli::NearestOf256(TColor::fromRgb(red, green, blue)), "index");
     }
 };
 

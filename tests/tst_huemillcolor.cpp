@@ -1,13 +1,19 @@
 // The command as a user's shell runs it: a real process with no display.
 #include "cli/colortool.h"
+#include "cli/commands.h"
+#include "cli/usage.h"
+#include "colour/colornames.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
 #include <csignal>
+#include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -60,9 +66,12 @@ Result run(const QStringList &arguments, const QByteArray &input = {})
     return result;
 }
 
-QByteArray usage(const QByteArray &message)
+// A usage error's message, and the pointer to the help of the command named, or of the whole program.
+QByteArray usage(const QByteArray &message, const QByteArray &command = {})
 {
-    return "huemill-color: " + message + '\n' + SeeHelp;
+    if (command.isEmpty())
+        return "huemill-color: " + message + '\n' + SeeHelp;
+    return "huemill-color: " + message + "\nhuemill-color: see 'huemill-color help " + command + "'\n";
 }
 
 } // namespace
@@ -267,10 +276,11 @@ private Q_SLOTS:
             << QByteArray() << QByteArray("huemill-color: --link: 'nope' " + NotAColour) << 2;
         QTest::newRow("html colour with another command")
             << QStringList{"safe", "#fff", "--link", "red"} << QByteArray() << QByteArray()
-            << usage("--link is for the html command only") << 2;
+            << usage("--link is for the html command only", "safe") << 2;
         QTest::newRow("html with a bare colour")
             << QStringList{"html", "#fff"} << QByteArray() << QByteArray()
-            << usage("html takes its colours as options, such as --background C; '#fff' is not one") << 2;
+            << usage("html takes its colours as options, such as --background C; '#fff' is not one", "html")
+            << 2;
 
         QTest::newRow("a bad argument stops the call")
             << QStringList{"safe", "#fff", "nope", "#000"} << QByteArray() << QByteArray("#FFFFFF\n")
@@ -344,59 +354,65 @@ private Q_SLOTS:
 
         QTest::newRow("no command")
             << QStringList{} << QByteArray() << QByteArray()
-            << usage("a command is needed: format, safe, palette, contrast, html or pick") << 2;
+            << usage("a command is needed: format, safe, palette, contrast, html, pick or help") << 2;
         QTest::newRow("unknown command")
             << QStringList{"mix", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix' is not a command; expected format, safe, palette, contrast, html or pick") << 2;
+            << usage("'mix' is not a command; expected format, safe, palette, contrast, html, pick or help")
+            << 2;
         QTest::newRow("format without a notation")
             << QStringList{"format"} << QByteArray() << QByteArray()
-            << usage("format needs a notation: html, java, c, vb, pascal, rgb, hsl or all") << 2;
+            << usage("format needs a notation: html, java, c, vb, pascal, rgb, hsl or all", "format") << 2;
         QTest::newRow("format with an unknown notation")
             << QStringList{"format", "#fff", "#000"} << QByteArray() << QByteArray()
-            << usage("'#fff' is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all") << 2;
+            << usage("'#fff' is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all",
+                     "format")
+            << 2;
         QTest::newRow("unknown --from")
             << QStringList{"--from", "css", "safe", "#fff"} << QByteArray() << QByteArray()
-            << usage("--from 'css' is not a notation; expected html, java, c, vb or pascal") << 2;
+            << usage("--from 'css' is not a notation; expected html, java, c, vb or pascal", "safe") << 2;
         QTest::newRow("--from without its value")
             << QStringList{"safe", "--from"} << QByteArray() << QByteArray()
             << usage("Missing value after '--from'") << 2;
         QTest::newRow("unknown option") << QStringList{"--bright", "safe", "#fff"} << QByteArray()
-                                        << QByteArray() << usage("Unknown option 'bright'") << 2;
+                                        << QByteArray() << usage("Unknown option '--bright'") << 2;
         QTest::newRow("unknown option with an escape sequence")
             << QStringList{"--a\x1b[2Jb", "safe"} << QByteArray() << QByteArray()
-            << usage("Unknown option 'a\\x1b[2Jb'") << 2;
+            << usage("Unknown option '--a\\x1b[2Jb'") << 2;
         QTest::newRow("unknown command quoted safely")
             << QStringList{"mix\r\n", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html or pick")
+            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html, pick or "
+                     "help")
             << 2;
         QTest::newRow("unknown notation cut to 60 characters")
             << QStringList{"format", QString(70, QLatin1Char('n'))} << QByteArray() << QByteArray()
             << usage("'" + QByteArray(60, 'n') +
-                     "'... is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all")
+                         "'... is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all",
+                     "format")
             << 2;
         QTest::newRow("issue: --from would read the pick's #RRGGBB as a literal")
             << QStringList{"--from", "c", "pick"} << QByteArray() << QByteArray()
-            << usage("--from is not for pick, whose colour comes from the screen") << 2;
+            << usage("--from is not for pick, whose colour comes from the screen", "pick") << 2;
         QTest::newRow("--from after pick's notation")
             << QStringList{"pick", "hsl", "--from", "html"} << QByteArray() << QByteArray()
-            << usage("--from is not for pick, whose colour comes from the screen") << 2;
+            << usage("--from is not for pick, whose colour comes from the screen", "pick") << 2;
         QTest::newRow("--min with another command")
             << QStringList{"safe", "#fff", "--min", "3"} << QByteArray() << QByteArray()
-            << usage("--min is for the contrast command only") << 2;
+            << usage("--min is for the contrast command only", "safe") << 2;
         QTest::newRow("--min not a ratio")
             << QStringList{"contrast", "black", "white", "--min", "4,5"} << QByteArray() << QByteArray()
-            << usage("--min '4,5' is not a contrast ratio; expected a number from 1 to 21") << 2;
+            << usage("--min '4,5' is not a contrast ratio; expected a number from 1 to 21", "contrast") << 2;
         QTest::newRow("--min above 21")
             << QStringList{"contrast", "black", "white", "--min", "22"} << QByteArray() << QByteArray()
-            << usage("--min '22' is not a contrast ratio; expected a number from 1 to 21") << 2;
+            << usage("--min '22' is not a contrast ratio; expected a number from 1 to 21", "contrast") << 2;
         QTest::newRow("contrast with one colour")
             << QStringList{"contrast", "black"} << QByteArray() << QByteArray()
-            << usage("contrast needs two colours: the text FG and the background BG") << 2;
+            << usage("contrast needs two colours: the text FG and the background BG", "contrast") << 2;
         QTest::newRow("contrast with both from the input")
             << QStringList{"contrast", "-", "-"} << QByteArray("#000\n#fff\n") << QByteArray()
-            << usage("contrast reads only one of FG and BG from the standard input") << 2;
-        QTest::newRow("palette with an argument") << QStringList{"palette", "#fff"} << QByteArray()
-                                                  << QByteArray() << usage("palette takes no arguments") << 2;
+            << usage("contrast reads only one of FG and BG from the standard input", "contrast") << 2;
+        QTest::newRow("palette with an argument")
+            << QStringList{"palette", "#fff"} << QByteArray() << QByteArray()
+            << usage("palette takes no arguments", "palette") << 2;
     }
     void commands()
     {
@@ -435,28 +451,214 @@ private Q_SLOTS:
         QCOMPARE(records.at(201), QByteArray("{\"entry\":202,\"color\":\"#FF6633\"}"));
     }
 
-    void helpAndVersion()
+    // Every way to ask for help gets the same text, set from the one table, in 80 columns.
+    void helpForms_data()
     {
-        const Result help = run({QStringLiteral("--help")});
-        QCOMPARE(help.status, 0);
-        QCOMPARE(help.err, QByteArray());
-        QCOMPARE(help.out, cli::ColorToolHelp().toUtf8() + '\n');
-        QVERIFY(help.out.startsWith("Usage: huemill-color [options] command [arguments...]\n"));
-        for (const char *text :
-             {"format LANG COLOUR...", "safe COLOUR...", "palette", "contrast FG BG", "--json",
-              "--keep-going", "--from <LANG>", "--min <RATIO>", "--version", "html", "--background <C>",
-              "--text <C>", "--link <C>", "--active <C>", "--visited <C>", "--font <C>"})
-            QVERIFY2(help.out.contains(text), text);
-        // Help wins over whatever else is on the line.
-        QCOMPARE(run({QStringLiteral("safe"), QStringLiteral("nope"), QStringLiteral("-h")}).out, help.out);
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
 
-        const Result version = run({QStringLiteral("--version")});
+        const QString program = cli::ProgramHelp();
+        QTest::newRow("--help") << QStringList{"--help"} << program;
+        QTest::newRow("-h") << QStringList{"-h"} << program;
+        QTest::newRow("help") << QStringList{"help"} << program;
+        QTest::newRow("help, with an option") << QStringList{"--json", "help"} << program;
+        for (const cli::Command &command : cli::Commands) {
+            const QString name = QLatin1String(command.name);
+            const QString help = cli::CommandHelp(command);
+            QTest::addRow("help %s", command.name) << QStringList{"help", name} << help;
+            QTest::addRow("%s --help", command.name) << QStringList{name, "--help"} << help;
+            QTest::addRow("%s -h", command.name) << QStringList{name, "-h"} << help;
+            QTest::addRow("-h %s", command.name) << QStringList{"-h", name} << help;
+        }
+        QTest::newRow("help wins over a bad colour")
+            << QStringList{"safe", "nope", "-h"} << cli::CommandHelp(*cli::FindCommand(u"safe"));
+    }
+    void helpForms()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const Result help = run(arguments);
+        QCOMPARE(help.err, QByteArray());
+        QCOMPARE(help.status, 0);
+        QCOMPARE(help.out, expected.toUtf8());
+        for (const QByteArray &line : help.out.split('\n'))
+            QVERIFY2(line.size() <= 80, line.constData());
+    }
+
+    void helpSays()
+    {
+        const QByteArray program = run({QStringLiteral("help")}).out;
+        QVERIFY(program.startsWith("Usage: huemill-color [options] COMMAND [ARGUMENTS...]\n"));
+        for (const cli::Command &command : cli::Commands)
+            QVERIFY2(program.contains(QByteArray("\n  ") + command.name), command.name);
+        for (const char *text : {"--json", "--keep-going", "--from LANG", "--color WHEN", "-V, --version"})
+            QVERIFY2(program.contains(text), text);
+        const QByteArray html = run({QStringLiteral("help"), QStringLiteral("html")}).out;
+        for (const char *text : {"--background C", "--text C", "--link C", "--active C", "--visited C",
+                                 "--font C", "Examples:\n  $ huemill-color html"})
+            QVERIFY2(html.contains(text), text);
+        QVERIFY(!html.contains("--min"));
+        QVERIFY(run({QStringLiteral("help"), QStringLiteral("contrast")}).out.contains("--min RATIO"));
+    }
+
+    void version_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("-V") << QStringList{"-V"};
+        QTest::newRow("-V after a command") << QStringList{"safe", "-V"};
+    }
+    void version()
+    {
+        QFETCH(QStringList, arguments);
+        const Result version = run(arguments);
         QCOMPARE(version.status, 0);
+        QCOMPARE(version.err, QByteArray());
         QCOMPARE(version.out, QByteArray("huemill-color " HUEMILL_VERSION "\n"));
     }
 
-    // The manual page is set from the help: every part of it arrives, in roff, with nothing of the build left
-    // in.
+    // A mistyped word gets the nearest right one when one is near; the status is that of any bad usage.
+    void mistakes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("err");
+
+        QTest::newRow("a command a letter short")
+            << QStringList{"formt", "html", "red"}
+            << usage("'formt' is not a command; did you mean 'format'?");
+        QTest::newRow("a command in capitals")
+            << QStringList{"Safe", "red"} << usage("'Safe' is not a command; did you mean 'safe'?");
+        QTest::newRow("a command with two letters swapped")
+            << QStringList{"plaette"} << usage("'plaette' is not a command; did you mean 'palette'?");
+        QTest::newRow("help of a mistyped command")
+            << QStringList{"help", "contrst"}
+            << usage("'contrst' is not a command; did you mean 'contrast'?");
+        QTest::newRow("--help of a mistyped command")
+            << QStringList{"contrst", "--help"}
+            << usage("'contrst' is not a command; did you mean 'contrast'?");
+        QTest::newRow("help of a word far from any command")
+            << QStringList{"help", "mix"}
+            << usage("'mix' is not a command; expected format, safe, palette, contrast, html, pick or help");
+        QTest::newRow("help of two commands")
+            << QStringList{"help", "safe", "html"} << usage("help takes at most one command");
+        QTest::newRow("a notation a letter short")
+            << QStringList{"format", "htm", "red"}
+            << usage("'htm' is not a notation; did you mean 'html'?", "format");
+        QTest::newRow("a CSS form with a letter more")
+            << QStringList{"format", "hsla", "red"}
+            << usage("'hsla' is not a notation; did you mean 'hsl'?", "format");
+        QTest::newRow("pick's notation mistyped")
+            << QStringList{"pick", "jva"} << usage("'jva' is not a notation; did you mean 'java'?", "pick");
+        QTest::newRow("a one-letter notation is not guessed at")
+            << QStringList{"format", "x", "red"}
+            << usage("'x' is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all", "format");
+        QTest::newRow("--from's notation mistyped")
+            << QStringList{"--from", "pascl", "safe", "$003264C8"}
+            << usage("--from 'pascl' is not a notation; did you mean 'pascal'?", "safe");
+        QTest::newRow("an option a letter short")
+            << QStringList{"--jsn", "safe", "red"} << usage("Unknown option '--jsn'; did you mean '--json'?");
+        QTest::newRow("an option without its dash")
+            << QStringList{"safe", "--keepgoing", "red"}
+            << usage("Unknown option '--keepgoing'; did you mean '--keep-going'?");
+        QTest::newRow("the British colour option")
+            << QStringList{"--colour=always", "safe", "red"}
+            << usage("Unknown option '--colour'; did you mean '--color'?");
+        QTest::newRow("contrast's option mistyped") << QStringList{"contrast", "black", "white", "--mni", "3"}
+                                                    << usage("Unknown option '--mni'; did you mean '--min'?");
+        QTest::newRow("--color's choice mistyped")
+            << QStringList{"--color=allways", "safe", "red"}
+            << usage("--color 'allways' is not a choice; did you mean 'always'?", "safe");
+        QTest::newRow("--color's choice far from any")
+            << QStringList{"--color", "sometimes", "safe", "red"}
+            << usage("--color 'sometimes' is not a choice; expected auto, always or never", "safe");
+        QTest::newRow("--color without its value")
+            << QStringList{"safe", "red", "--color"} << usage("Missing value after '--color'");
+    }
+    void mistakes()
+    {
+        QFETCH(QStringList, arguments);
+        const Result result = run(arguments);
+        QTEST(result.err, "err");
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.status, 2);
+    }
+
+    // Every example of the help and the manual page does what it shows, as a user's shell runs it.
+    void examples_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("out");
+
+        // Lines of "$ call" and its output, with an empty line where an example's text ends.
+        auto add = [](const char *where, const QList<QByteArray> &lines) {
+            QByteArray line;
+            QByteArray out;
+            auto flush = [&] {
+                if (!line.isEmpty())
+                    QTest::addRow("%s: %s", where, line.constData()) << QString::fromUtf8(line) << out;
+                line.clear();
+                out.clear();
+            };
+            for (const QByteArray &text : lines) {
+                if (text.startsWith("$ ")) {
+                    flush();
+                    line = text.mid(2);
+                } else if (!text.isEmpty() && !line.isEmpty()) {
+                    out += text + '\n';
+                } else {
+                    flush();
+                }
+            }
+            flush();
+        };
+        QList<QByteArray> help;
+        for (const cli::Command &command : cli::Commands) {
+            bool inExamples = false;
+            for (const QByteArray &text :
+                 run({QStringLiteral("help"), QLatin1String(command.name)}).out.split('\n')) {
+                inExamples = text == "Examples:" || (inExamples && text.startsWith("  "));
+                help.append(inExamples ? text.mid(2) : QByteArray());
+            }
+        }
+        add("help", help);
+        QFile file(QStringLiteral(HUEMILL_COLOR_MANPAGE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> page;
+        bool verbatim = false;
+        for (QByteArray text : file.readAll().split('\n')) {
+            if (text == ".nf" || text == ".fi") {
+                verbatim = text == ".nf";
+                page.append(QByteArray());
+                continue;
+            }
+            page.append(verbatim ? text.replace("\\-", "-").replace("\\e", "\\").replace("\\&", "")
+                                 : QByteArray());
+        }
+        add("man", page);
+    }
+    void examples()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArray, out);
+        if (line.startsWith(QLatin1String("huemill-color pick"))) {
+            QCOMPARE(out, QByteArray());
+            QSKIP("pick's answer lies on the screen; tst_screenpicker_x11 picks");
+        }
+        QVERIFY2(!out.isEmpty(), "an example shows what it writes");
+        QProcess shell;
+        QProcessEnvironment env = headless();
+        env.insert(QStringLiteral("PATH"),
+                   QFileInfo(Program).absolutePath() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        shell.setProcessEnvironment(env);
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line});
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.readAllStandardOutput(), out);
+        QCOMPARE(shell.exitCode(), 0);
+    }
+
+    // The manual page is set from the usage table: every part of it arrives, in roff that troff fills to the
+    // reader's width, with nothing of the build left in.
     void manualPage()
     {
         QFile file(QStringLiteral(HUEMILL_COLOR_MANPAGE));
@@ -466,12 +668,220 @@ private Q_SLOTS:
                                 "\" \"User Commands\"\n"));
         for (const char *text :
              {".SH NAME\nhuemill-color \\- Huemill's colour logic for scripts and build checks\n",
-              ".SH SYNOPSIS\n.B huemill-color\n[options] command [arguments...]\n", ".SH DESCRIPTION\n",
-              ".SH COMMANDS\n", ".SH OPTIONS\n", ".SH ARGUMENTS\n", "  \\-\\-keep\\-going   ",
-              "  contrast FG BG  ", "0 on success; 1 when", "\\-\\-min <RATIO>"})
+              ".SH SYNOPSIS\n.B huemill-color\n", ".SH DESCRIPTION\n", ".SH COMMANDS\n", ".SH OPTIONS\n",
+              ".SH COLOURS\n", ".SH ENVIRONMENT\n.TP\n.B NO_COLOR\n",
+              ".SH \"EXIT STATUS\"\n0 on success; 1 when",
+              ".SS \"huemill\\-color contrast [options] FG BG\"\n", "\\fB\\-\\-min\\fR \\fIRATIO\\fR\n",
+              "\\fB\\-\\-keep\\-going\\fR\n", "\\fB\\-V\\fR, \\fB\\-\\-version\\fR\n", ".BR huemill (1)\n"})
             QVERIFY2(page.contains(text), text);
+        for (const cli::OptionUsage &option : cli::OptionTable())
+            QVERIFY2(page.contains(QByteArray("\\-\\-") + QByteArray(option.name).replace("-", "\\-")),
+                     option.name);
         QVERIFY(!page.contains('@'));
         QVERIFY(!page.contains(HUEMILL_COLOR));
+        // Set for an 80-column terminal, no line runs past it.
+        const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+        if (man.isEmpty())
+            QSKIP("man (man-db) is not installed; the roff was checked, its setting is not");
+        QProcess setting;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        setting.setProcessEnvironment(env);
+        setting.start(man, {QStringLiteral("-l"), file.fileName()});
+        QVERIFY(setting.waitForFinished(30000));
+        const QString text = QString::fromUtf8(setting.readAllStandardOutput());
+        QVERIFY(text.contains(QLatin1String("Huemill's colour logic")));
+        for (QStringView line : QStringView(text).tokenize(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line.toString()));
+    }
+
+    // On a real terminal the swatches come by themselves, as the environment allows; what the terminal gets
+    // is read from the other end of a pseudo-terminal.
+    void swatchesOnATerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment"); // NAME=VALUE, or NAME alone to take it away
+        QTest::addColumn<QByteArray>("out");
+
+        const QStringList red{"format", "html", "red"};
+        const QByteArray plain = "#FF0000\n";
+        QTest::newRow("truecolor") << red << QStringList{"COLORTERM=truecolor", "NO_COLOR", "TERM=xterm"}
+                                   << QByteArray("\x1b[48;2;255;0;0m  \x1b[0m #FF0000\n");
+        QTest::newRow("256 colours") << red << QStringList{"COLORTERM", "NO_COLOR", "TERM=xterm-256color"}
+                                     << QByteArray("\x1b[48;5;196m  \x1b[0m #FF0000\n");
+        QTest::newRow("NO_COLOR=1") << red << QStringList{"COLORTERM=truecolor", "NO_COLOR=1", "TERM=xterm"}
+                                    << plain;
+        QTest::newRow("--color=never")
+            << red + QStringList{"--color=never"}
+            << QStringList{"COLORTERM=truecolor", "NO_COLOR", "TERM=xterm"} << plain;
+        QTest::newRow("--color=always over NO_COLOR")
+            << red + QStringList{"--color", "always"} << QStringList{"COLORTERM", "NO_COLOR=1", "TERM=xterm"}
+            << QByteArray("\x1b[48;5;196m  \x1b[0m #FF0000\n");
+        QTest::newRow("a dumb terminal") << red << QStringList{"COLORTERM", "NO_COLOR", "TERM=dumb"} << plain;
+        QTest::newRow("json") << QStringList{"--json", "safe", "red"}
+                              << QStringList{"COLORTERM=truecolor", "NO_COLOR", "TERM=xterm"}
+                              << QByteArray("{\"input\":\"red\",\"safe\":\"#FF0000\"}\n");
+        QTest::newRow("help has no colour")
+            << QStringList{"-V"} << QStringList{"COLORTERM=truecolor", "NO_COLOR", "TERM=xterm"}
+            << QByteArray("huemill-color " HUEMILL_VERSION "\n");
+    }
+    void swatchesOnATerminal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        int terminal = -1;
+        int side = -1;
+        QCOMPARE(::openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+        // Raw, so that the terminal's own line ends do not stand between the test and the bytes.
+        termios settings{};
+        QCOMPARE(::tcgetattr(side, &settings), 0);
+        ::cfmakeraw(&settings);
+        QCOMPARE(::tcsetattr(side, TCSANOW, &settings), 0);
+        QProcess process;
+        prepare(process, arguments);
+        QProcessEnvironment env = headless();
+        for (const QString &entry : environment) {
+            const qsizetype equals = entry.indexOf(QLatin1Char('='));
+            if (equals < 0)
+                env.remove(entry);
+            else
+                env.insert(entry.left(equals), entry.mid(equals + 1));
+        }
+        process.setProcessEnvironment(env);
+        process.setChildProcessModifier([side] { ::dup2(side, STDOUT_FILENO); });
+        process.start();
+        QVERIFY(process.waitForFinished(30000));
+        ::close(side);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+        QByteArray out;
+        char buffer[4096];
+        // The terminal's end reads what is left, then fails once the other side is closed everywhere.
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            out.append(buffer, got);
+        ::close(terminal);
+        QTEST(out, "out");
+    }
+
+    // The completions of each shell, as the shell itself gives them.
+    void bashCompletes_data()
+    {
+        QTest::addColumn<QStringList>("words"); // the last is the one being typed
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList names = colour::ColorNames();
+        QTest::newRow("the commands") << QStringList{""} << cli::CommandNameList();
+        QTest::newRow("a command begun") << QStringList{"fo"} << QStringList{"format"};
+        QTest::newRow("format's forms") << QStringList{"format", ""} << cli::FormNames();
+        QTest::newRow("format's colours") << QStringList{"format", "html", ""} << names;
+        QTest::newRow("a colour name begun")
+            << QStringList{"safe", "rebecca"} << QStringList{"rebeccapurple"};
+        QTest::newRow("contrast's colours")
+            << QStringList{"contrast", "black", "lightsl"} << QStringList{"lightslategray", "lightslategrey"};
+        QTest::newRow("pick's form") << QStringList{"pick", "ja"} << QStringList{"java"};
+        QTest::newRow("nothing after pick's form") << QStringList{"pick", "hsl", ""} << QStringList{};
+        QTest::newRow("help's commands") << QStringList{"help", "pa"} << QStringList{"palette"};
+        QTest::newRow("an option begun") << QStringList{"safe", "--j"} << QStringList{"--json"};
+        QTest::newRow("--from's notations") << QStringList{"--from", "p"} << QStringList{"pascal"};
+        QTest::newRow("a command after --from's value")
+            << QStringList{"--from", "c", "sa"} << QStringList{"safe"};
+        QTest::newRow("--color's choices")
+            << QStringList{"--color", ""} << QStringList{"auto", "always", "never"};
+        QTest::newRow("--color= split by bash") << QStringList{"--color", "=", "ne"} << QStringList{"never"};
+        QTest::newRow("a command after --color=always")
+            << QStringList{"--color", "=", "always", "pal"} << QStringList{"palette"};
+        QTest::newRow("html's colour options")
+            << QStringList{"html", "--link", "tomat"} << QStringList{"tomato"};
+        QTest::newRow("nothing for --min") << QStringList{"contrast", "--min", ""} << QStringList{};
+    }
+    void bashCompletes()
+    {
+        QFETCH(QStringList, words);
+        const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+        if (bash.isEmpty())
+            QSKIP("bash is not installed");
+        QProcess shell;
+        shell.start(bash,
+                    QStringList{QStringLiteral("--norc"), QStringLiteral("--noprofile"), QStringLiteral("-c"),
+                                QStringLiteral("source \"$1\"; shift; COMP_WORDS=(\"$@\"); "
+                                               "COMP_CWORD=$(($# - 1)); _huemill_color; "
+                                               "printf '%s\\n' \"${COMPREPLY[@]}\""),
+                                QStringLiteral("bash"),
+                                QStringLiteral(HUEMILL_COMPLETIONS "/huemill-color.bash"),
+                                QStringLiteral("huemill-color")} +
+                        words);
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 0);
+        QStringList got =
+            QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QFETCH(QStringList, expected);
+        got.sort();
+        expected.sort();
+        QCOMPARE(got, expected);
+    }
+
+    void fishCompletes_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a command begun") << "huemill-color pa" << QStringList{"palette"};
+        QTest::newRow("format's forms") << "huemill-color format h" << QStringList{"hsl", "html"};
+        QTest::newRow("a colour name begun") << "huemill-color safe rebecca" << QStringList{"rebeccapurple"};
+        QTest::newRow("--from's notations") << "huemill-color --from p" << QStringList{"pascal"};
+        QTest::newRow("a command after --from's value") << "huemill-color --from c sa" << QStringList{"safe"};
+        QTest::newRow("an option begun") << "huemill-color safe --js" << QStringList{"--json"};
+        QTest::newRow("contrast's own option") << "huemill-color contrast --mi" << QStringList{"--min"};
+    }
+    void fishCompletes()
+    {
+        QFETCH(QString, line);
+        const QString fish = QStandardPaths::findExecutable(QStringLiteral("fish"));
+        if (fish.isEmpty())
+            QSKIP("fish is not installed: its completions are not checked");
+        QProcess shell;
+        shell.start(fish, {QStringLiteral("--no-config"), QStringLiteral("-c"),
+                           QStringLiteral("source $argv[1]; complete -C $argv[2]"),
+                           QStringLiteral(HUEMILL_COMPLETIONS "/huemill-color.fish"), line});
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QStringList got;
+        // Each completion, then a tab and its description.
+        for (const QString &entry :
+             QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            got.append(entry.section(QLatin1Char('\t'), 0, 0));
+        got.sort();
+        QTEST(got, "expected");
+    }
+
+    // zsh reads the file as a function; its lists are the table's.
+    void zshCompletes()
+    {
+        const QString zsh = QStandardPaths::findExecutable(QStringLiteral("zsh"));
+        if (zsh.isEmpty())
+            QSKIP("zsh is not installed: its completion is not checked");
+        const QString file = QStringLiteral(HUEMILL_COMPLETIONS "/_huemill-color");
+        QProcess check;
+        check.start(zsh, {QStringLiteral("-n"), file});
+        QVERIFY(check.waitForFinished(30000));
+        QCOMPARE(check.readAllStandardError(), QByteArray());
+        QCOMPARE(check.exitCode(), 0);
+        // The lists, without the completion system: _arguments is stood in for by one that sets nothing.
+        QProcess lists;
+        lists.start(zsh,
+                    {QStringLiteral("-f"), QStringLiteral("-c"),
+                     QStringLiteral("_arguments() { return 1 }; _describe() {}; compadd() {}; _message() {}; "
+                                    "source $1; print -rl -- ${subcommands%%:*} -- $forms -- $names"),
+                     QStringLiteral("zsh"), file});
+        QVERIFY(lists.waitForFinished(30000));
+        QCOMPARE(lists.readAllStandardError(), QByteArray());
+        const QStringList expected = cli::CommandNameList() + QStringList{QStringLiteral("--")} +
+                                     cli::FormNames() + QStringList{QStringLiteral("--")} +
+                                     colour::ColorNames();
+        QCOMPARE(
+            QString::fromUtf8(lists.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+            expected);
     }
 
     // Each command reads what the one before it writes.
