@@ -84,11 +84,11 @@ QString zshOptions()
         if (option.value)
             argument += QLatin1Char('=');
         argument += QLatin1Char('[') +
-                QString::fromUtf8(option.description).replace(QLatin1Char(']'), QLatin1String("\\]")) +
-                QLatin1Char(']');
+                    QString::fromUtf8(option.description).replace(QLatin1Char(']'), QLatin1String("\\]")) +
+                    QLatin1Char(']');
         if (option.value)
             argument += QLatin1Char(':') + QLatin1String(option.value).toString().toLower() +
-                    QLatin1String(":->") + QLatin1String(option.name);
+                        QLatin1String(":->") + QLatin1String(option.name);
         lines += QLatin1String("        ") + quoted(argument) + QLatin1String(" \\\n");
     }
     return lines;

@@ -82,11 +82,9 @@ private:
         // The one place a picked colour reaches the group: as a paste, uncoupled, so that it holds that
         // colour; its change events come after the pick's own events, so the page's undo history keeps the
         // pick as one step.
-        connect(m_picker, &widgets::ScreenPicker::picked, this,
-                [this](TColor colour) {
-                    platform::Guard(
-                        [&]() { ApplyColor(m_group, colour, QStringLiteral("Pick from Screen")); });
-                });
+        connect(m_picker, &widgets::ScreenPicker::picked, this, [this](TColor colour) {
+            platform::Guard([&]() { ApplyColor(m_group, colour, QStringLiteral("Pick from Screen")); });
+        });
         connect(m_picker, &widgets::ScreenPicker::failed, this, [](const QString &message) {
             platform::Guard([&]() { platform::ErrorBox(QStringLiteral("Huemill"), message); });
         });

@@ -58,8 +58,8 @@ const QString Accepted = QStringLiteral(
 inline bool placedAt(const QWidget *menu, const QRect &control)
 {
     const QRect shown = menu->geometry();
-    return shown.top() >= control.top() && shown.top() <= control.bottom() && shown.left() <= control.right() &&
-           shown.right() >= control.left();
+    return shown.top() >= control.top() && shown.top() <= control.bottom() &&
+           shown.left() <= control.right() && shown.right() >= control.left();
 }
 
 class CountingMimeData : public QMimeData
@@ -229,7 +229,8 @@ private Q_SLOTS:
                 texts.append(a->text());
             // Where the session cannot pick, the last item says why after its name.
             QCOMPARE(texts.size(), 3);
-            QCOMPARE(texts.mid(0, 2), (QStringList{QStringLiteral("Paste Color"), QStringLiteral("Copy Color")}));
+            QCOMPARE(texts.mid(0, 2),
+                     (QStringList{QStringLiteral("Paste Color"), QStringLiteral("Copy Color")}));
             QVERIFY2(texts.at(2).startsWith(QStringLiteral("Pick from Screen")), qPrintable(texts.at(2)));
             menu->close();
         });
@@ -585,14 +586,13 @@ private Q_SLOTS:
         QVERIFY2(texts.last().startsWith(group.last()), qPrintable(texts.last()));
         if (key >= 0) {
             const QRect at(target->mapToGlobal(QPoint(0, 0)), target->size());
-            QVERIFY2(placedAt(opened, at),
-                     qPrintable(QStringLiteral("menu at %1,%2; control at %3,%4 %5x%6")
-                                    .arg(opened->x())
-                                    .arg(opened->y())
-                                    .arg(at.x())
-                                    .arg(at.y())
-                                    .arg(at.width())
-                                    .arg(at.height())));
+            QVERIFY2(placedAt(opened, at), qPrintable(QStringLiteral("menu at %1,%2; control at %3,%4 %5x%6")
+                                                          .arg(opened->x())
+                                                          .arg(opened->y())
+                                                          .arg(at.x())
+                                                          .arg(at.y())
+                                                          .arg(at.width())
+                                                          .arg(at.height())));
         }
         // The group's items work from there: Copy Color copies the group's colour.
         m_group->setRGB(hex(0xC86432));

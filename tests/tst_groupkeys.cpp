@@ -18,14 +18,13 @@ TRGBSlider *groupNamed(RgbPageFixture &ui, const QString &name)
 
 } // namespace
 
-
 // At the control: its top on the control's rows and over the control's columns; a menu too wide for the
 // room to the screen's edge is moved sideways, as Qt keeps every menu on the screen.
 inline bool placedAt(const QWidget *menu, const QRect &control)
 {
     const QRect shown = menu->geometry();
-    return shown.top() >= control.top() && shown.top() <= control.bottom() && shown.left() <= control.right() &&
-           shown.right() >= control.left();
+    return shown.top() >= control.top() && shown.top() <= control.bottom() &&
+           shown.left() <= control.right() && shown.right() >= control.left();
 }
 
 class tst_GroupKeys : public QObject

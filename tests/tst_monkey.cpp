@@ -314,8 +314,8 @@ private:
             auto *edit = options->findChild<QLineEdit *>(side + QStringLiteral("_edit"));
             edit->selectAll();
             if (pick(10) == 0) {
-                // Twice the 32,767 characters at which the boxes once cut a paste, pasted as a user pastes it:
-                // the whole of it now reaches the preview line, which lays it out again on every change.
+                // Twice the 32,767 characters at which the boxes once cut a paste, pasted as a user pastes
+                // it: the whole of it now reaches the preview line, which lays it out again on every change.
                 m_kind = QStringLiteral("text option: 64 KiB paste");
                 QApplication::clipboard()->setText(QString(64 * 1024, QLatin1Char('W')));
                 QTest::keySequence(edit, QKeySequence::Paste);

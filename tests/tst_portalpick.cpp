@@ -270,7 +270,8 @@ void tst_PortalPick::availability()
     QCOMPARE(pick->isEnabled(), available);
     QCOMPARE(pick->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     // The reason is in the item's own text, where the keyboard's user and a screen reader find it.
-    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu)->child(menu->actions().size() - 1);
+    QAccessibleInterface *item =
+        QAccessible::queryAccessibleInterface(menu)->child(menu->actions().size() - 1);
     QVERIFY(item);
     QCOMPARE(item->text(QAccessible::Name), pick->text());
     if (available) {

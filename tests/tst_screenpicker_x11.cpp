@@ -19,8 +19,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
@@ -112,11 +112,11 @@ bool otherClientCanGrab()
         return false;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    auto *pointer = xcb_grab_pointer_reply(
-        other,
-        xcb_grab_pointer(other, 0, root, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
-                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
-        nullptr);
+    auto *pointer = xcb_grab_pointer_reply(other,
+                                           xcb_grab_pointer(other, 0, root, XCB_EVENT_MASK_BUTTON_PRESS,
+                                                            XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                            XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+                                           nullptr);
     auto *keyboard = xcb_grab_keyboard_reply(
         other, xcb_grab_keyboard(other, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
         nullptr);
@@ -163,7 +163,8 @@ private Q_SLOTS:
 private:
     // Inside the main window's modal loop: opens the rectangle's menu with the mouse, picks with the
     // gesture from the start pixel, and checks what the group holds and that the pointer is free again.
-    void driveThePick(Tmain_form &main, const QStringList &gesture, QPoint start, QPoint taken, bool overABox);
+    void driveThePick(Tmain_form &main, const QStringList &gesture, QPoint start, QPoint taken,
+                      bool overABox);
     // Starts a pick and waits until it holds the pointer.
     widgets::TMagnifier *startPick(widgets::ScreenPicker &picker);
     QPoint patternAt(int x, int y) const { return m_origin + QPoint(x + 1, y + 1); }
@@ -372,8 +373,8 @@ void tst_ScreenPickerX11::pickAsTheProgramStarts_data()
     QTest::addColumn<QPoint>("taken");
     QTest::addColumn<bool>("overABox");
     const QString key = QStringLiteral("key");
-    QTest::newRow("after the splash, a click") << QStringList{QStringLiteral("click"), QStringLiteral("1")}
-                                                << QPoint(2, 0) << QPoint(2, 0) << false;
+    QTest::newRow("after the splash, a click")
+        << QStringList{QStringLiteral("click"), QStringLiteral("1")} << QPoint(2, 0) << QPoint(2, 0) << false;
     QTest::newRow("after the splash, arrow keys and Enter")
         << QStringList{key, QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
                        QStringLiteral("Return")}
@@ -381,12 +382,13 @@ void tst_ScreenPickerX11::pickAsTheProgramStarts_data()
     QTest::newRow("after the splash, Shift+Right and Space")
         << QStringList{key, QStringLiteral("shift+Right"), QStringLiteral("Left"), QStringLiteral("space")}
         << QPoint(2, 3) << QPoint(11, 3) << false;
-    QTest::newRow("after the splash, Escape") << QStringList{key, QStringLiteral("Escape")} << QPoint(2, 0)
-                                               << QPoint(-1, -1) << false;
+    QTest::newRow("after the splash, Escape")
+        << QStringList{key, QStringLiteral("Escape")} << QPoint(2, 0) << QPoint(-1, -1) << false;
     QTest::newRow("after the splash, a right click")
-        << QStringList{QStringLiteral("click"), QStringLiteral("3")} << QPoint(2, 0) << QPoint(-1, -1) << false;
-    QTest::newRow("over a message box, a click") << QStringList{QStringLiteral("click"), QStringLiteral("1")}
-                                                  << QPoint(3, 1) << QPoint(3, 1) << true;
+        << QStringList{QStringLiteral("click"), QStringLiteral("3")} << QPoint(2, 0) << QPoint(-1, -1)
+        << false;
+    QTest::newRow("over a message box, a click")
+        << QStringList{QStringLiteral("click"), QStringLiteral("1")} << QPoint(3, 1) << QPoint(3, 1) << true;
 }
 
 // The program's own start: the splash, then its hand-over, which shows the main window modally.
@@ -456,7 +458,8 @@ void tst_ScreenPickerX11::driveThePick(Tmain_form &main, const QStringList &gest
     if (taken.x() < 0)
         QCOMPARE(group->RGB(), before);
     else
-        QTRY_COMPARE(hexOf(platform::ToQColor(group->RGB()).rgb()), hexOf(patternPixel(taken.x(), taken.y())));
+        QTRY_COMPARE(hexOf(platform::ToQColor(group->RGB()).rgb()),
+                     hexOf(patternPixel(taken.x(), taken.y())));
     // The program answers again: its own buttons take clicks.
     if (overABox)
         message.close();

@@ -69,9 +69,10 @@ TMagnifier::TMagnifier(TLanguage notation, QWidget *parent)
     // The hint wraps to two lines, in a face small enough to fit them.
     m_hintFont = font();
     const QRect hintRoom(0, 0, width() - 2 * Border, 2 * CaptionHeight);
-    while (m_hintFont.pointSizeF() > 5 &&
-           !hintRoom.contains(QFontMetrics(m_hintFont).boundingRect(
-               hintRoom, Qt::AlignCenter | Qt::TextWordWrap, keysHint())))
+    while (
+        m_hintFont.pointSizeF() > 5 &&
+        !hintRoom.contains(
+            QFontMetrics(m_hintFont).boundingRect(hintRoom, Qt::AlignCenter | Qt::TextWordWrap, keysHint())))
         m_hintFont.setPointSizeF(m_hintFont.pointSizeF() - 0.5);
     m_grabRetry = new QTimer(this);
     m_grabRetry->setInterval(GrabRetryMs);
