@@ -434,8 +434,11 @@ SrgbColor ToSrgbColor(ColorSpace from, const Coords &c)
     // Less than a millionth out is the rounding of the conversion, not a colour outside sRGB.
     if (!inSrgb(direct, 1e-6)) {
         rgb = MapIntoSrgb(from, c);
-        result.mappedBy = DeltaEOK(ConvertColor(from, ColorSpace::Oklab, c),
-                                   ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, rgb));
+        const double moved = DeltaEOK(ConvertColor(from, ColorSpace::Oklab, c),
+                                      ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, rgb));
+        // A move well under an 8-bit step's is no news: the rounding moves every colour as far.
+        if (!(moved < 0.0005))
+            result.mappedBy = moved;
     }
     result.color = TColor::fromRgb(byteOf(rgb[0]), byteOf(rgb[1]), byteOf(rgb[2]));
     return result;

@@ -52,7 +52,8 @@ Coords MapIntoSrgb(ColorSpace from, const Coords &c);
 struct SrgbColor
 {
     TColor color;
-    // Set when the colour lay outside sRGB: how far the mapping moved it, in deltaEOK.
+    // Set when the colour lay outside sRGB: how far the mapping moved it, in deltaEOK, when that is 0.0005
+    // or more.
     std::optional<double> mappedBy;
 };
 // Mapped into sRGB, then each channel rounded to 8 bits as CSS rounds.
