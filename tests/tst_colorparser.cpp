@@ -393,6 +393,56 @@ private Q_SLOTS:
                      qPrintable(QString::number(*reading.mappedBy)));
     }
 
+    // Texts of a megabyte each, built to make a parser work hard: each is read or refused, without a crash,
+    // and the sanitizers watch the memory.
+    void megabyteTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        constexpr int Size = 1 << 20;
+        const auto repeated = [](const char *piece, int count) {
+            return QString::fromLatin1(piece).repeated(count);
+        };
+        QTest::newRow("fuzz: calc() nested a million deep")
+            << repeated("calc(", Size / 5) + QLatin1String("1") << false;
+        QTest::newRow("fuzz: parentheses nested deep")
+            << QLatin1String("rgb(calc(") + repeated("(", Size) << false;
+        QTest::newRow("fuzz: color-mix() nested deep")
+            << repeated("color-mix(in srgb, red, ", Size / 24) + QLatin1String("blue") << false;
+        QTest::newRow("fuzz: a calc() a megabyte long")
+            << QLatin1String("rgb(calc(0") + repeated(" + 0", Size / 4) + QLatin1String(") 0 0)") << true;
+        QTest::newRow("fuzz: a product a megabyte long")
+            << QLatin1String("rgb(calc(1") + repeated(" * 1", Size / 4) + QLatin1String(") 0 0)") << true;
+        QTest::newRow("fuzz: a number a megabyte long")
+            << QLatin1String("rgb(") + repeated("9", Size) + QLatin1String(" 0 0)") << true;
+        QTest::newRow("fuzz: zeros a megabyte long, then 1")
+            << QLatin1String("rgb(0.") + repeated("0", Size) + QLatin1String("1 0 0)") << true;
+        QTest::newRow("fuzz: an exponent a megabyte long")
+            << QLatin1String("rgb(1e") + repeated("9", Size) + QLatin1String(" 0 0)") << true;
+        QTest::newRow("fuzz: a megabyte of blanks and comments")
+            << QLatin1String("rgb(") + repeated(" /**/\n", Size / 6) + QLatin1String("1 2 3)") << true;
+        QTest::newRow("fuzz: an unclosed comment")
+            << QLatin1String("rgb(1 2 3 /*") + repeated("x", Size) << true;
+        QTest::newRow("fuzz: a name of escapes")
+            << QLatin1String("rgb(") + repeated("\\41", Size / 3) << false;
+        QTest::newRow("fuzz: a megabyte of components")
+            << QLatin1String("rgb(") + repeated("1 ", Size / 2) << false;
+        QTest::newRow("fuzz: NaN and infinity words")
+            << QStringLiteral("oklch(calc(NaN * infinity) calc(-infinity / infinity) calc(e * pi))") << true;
+        QTest::newRow("fuzz: unicode digits")
+            << QString::fromUtf8("rgb(\u0661\u0662 \u0663 \u00B2)") << false;
+        QTest::newRow("fuzz: a lone surrogate in a name")
+            << QLatin1String("rgb(") + QChar(0xD800) + "1 2 3)" << false;
+    }
+    void megabyteTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        const colour::ColorReading reading = colour::ReadColor(text);
+        QCOMPARE(reading.color.has_value(), read);
+        QCOMPARE(reading.problem.isEmpty(), read);
+    }
+
     // The names and #-forms read as the toolkit's own parser reads them.
     void namesAsTheToolkitReadsThem()
     {
