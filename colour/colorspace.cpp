@@ -100,20 +100,14 @@ double prophotoFromLinear(double v)
     const double a = std::abs(v);
     return a >= 1.0 / 512 ? std::copysign(std::pow(a, 1 / 1.8), v) : 16 * v;
 }
-constexpr double Rec2020Alpha = 1.09929682680944;
-constexpr double Rec2020Beta = 0.018053968510807;
+// CSS Color 4 now gives rec2020 the display's gamma of 2.4 (BT.1886), not the camera's curve.
 double rec2020ToLinear(double v)
 {
-    const double a = std::abs(v);
-    return a < Rec2020Beta * 4.5
-               ? v / 4.5
-               : std::copysign(std::pow((a + Rec2020Alpha - 1) / Rec2020Alpha, 1 / 0.45), v);
+    return std::copysign(std::pow(std::abs(v), 2.4), v);
 }
 double rec2020FromLinear(double v)
 {
-    const double a = std::abs(v);
-    return a > Rec2020Beta ? std::copysign(Rec2020Alpha * std::pow(a, 0.45) - (Rec2020Alpha - 1), v)
-                           : 4.5 * v;
+    return std::copysign(std::pow(std::abs(v), 1 / 2.4), v);
 }
 
 Coords each(const Coords &c, double (*f)(double))
