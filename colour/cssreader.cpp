@@ -958,10 +958,13 @@ private:
         return out;
     }
 
-    // In a polar space the hue of a grey is powerless, which a mix treats as missing.
+    // In a polar space the hue a grey takes on when converted is powerless, which a mix treats as missing.
     static CssColor convertForMix(const CssColor &c, ColorSpace space)
     {
         CssColor out = convert(c, space);
+        // A hue the text gives in the space itself is kept, as the reference keeps it.
+        if (c.space == space)
+            return out;
         switch (space) {
         case ColorSpace::Lch:
         case ColorSpace::Oklch:
