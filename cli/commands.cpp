@@ -9,6 +9,8 @@
 #include "colour/hexformat.h"
 #include "colour/safepalette.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <vector>
 
@@ -79,6 +81,9 @@ void format(Call &call, const QStringList &arguments)
                 if (all || &f == &*chosen)
                     json.string(f.name, write(f, color));
             }
+            if (call.mappedBy)
+                json.plain(QLatin1String("mappedDeltaEOK"),
+                           QString::number(*call.mappedBy, 'g', QLocale::FloatingPointShortest));
             json.end();
             return;
         }
@@ -423,6 +428,12 @@ void Call::badInput(const QString &message)
 std::optional<TColor> Call::read(const QString &text, const std::function<QString()> &where)
 {
     const colour::ColorReading reading = colour::ReadColor(text, from);
+    mappedBy = reading.mappedBy;
+    if (reading.mappedBy) {
+        out.flush();
+        out.error(QuoteInput(text) + QLatin1String(" mapped into sRGB; deltaEOK ") +
+                  QString::number(*reading.mappedBy, 'f', 3));
+    }
     if (reading.color)
         return reading.color;
     const QString problem = QuoteInput(text) + QLatin1Char(' ') + reading.problem;

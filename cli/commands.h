@@ -68,6 +68,8 @@ public:
     // The values given for HtmlColourOptions, in their order.
     std::array<std::optional<QString>, HtmlColourOptions.size()> htmlColours;
     bool belowMinimum = false;
+    // How far the colour read last lay outside sRGB, in deltaEOK, when it was mapped into it.
+    std::optional<double> mappedBy;
     // The user gave up a pick: status 1, as below the minimum.
     bool cancelled = false;
 

@@ -1,6 +1,7 @@
 #include "colour/colorparser.h"
 
 #include "colour/colornames.h"
+#include "colour/cssreader.h"
 #include "colour/hexformat.h"
 
 #include <QList>
@@ -14,7 +15,6 @@ namespace colour {
 namespace {
 
 const QLatin1String Accepted(AcceptedColorForms);
-const QLatin1String HueUnits("the hue a number of degrees or with deg, grad, rad or turn");
 
 // The value of the hex digits, or -1 when one is not a hex digit.
 qint64 hexValue(QStringView digits)
@@ -24,7 +24,7 @@ qint64 hexValue(QStringView digits)
 
 ColorReading refused(QString why)
 {
-    return {std::nullopt, std::move(why)};
+    return {std::nullopt, std::move(why), std::nullopt};
 }
 
 ColorReading notAColor()
@@ -37,26 +37,9 @@ ColorReading notOpaque()
     return refused(QStringLiteral("is not opaque; expected a colour without transparency"));
 }
 
-ColorReading notSrgb()
-{
-    return refused(QLatin1String("is not an sRGB colour; expected ") + Accepted);
-}
-
-ColorReading tooLarge()
-{
-    return refused(QStringLiteral(
-        "has a number too large to compute with; expected numbers from -1.79e308 to 1.79e308"));
-}
-
-ColorReading hueTooLarge()
-{
-    return refused(QStringLiteral(
-        "has a hue too large to compute with; expected a hue from -1.79e308 to 1.79e308 degrees"));
-}
-
 ColorReading rgb(int red, int green, int blue)
 {
-    return {TColor::fromRgb(red, green, blue), {}};
+    return {TColor::fromRgb(red, green, blue), {}, std::nullopt};
 }
 
 // CSS rounds to the nearest integer, halves up. The slack keeps a half that floating point computes as
@@ -64,17 +47,6 @@ ColorReading rgb(int red, int green, int blue)
 double cssRound(double v)
 {
     return std::floor(v + 0.5 + 1e-9);
-}
-
-// Clamped while still a double: a channel of 2^31 or more has no int to be.
-int channelOf(double v)
-{
-    return int(cssRound(std::clamp(v, 0.0, 255.0)));
-}
-
-int byteOf(double unit)
-{
-    return channelOf(unit * 255);
 }
 
 // Twelve or sixteen bits per channel come down to eight with rounding, as the toolkit's colour does.
@@ -142,277 +114,14 @@ ColorReading readTriple(QStringView inside)
     return rgb(channels[0], channels[1], channels[2]);
 }
 
-// One argument of a colour function: a number, a percentage, an angle (in degrees) or the keyword none.
-struct Component
+ColorReading fromCss(const CssColorReading &css)
 {
-    enum Kind
-    {
-        Number,
-        Percent,
-        Angle,
-        None
-    } kind;
-    double value;
-};
-
-std::optional<Component> readComponent(QStringView token)
-{
-    if (token.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
-        return Component{Component::None, 0};
-    // CSS's <number>: a sign, digits with at most one point, an exponent; then a unit or "%".
-    qsizetype i = 0;
-    auto digits = [&] {
-        const qsizetype start = i;
-        while (i < token.size() && token[i].unicode() >= '0' && token[i].unicode() <= '9')
-            ++i;
-        return i > start;
-    };
-    if (i < token.size() && (token[i] == QLatin1Char('+') || token[i] == QLatin1Char('-')))
-        ++i;
-    bool any = digits();
-    if (i < token.size() && token[i] == QLatin1Char('.')) {
-        ++i;
-        if (!digits())
-            return std::nullopt;
-        any = true;
-    }
-    if (!any)
-        return std::nullopt;
-    if (i + 1 < token.size() && (token[i] == QLatin1Char('e') || token[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (token[j] == QLatin1Char('+') || token[j] == QLatin1Char('-'))
-            ++j;
-        if (j < token.size() && token[j].isDigit()) {
-            i = j;
-            digits();
-        }
-    }
-    // The number's form is known good: a failure is an overflow, which gives an infinity for the readers
-    // to refuse, or an underflow, which gives 0.
-    const double value = token.first(i).toDouble();
-    const QStringView unit = token.mid(i);
-    if (unit.isEmpty())
-        return Component{Component::Number, value};
-    if (unit == QLatin1String("%"))
-        return Component{Component::Percent, value};
-    constexpr std::array<std::pair<const char *, double>, 4> angles{
-        {{"deg", 1.0}, {"grad", 0.9}, {"rad", 180 / std::numbers::pi}, {"turn", 360.0}}};
-    for (const auto &[name, degrees] : angles) {
-        if (unit.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return Component{Component::Angle, value * degrees};
-    }
-    return std::nullopt;
-}
-
-// The arguments of a function: three components and, when given, the alpha.
-struct Arguments
-{
-    std::array<Component, 3> channels;
-    std::optional<Component> alpha;
-    bool legacy; // the comma syntax, where none is not allowed and rgb() takes no mix of kinds
-    // A number beyond a double's range; an angle too large in degrees is the hue's to refuse.
-    bool tooLarge;
-};
-
-std::optional<Arguments> readArguments(QStringView inside)
-{
-    Arguments args{};
-    // Four at most: a longer list is refused when its fifth is seen, however long the text.
-    QVarLengthArray<QStringView, 4> tokens;
-    const auto add = [&](QStringView token) {
-        if (tokens.size() == 4)
-            return false;
-        tokens.append(token);
-        return true;
-    };
-    if (inside.contains(QLatin1Char(','))) {
-        args.legacy = true;
-        for (QStringView part : inside.tokenize(QChar(u',')))
-            if (!add(part.trimmed()))
-                return std::nullopt;
-        if (tokens.size() < 3)
-            return std::nullopt;
-    } else {
-        const qsizetype slash = inside.indexOf(QLatin1Char('/'));
-        if (slash >= 0 && inside.indexOf(QLatin1Char('/'), slash + 1) >= 0)
-            return std::nullopt;
-        for (QStringView t :
-             (slash < 0 ? inside : inside.first(slash)).tokenize(QChar(u' '), Qt::SkipEmptyParts)) {
-            for (QStringView u : t.tokenize(QChar(u'\t'), Qt::SkipEmptyParts))
-                if (!add(u))
-                    return std::nullopt;
-        }
-        if (tokens.size() != 3)
-            return std::nullopt;
-        if (slash >= 0)
-            tokens.append(inside.sliced(slash + 1).trimmed());
-    }
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const std::optional<Component> c = readComponent(tokens.at(i));
-        if (!c || (args.legacy && c->kind == Component::None))
-            return std::nullopt;
-        if (c->kind != Component::Angle && !std::isfinite(c->value))
-            args.tooLarge = true;
-        if (i < 3)
-            args.channels.at(std::size_t(i)) = *c;
-        else
-            args.alpha = c;
-    }
-    return args;
-}
-
-bool opaque(const std::optional<Component> &alpha)
-{
-    if (!alpha)
-        return true;
-    return (alpha->kind == Component::Percent ? alpha->value / 100 : alpha->value) >= 1;
-}
-
-// Refused as a percentage; an angle beyond a double in degrees is the caller's to refuse.
-std::optional<double> hue(const Component &c)
-{
-    if (c.kind == Component::Percent)
-        return std::nullopt;
-    const double h = std::fmod(c.value, 360.0);
-    return h < 0 ? h + 360 : h;
-}
-
-// A percentage, or in the space syntax a number, as a fraction from 0 to 1.
-std::optional<double> fraction(const Component &c, bool legacy)
-{
-    if (c.kind == Component::Angle || (legacy && c.kind != Component::Percent))
-        return std::nullopt;
-    return std::clamp(c.value / 100, 0.0, 1.0);
-}
-
-// CSS Color 4's hslToRgb, each channel from 0 to 1.
-std::array<double, 3> hslToRgb(double h, double s, double l)
-{
-    auto f = [&](double n) {
-        const double k = std::fmod(n + h / 30, 12.0);
-        const double a = s * std::min(l, 1 - l);
-        return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
-    };
-    return {f(0), f(8), f(4)};
-}
-
-ColorReading fromUnits(const std::array<double, 3> &c)
-{
-    return rgb(byteOf(c[0]), byteOf(c[1]), byteOf(c[2]));
-}
-
-ColorReading expected(const char *form)
-{
-    return refused(QLatin1String("is not a colour; expected ") + QLatin1String(form));
-}
-
-ColorReading readRgb(const Arguments &a)
-{
-    const auto bad = [] { return expected("rgb(r, g, b) or rgb(r g b), each 0 to 255 or 0% to 100%"); };
-    int channels[3];
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Component &c = a.channels.at(i);
-        if (c.kind == Component::Angle || (a.legacy && c.kind != a.channels[0].kind))
-            return bad();
-        const double v = c.kind == Component::Percent ? std::clamp(c.value, 0.0, 100.0) * 255 / 100 : c.value;
-        channels[i] = channelOf(v);
-    }
-    if (a.alpha && a.alpha->kind == Component::Angle)
-        return bad();
-    if (!opaque(a.alpha))
+    if (!css.color)
+        return refused(css.problem);
+    if (css.color->alphaMissing || css.color->alpha < 1)
         return notOpaque();
-    return rgb(channels[0], channels[1], channels[2]);
-}
-
-ColorReading readHsl(const Arguments &a)
-{
-    const std::optional<double> h = hue(a.channels[0]);
-    const std::optional<double> s = fraction(a.channels[1], a.legacy);
-    const std::optional<double> l = fraction(a.channels[2], a.legacy);
-    if (!h || !s || !l || (a.alpha && a.alpha->kind == Component::Angle))
-        return refused(QLatin1String("is not a colour; expected hsl(h, s%, l%) or hsl(h s% l%), ") +
-                       HueUnits);
-    if (!std::isfinite(a.channels[0].value))
-        return hueTooLarge();
-    if (!opaque(a.alpha))
-        return notOpaque();
-    return fromUnits(hslToRgb(*h, *s, *l));
-}
-
-ColorReading readHwb(const Arguments &a)
-{
-    const std::optional<double> h = hue(a.channels[0]);
-    const std::optional<double> w = fraction(a.channels[1], false);
-    const std::optional<double> b = fraction(a.channels[2], false);
-    if (a.legacy || !h || !w || !b || (a.alpha && a.alpha->kind == Component::Angle))
-        return refused(QLatin1String("is not a colour; expected hwb(h w% b%), ") + HueUnits);
-    if (!std::isfinite(a.channels[0].value))
-        return hueTooLarge();
-    if (!opaque(a.alpha))
-        return notOpaque();
-    // CSS Color 4's hwbToRgb.
-    if (*w + *b >= 1) {
-        const double grey = *w / (*w + *b);
-        return fromUnits({grey, grey, grey});
-    }
-    std::array<double, 3> c = hslToRgb(*h, 1, 0.5);
-    for (double &v : c)
-        v = v * (1 - *w - *b) + *w;
-    return fromUnits(c);
-}
-
-// color(srgb r g b): the one predefined space that is sRGB itself, in gamut from 0 to 1 (or 100%).
-ColorReading readColorFunction(QStringView inside)
-{
-    inside = inside.trimmed();
-    const QLatin1String srgb("srgb");
-    if (!inside.startsWith(srgb, Qt::CaseInsensitive) || inside.size() == srgb.size() ||
-        !inside[srgb.size()].isSpace())
-        return notSrgb();
-    const std::optional<Arguments> a = readArguments(inside.mid(srgb.size()));
-    if (!a || a->legacy)
-        return expected("color(srgb r g b), each 0 to 1 or 0% to 100%");
-    if (a->tooLarge)
-        return tooLarge();
-    std::array<double, 3> c{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Component &k = a->channels.at(i);
-        if (k.kind == Component::Angle || (a->alpha && a->alpha->kind == Component::Angle))
-            return expected("color(srgb r g b), each 0 to 1 or 0% to 100%");
-        c.at(i) = k.kind == Component::Percent ? k.value / 100 : k.value;
-        if (c.at(i) < 0 || c.at(i) > 1)
-            return notSrgb();
-    }
-    if (!opaque(a->alpha))
-        return notOpaque();
-    return fromUnits(c);
-}
-
-ColorReading readFunction(QStringView name, QStringView inside)
-{
-    auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
-    if (is("color"))
-        return readColorFunction(inside);
-    for (const char *other : {"lab", "lch", "oklab", "oklch", "device-cmyk", "color-mix"}) {
-        if (is(other))
-            return notSrgb();
-    }
-    const bool isRgb = is("rgb") || is("rgba");
-    const bool isHsl = is("hsl") || is("hsla");
-    if (!isRgb && !isHsl && !is("hwb"))
-        return notAColor();
-    const std::optional<Arguments> a = readArguments(inside);
-    if (!a) {
-        if (isRgb)
-            return expected("rgb(r, g, b) or rgb(r g b), each 0 to 255 or 0% to 100%");
-        if (isHsl)
-            return refused(QLatin1String("is not a colour; expected hsl(h, s%, l%) or hsl(h s% l%), ") +
-                           HueUnits);
-        return refused(QLatin1String("is not a colour; expected hwb(h w% b%), ") + HueUnits);
-    }
-    if (a->tooLarge)
-        return tooLarge();
-    return isRgb ? readRgb(*a) : isHsl ? readHsl(*a) : readHwb(*a);
+    const SrgbColor srgb = ToSrgbColor(css.color->space, css.color->coords);
+    return {srgb.color, {}, srgb.mappedBy};
 }
 
 // A number as hsl() text shows it: digits with that many after the point.
@@ -455,10 +164,7 @@ struct Decimal
 // The colour that hsl(h, s%, l%) with these numbers reads as, by the reader's own road.
 TColor readHslBack(const std::array<Decimal, 3> &hsl)
 {
-    const Component h{Component::Number, hsl[0].value()};
-    const Component s{Component::Percent, hsl[1].value()};
-    const Component l{Component::Percent, hsl[2].value()};
-    return *fromUnits(hslToRgb(*hue(h), *fraction(s, true), *fraction(l, true))).color;
+    return ToSrgbColor(ColorSpace::Hsl, {hsl[0].value(), hsl[1].value(), hsl[2].value()}).color;
 }
 
 bool isKeyword(QStringView t, std::initializer_list<const char *> words)
@@ -476,15 +182,12 @@ ColorReading ReadColor(QStringView text)
         return readHash(t.mid(1));
     if (t.size() == 6 && hexValue(t) >= 0)
         return readHash(t);
-    if (const qsizetype open = t.indexOf(QLatin1Char('(')); open > 0) {
-        if (!t.endsWith(QLatin1Char(')')))
-            return notAColor();
-        return readFunction(t.first(open).trimmed(), t.sliced(open + 1, t.size() - open - 2));
-    }
+    if (t.contains(QLatin1Char('(')) || t.contains(QLatin1Char('\\')) || t.contains(QLatin1String("/*")))
+        return fromCss(ReadCssColor(t));
     if (t.contains(QLatin1Char(',')))
         return readTriple(t);
     if (const std::optional<TColor> named = NamedColorValue(t))
-        return {named, {}};
+        return {named, {}, std::nullopt};
     if (isKeyword(t, {"transparent"}))
         return notOpaque();
     if (isKeyword(t, {"currentcolor"}))

@@ -17,11 +17,13 @@ struct ColorReading
     // When there is no colour: the rest of a sentence whose subject names the text, saying what is wrong
     // with it and what was expected ("is not opaque; expected a colour without transparency").
     QString problem;
+    // Set when the colour lay outside sRGB and was mapped into it: how far, in deltaEOK.
+    std::optional<double> mappedBy = std::nullopt;
 };
 
 // #RGB, #RRGGBB, #RGBA and #RRGGBBAA (opaque only), the toolkit's #RRRGGGBBB and #RRRRGGGGBBBB, RRGGBB,
-// rgb()/rgba(), hsl()/hsla() and hwb() in CSS's comma and space syntax, color(srgb ...), r,g,b and the
-// CSS colour names. Case and the blanks around the text do not count.
+// every function of CSS Color 4 and 5 (relative colours, calc() and color-mix() too), mapped into sRGB as
+// CSS maps, r,g,b and the CSS colour names. Case and the blanks around the text do not count.
 ColorReading ReadColor(QStringView text);
 // The forms a refusal names as expected: the common ones of those above, each one read.
 inline constexpr char AcceptedColorForms[] =

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,7 +22,6 @@ const QString accepted =
     QStringLiteral("#RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), color(srgb r g b), "
                    "r,g,b or a colour name such as rebeccapurple");
 const QString notAColour = QStringLiteral("is not a colour; expected ") + accepted;
-const QString notSrgb = QStringLiteral("is not an sRGB colour; expected ") + accepted;
 const QString outOfRange = QStringLiteral("has a channel out of range; expected 0 to 255 for each");
 const QString notOpaque = QStringLiteral("is not opaque; expected a colour without transparency");
 const QString rgbForm =
@@ -29,12 +30,21 @@ const QString hueUnits = QStringLiteral("the hue a number of degrees or with deg
 const QString hslForm =
     QStringLiteral("is not a colour; expected hsl(h, s%, l%) or hsl(h s% l%), ") + hueUnits;
 const QString hwbForm = QStringLiteral("is not a colour; expected hwb(h w% b%), ") + hueUnits;
-const QString srgbForm =
-    QStringLiteral("is not a colour; expected color(srgb r g b), each 0 to 1 or 0% to 100%");
-const QString tooLarge =
-    QStringLiteral("has a number too large to compute with; expected numbers from -1.79e308 to 1.79e308");
-const QString hueTooLarge =
-    QStringLiteral("has a hue too large to compute with; expected a hue from -1.79e308 to 1.79e308 degrees");
+const QString colorForm = QStringLiteral(
+    "is not a colour; expected color(space r g b), the space srgb, srgb-linear, display-p3, a98-rgb, "
+    "prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65, each a number or percentage");
+const QString labForm = QStringLiteral(
+    "is not a colour; expected lab(L a b), L from 0 to 100 or 0% to 100%, a and b numbers or percentages");
+const QString oklchForm =
+    QStringLiteral("is not a colour; expected oklch(L C h), L from 0 to 1 or 0% to 100%, C a number or "
+                   "percentage, ") +
+    hueUnits;
+const QString mixForm = QStringLiteral(
+    "is not a colour; expected color-mix(in space, colour p%, colour p%), the space srgb, srgb-linear, "
+    "display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50, xyz-d65, lab, lch, oklab, oklch, hsl or hwb, "
+    "a hue method shorter, longer, increasing or decreasing, each p from 0% to 100%");
+const QString functions = QStringLiteral(
+    "is not a colour; expected rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or color-mix()");
 
 } // namespace
 
@@ -106,19 +116,48 @@ private Q_SLOTS:
         QTest::newRow("a bare point") << "rgb(1. 2 3)" << -1 << rgbForm;
         QTest::newRow("an angle") << "rgb(1deg 2 3)" << -1 << rgbForm;
         QTest::newRow("two slashes") << "rgb(1 2 3 / 1 / 1)" << -1 << rgbForm;
-        QTest::newRow("unclosed rgb(") << "rgb(1,2,3" << -1 << notAColour;
+        QTest::newRow("css: a final ) missing at the end is closed") << "rgb(1,2,3" << 0x010203 << "";
+        QTest::newRow("css: every ) missing at the end is closed")
+            << "color-mix(in srgb, rgb(255 0 0), blue" << 0x800080 << "";
+        QTest::newRow("a ) missing before more text") << "rgb(1,2,3 red" << -1 << rgbForm;
+        QTest::newRow("css: newlines and CRs are blanks") << "rgb(1\n2\r\n3\f)" << 0x010203 << "";
+        QTest::newRow("css: a colour across a wrapped line") << "hsl(120deg\n100%\n50%)" << 0x00FF00 << "";
+        QTest::newRow("css: tokens apart without a blank") << "hwb(267 3%79%)" << 0x1C0836 << "";
+        QTest::newRow("css: a sign parts numbers") << "rgb(1-2+3)" << 0x010003 << "";
+        QTest::newRow("css: comments") << "rgb(/* R */0, /* G */51, /* B */255)" << 0x0033FF << "";
+        QTest::newRow("css: an escape in the name") << "r\\gb(00, 51, 102)" << 0x003366 << "";
+        QTest::newRow("css: a hex escape in the name") << "\\72 gb(00, 51, 102)" << 0x003366 << "";
+        QTest::newRow("css: calc() in rgb()") << "rgb(calc(255) 0 0)" << 0xFF0000 << "";
+        QTest::newRow("css: calc() in the comma syntax")
+            << "rgb(calc(100 + 55), 0, calc(10 * 2))" << 0x9B0014 << "";
+        QTest::newRow("css: calc() of percentages") << "rgb(calc(50% + 50%) 0% 0%)" << 0xFF0000 << "";
+        QTest::newRow("calc() mixes no numbers with percentages")
+            << "rgb(calc(50% + 10) 0 0)" << -1 << rgbForm;
+        QTest::newRow("calc() needs blanks around +") << "rgb(calc(1+2) 0 0)" << -1 << rgbForm;
+        QTest::newRow("calc() divides by numbers only") << "rgb(calc(10 / 10%) 0 0)" << -1 << rgbForm;
+        QTest::newRow("calc(): * before +, parentheses first")
+            << "rgb(calc((1 + 2) * 3 + 4 / 2) 0 0)" << 0x0B0000 << "";
+        QTest::newRow("calc() of NaN is 0") << "rgb(calc(NaN) 255 0)" << 0x00FF00 << "";
+        QTest::newRow("calc() of infinity clamps")
+            << "rgb(calc(infinity) 0 calc(-infinity))" << 0xFF0000 << "";
+        QTest::newRow("calc() of 1 / 0 clamps") << "rgb(calc(1 / 0) 0 0)" << 0xFF0000 << "";
+        QTest::newRow("calc() in a hue, in turns")
+            << "hsl(calc(0.25turn + 30deg) 100% 50%)" << 0x00FF00 << "";
+        QTest::newRow("unicode digits are no digits") << "rgb(\uFF11 0 0)" << -1 << rgbForm;
 
-        // Numbers beyond an int clamp as the small ones do; beyond a double they are refused.
+        // Numbers beyond a double clamp to the largest, as CSS's own reading clamps them.
         QTest::newRow("fuzz: 2^31 clamps to 255") << "rgb(2147483648 0 0)" << 0xFF0000 << "";
         QTest::newRow("fuzz: 1e10 clamps to 255") << "rgb(1e10 0 0)" << 0xFF0000 << "";
         QTest::newRow("fuzz: 1e308 each is white") << "rgb(1e308 1e308 1e308)" << 0xFFFFFF << "";
         QTest::newRow("-1e308 clamps to 0") << "rgb(-1e308 255 -2147483649)" << 0x00FF00 << "";
         QTest::newRow("1e308% clamps to 255") << "rgb(1e308% 0% -1e308%)" << 0xFF0000 << "";
         QTest::newRow("1e-400 is 0") << "rgb(1e-400 255 0)" << 0x00FF00 << "";
-        QTest::newRow("1e400 is refused") << "rgb(1e400 0 0)" << -1 << tooLarge;
-        QTest::newRow("-1e400 is refused") << "rgb(-1e400, 0, 0)" << -1 << tooLarge;
-        QTest::newRow("1e400% is refused") << "rgb(1e400% 0% 0%)" << -1 << tooLarge;
-        QTest::newRow("an alpha of 1e400 is refused") << "rgb(0 0 0 / 1e400)" << -1 << tooLarge;
+        QTest::newRow("fuzz: 1e400 clamps to 255") << "rgb(1e400 0 0)" << 0xFF0000 << "";
+        QTest::newRow("-1e400 clamps to 0") << "rgb(-1e400, 255, 0)" << 0x00FF00 << "";
+        QTest::newRow("1e400% clamps to 255") << "rgb(1e400% 0% 0%)" << 0xFF0000 << "";
+        QTest::newRow("an alpha of 1e400 is opaque") << "rgb(0 0 0 / 1e400)" << 0x000000 << "";
+        QTest::newRow("a mantissa of 400 digits")
+            << "rgb(" + QString(400, QLatin1Char('9')) + " 0 0)" << 0xFF0000 << "";
         QTest::newRow("an alpha of 1e308 is opaque") << "rgb(0 0 0 / 1e308)" << 0x000000 << "";
 
         // hsl() and hwb(): hue units and wrap-around.
@@ -133,7 +172,11 @@ private Q_SLOTS:
         QTest::newRow("hue in DEG") << "hsl(240DEG 100% 50%)" << 0x0000FF << "";
         QTest::newRow("hue none") << "hsl(none 100% 50%)" << 0xFF0000 << "";
         QTest::newRow("space syntax takes numbers") << "hsl(120 100 50)" << 0x00FF00 << "";
-        QTest::newRow("saturation clamps") << "hsl(120 150% 50%)" << 0x00FF00 << "";
+        // CSS Color 4 clamps only a negative saturation; beyond 100% a colour leaves sRGB and is mapped.
+        // The mapped results are the reference implementation's.
+        QTest::newRow("a negative saturation is 0") << "hsl(120 -50% 50%)" << 0x808080 << "";
+        QTest::newRow("issue: saturation 200%, mapped") << "hsl(30 200% 25%)" << 0xAC5300 << "";
+        QTest::newRow("saturation 150%, mapped to white") << "hsl(120 150% 50%)" << 0xFFFFFF << "";
         QTest::newRow("lightness 100% is white") << "hsl(120 100% 100%)" << 0xFFFFFF << "";
         QTest::newRow("comma syntax needs percentages") << "hsl(120, 100, 50)" << -1 << hslForm;
         QTest::newRow("a hue in percent") << "hsl(10% 50% 50%)" << -1 << hslForm;
@@ -143,25 +186,103 @@ private Q_SLOTS:
         QTest::newRow("hwb() hue wraps") << "hwb(-1turn 0% 0%)" << 0xFF0000 << "";
         QTest::newRow("hwb() has no comma syntax") << "hwb(120, 0%, 0%)" << -1 << hwbForm;
         QTest::newRow("hwb() alpha") << "hwb(120 0% 0% / 50%)" << -1 << notOpaque;
-        QTest::newRow("fuzz: a hue of 1e308turn is refused")
-            << "hsl(1e308turn 100% 50%)" << -1 << hueTooLarge;
-        QTest::newRow("a hue of -1e308rad is refused") << "hwb(-1e308rad 0% 0%)" << -1 << hueTooLarge;
-        QTest::newRow("a hue of 1e400deg is refused") << "hsl(1e400deg 100% 50%)" << -1 << hueTooLarge;
-        QTest::newRow("a hue of 1e400 is refused") << "hsl(1e400 100% 50%)" << -1 << tooLarge;
-        QTest::newRow("a lightness of 1e400% is refused") << "hsl(0 100% 1e400%)" << -1 << tooLarge;
-        QTest::newRow("a whiteness of 1e400% is refused") << "hwb(0 1e400% 0%)" << -1 << tooLarge;
+        QTest::newRow("a lightness of 1e400% is white") << "hsl(0 100% 1e400%)" << 0xFFFFFF << "";
+        QTest::newRow("a whiteness of 1e400% is white") << "hwb(0 1e400% 0%)" << 0xFFFFFF << "";
 
-        // color(): sRGB itself, in gamut; other spaces are refused.
+        // color() and the other spaces; the results are the reference implementation's.
         QTest::newRow("color(srgb)") << "color(srgb 1 0.5 0)" << 0xFF8000 << "";
         QTest::newRow("color(srgb) percentages") << "color(srgb 100% 50% 0%)" << 0xFF8000 << "";
-        QTest::newRow("color(srgb) out of gamut") << "color(srgb 1.2 0 0)" << -1 << notSrgb;
-        QTest::newRow("color(srgb) with commas") << "color(srgb 1, 0, 0)" << -1 << srgbForm;
-        QTest::newRow("color(srgb) of 1e400") << "color(srgb 1e400 0 0)" << -1 << tooLarge;
-        QTest::newRow("color(display-p3)") << "color(display-p3 1 0 0)" << -1 << notSrgb;
-        QTest::newRow("lab()") << "lab(50% 40 59.5)" << -1 << notSrgb;
-        QTest::newRow("lch()") << "lch(52.2% 72.2 50)" << -1 << notSrgb;
-        QTest::newRow("oklch()") << "oklch(59.69% 0.156 49.77)" << -1 << notSrgb;
-        QTest::newRow("oklab()") << "oklab(0.6 0.1 0.1)" << -1 << notSrgb;
+        QTest::newRow("color(srgb) out of gamut, mapped") << "color(srgb 1.2 0 0)" << 0xFF6956 << "";
+        QTest::newRow("color(srgb) with commas") << "color(srgb 1, 0, 0)" << -1 << colorForm;
+        QTest::newRow("color(srgb) of 1e400 is lighter than white")
+            << "color(srgb 1e400 0 0)" << 0xFFFFFF << "";
+        QTest::newRow("css: the old color() with two components") << "color(srgb 1 0)" << -1 << colorForm;
+        QTest::newRow("color() of no known space") << "color(cmyk 1 0 0)" << -1 << colorForm;
+        QTest::newRow("color(display-p3), mapped") << "color(display-p3 1 0 0)" << 0xFF0B0C << "";
+        QTest::newRow("color(DISPLAY-P3) in capitals") << "COLOR(DISPLAY-P3 1 0 0)" << 0xFF0B0C << "";
+        QTest::newRow("color(xyz) is D65") << "color(xyz 0.9505 1 1.089)" << 0xFFFFFF << "";
+        QTest::newRow("color(xyz-d50) white") << "color(xyz-d50 0.9643 1 0.8251)" << 0xFFFFFF << "";
+        QTest::newRow("color(srgb-linear)") << "color(srgb-linear 0.2158605 0 1)" << 0x8000FF << "";
+        QTest::newRow("color() none") << "color(rec2020 none 0 none)" << 0x000000 << "";
+        QTest::newRow("color() an angle") << "color(srgb 1deg 0 0)" << -1 << colorForm;
+        QTest::newRow("lab()") << "lab(50% 40 59.5)" << 0xBF5700 << "";
+        QTest::newRow("lab() percentages: a and b at 125") << "lab(50 32% 47.6%)" << 0xBF5700 << "";
+        QTest::newRow("lab() lightness below 0 is 0") << "lab(-10 0 0)" << 0x000000 << "";
+        QTest::newRow("lab() with a hue") << "lab(50 40deg 0)" << -1 << labForm;
+        QTest::newRow("lab() has no comma syntax") << "lab(50, 40, 59.5)" << -1 << labForm;
+        QTest::newRow("lch()") << "lch(52.2% 72.2 50)" << 0xCD561A << "";
+        QTest::newRow("oklch()") << "oklch(59.69% 0.156 49.77)" << 0xC65D07 << "";
+        QTest::newRow("oklch() chroma in percent, 100% is 0.4")
+            << "oklch(59.69% 39% 49.77)" << 0xC65D07 << "";
+        QTest::newRow("oklch() hue in turns") << "oklch(0.5969 0.156 0.13825turn)" << 0xC65D07 << "";
+        QTest::newRow("oklch() hue none") << "oklch(0.5 none none)" << 0x636363 << "";
+        QTest::newRow("oklch() a hue in percent") << "oklch(0.5 0.1 10%)" << -1 << oklchForm;
+        QTest::newRow("issue: a framework's red-500") << "oklch(63.7% 0.237 25.331)" << 0xFB2C36 << "";
+        QTest::newRow("oklab()") << "oklab(0.6 0.1 0.1)" << 0xC3602E << "";
+        QTest::newRow("oklab() alpha") << "oklab(0.6 0.1 0.1 / 0.5)" << -1 << notOpaque;
+        QTest::newRow("device-cmyk()")
+            << "device-cmyk(0 0 0 1)" << -1
+            << "is a printer's colour, which has no one sRGB colour; expected a screen's colour";
+
+        // Relative colours of CSS Color 5.
+        QTest::newRow("css5: rgb(from) with calc()") << "rgb(from red r g calc(b + 20))" << 0xFF0014 << "";
+        QTest::newRow("css5: the channels alone are the colour")
+            << "hsl(from #C86432 h s l)" << 0xC86432 << "";
+        QTest::newRow("css5: oklch(from) lighter") << "oklch(from #000 calc(l + 0.5) c h)" << 0x636363 << "";
+        QTest::newRow("css5: color(from) swaps channels")
+            << "color(from #C86432 srgb b g r)" << 0x3264C8 << "";
+        QTest::newRow("css5: the alpha keyword") << "rgb(from #C86432 r g b / alpha)" << 0xC86432 << "";
+        QTest::newRow("css5: a relative of a relative")
+            << "rgb(from rgb(from blue b g r) g r b)" << 0x00FF00 << "";
+        QTest::newRow("css5: from a transparent colour, its alpha")
+            << "rgb(from transparent 255 0 0)" << -1 << notOpaque;
+        QTest::newRow("css5: from a transparent colour, made opaque")
+            << "rgb(from transparent 255 0 0 / 1)" << 0xFF0000 << "";
+        QTest::newRow("a channel keyword of another space") << "rgb(from red h s l)" << -1 << rgbForm;
+        QTest::newRow("channel keywords outside a relative colour") << "rgb(r g b)" << -1 << rgbForm;
+        QTest::newRow("from needs a colour") << "rgb(from 1 2 3)" << -1 << rgbForm;
+
+        // color-mix() of CSS Color 5; the results are the reference implementation's.
+        QTest::newRow("css5: color-mix() in srgb") << "color-mix(in srgb, red, blue)" << 0x800080 << "";
+        QTest::newRow("css5: percentages that add to 100%")
+            << "color-mix(in srgb, red 25%, blue)" << 0x4000BF << "";
+        QTest::newRow("css5: a percentage before its colour")
+            << "color-mix(in srgb, 25% red, blue 75%)" << 0x4000BF << "";
+        QTest::newRow("a percentage of 150%") << "color-mix(in srgb, red 50%, blue 150%)" << -1 << mixForm;
+        QTest::newRow("css5: percentages above 100% in all, scaled")
+            << "color-mix(in srgb, red 60%, blue 60%)" << 0x800080 << "";
+        QTest::newRow("css5: percentages below 100% in all leave it transparent")
+            << "color-mix(in srgb, red 30%, blue 30%)" << -1 << notOpaque;
+        QTest::newRow("css5: 0% each")
+            << "color-mix(in srgb, red 0%, blue 0%)" << -1
+            << "mixes 0% of each colour; expected percentages whose sum is above 0%";
+        QTest::newRow("css5: a missing component takes the other's")
+            << "color-mix(in srgb, rgb(none 0 0), rgb(255 0 255))" << 0xFF0080 << "";
+        QTest::newRow("css5: in hsl, the shorter hue")
+            << "color-mix(in hsl, hsl(350 100% 50%), hsl(50 100% 50%))" << 0xFF5500 << "";
+        QTest::newRow("css5: in hsl, the longer hue")
+            << "color-mix(in hsl longer hue, hsl(350 100% 50%), hsl(50 100% 50%))" << 0x00AAFF << "";
+        QTest::newRow("css5: in hsl, increasing")
+            << "color-mix(in hsl increasing hue, hsl(50 100% 50%), hsl(10 100% 50%))" << 0x0080FF << "";
+        QTest::newRow("css5: in hsl, decreasing")
+            << "color-mix(in hsl decreasing hue, hsl(10 100% 50%), hsl(50 100% 50%))" << 0x0080FF << "";
+        QTest::newRow("css5: white's hue is powerless in a mix")
+            << "color-mix(in hsl, white, hsl(240 100% 50%))" << 0x9F9FDF << "";
+        QTest::newRow("css5: the space left out is oklab") << "color-mix(red, red)" << 0xFF0000 << "";
+        QTest::newRow("css5: transparent mixed in premultiplied")
+            << "color-mix(in srgb, transparent, red 100%)" << 0xFF0000 << "";
+        QTest::newRow("css5: mixes of relatives of mixes")
+            << "color-mix(in oklab, rgb(from color-mix(in srgb, red, blue) b g r), color-mix(in lch, #fff, "
+               "#fff))"
+            << 0xC38CC0 << "";
+        QTest::newRow("a hue method in a space without hue")
+            << "color-mix(in srgb longer hue, red, blue)" << -1 << mixForm;
+        QTest::newRow("a percentage above 100%") << "color-mix(in srgb, red 120%, blue)" << -1 << mixForm;
+        QTest::newRow("one colour") << "color-mix(in srgb, red)" << -1 << mixForm;
+        QTest::newRow("no space") << "color-mix(in, red, blue)" << -1 << mixForm;
+        QTest::newRow("nested too deep") << QString(QStringLiteral("rgb(from ")).repeated(40) + "red" +
+                                                QString(QStringLiteral(" r g b)")).repeated(40)
+                                         << -1 << "nests functions more than 32 deep; expected at most 32";
 
         // Keywords.
         QTest::newRow("name") << "tomato" << 0xFF6347 << "";
@@ -206,7 +327,7 @@ private Q_SLOTS:
         QTest::newRow("blank inside the digits") << "#C8 6432" << -1 << notAColour;
         QTest::newRow("three bare digits are no form") << "C86" << -1 << notAColour;
         QTest::newRow("unknown name") << "notacolour" << -1 << notAColour;
-        QTest::newRow("unknown function") << "cmyk(0 0 0 0)" << -1 << notAColour;
+        QTest::newRow("unknown function") << "cmyk(0 0 0 0)" << -1 << functions;
         QTest::newRow("two colours") << "#C86432 #000000" << -1 << notAColour;
         QTest::newRow("two lines") << "red\nblue" << -1 << notAColour;
         QTest::newRow("a literal of no known notation") << "0x3264C8" << -1 << notAColour;
@@ -219,6 +340,107 @@ private Q_SLOTS:
         const colour::ColorReading reading = colour::ReadColor(text);
         QCOMPARE(asHex(reading), rgb);
         QCOMPARE(reading.problem, why);
+    }
+
+    // A hue beyond a double in degrees is the largest double's, whose remainder of 360 is a hue like any.
+    void hugeHueIsTheLargestNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("fuzz: 1e308turn") << "hsl(1e308turn 100% 50%)" << std::numeric_limits<double>::max();
+        QTest::newRow("1e400deg") << "hsl(1e400deg 100% 50%)" << std::numeric_limits<double>::max();
+        QTest::newRow("1e400") << "hsl(1e400 100% 50%)" << std::numeric_limits<double>::max();
+        QTest::newRow("-1e308rad") << "hsl(-1e308rad 100% 50%)" << -std::numeric_limits<double>::max();
+    }
+    void hugeHueIsTheLargestNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, degrees);
+        const double hue = std::fmod(degrees, 360.0) + (degrees < 0 ? 360 : 0);
+        const QColor expected = QColor::fromHslF(float(hue / 360), 1, 0.5f).toRgb();
+        const colour::ColorReading reading = colour::ReadColor(text);
+        QVERIFY2(reading.color, qPrintable(reading.problem));
+        QVERIFY2(std::abs(reading.color->red() - expected.red()) <= 1 &&
+                     std::abs(reading.color->green() - expected.green()) <= 1 &&
+                     std::abs(reading.color->blue() - expected.blue()) <= 1,
+                 qPrintable(expected.name()));
+    }
+
+    // A colour outside sRGB says how far the mapping moved it; one inside, that nothing was moved.
+    void mappedIsReported_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("least"); // the deltaEOK, at least; 0: not mapped
+        QTest::addColumn<double>("most");
+        QTest::newRow("display-p3 red") << "color(display-p3 1 0 0)" << 0.04 << 0.06;
+        QTest::newRow("hsl() beyond 100%") << "hsl(30 200% 25%)" << 0.05 << 0.09;
+        QTest::newRow("an oklch() inside sRGB") << "oklch(63.7% 0.237 25.331)" << 0.0 << 0.0;
+        QTest::newRow("display-p3 white is sRGB's") << "color(display-p3 1 1 1)" << 0.0 << 0.0;
+        QTest::newRow("rgb() beyond 255 clamps, as CSS clamps it") << "rgb(300 0 0)" << 0.0 << 0.0;
+        QTest::newRow("a hex colour") << "#C86432" << 0.0 << 0.0;
+        QTest::newRow("outside by less than the rounding") << "lab(50% 40 59.5)" << 0.0 << 0.0;
+    }
+    void mappedIsReported()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        const colour::ColorReading reading = colour::ReadColor(text);
+        QVERIFY(reading.color);
+        QCOMPARE(reading.mappedBy.has_value(), least > 0);
+        if (reading.mappedBy)
+            QVERIFY2(*reading.mappedBy >= least && *reading.mappedBy <= most,
+                     qPrintable(QString::number(*reading.mappedBy)));
+    }
+
+    // Texts of a megabyte each, built to make a parser work hard: each is read or refused, without a crash,
+    // and the sanitizers watch the memory.
+    void megabyteTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        constexpr int Size = 1 << 20;
+        const auto repeated = [](const char *piece, int count) {
+            return QString::fromLatin1(piece).repeated(count);
+        };
+        QTest::newRow("fuzz: calc() nested a million deep")
+            << repeated("calc(", Size / 5) + QLatin1String("1") << false;
+        QTest::newRow("fuzz: parentheses nested deep")
+            << QLatin1String("rgb(calc(") + repeated("(", Size) << false;
+        QTest::newRow("fuzz: color-mix() nested deep")
+            << repeated("color-mix(in srgb, red, ", Size / 24) + QLatin1String("blue") << false;
+        QTest::newRow("fuzz: a calc() a megabyte long")
+            << QLatin1String("rgb(calc(0") + repeated(" + 0", Size / 4) + QLatin1String(") 0 0)") << true;
+        QTest::newRow("fuzz: a product a megabyte long")
+            << QLatin1String("rgb(calc(1") + repeated(" * 1", Size / 4) + QLatin1String(") 0 0)") << true;
+        QTest::newRow("fuzz: a number a megabyte long")
+            << QLatin1String("rgb(") + repeated("9", Size) + QLatin1String(" 0 0)") << true;
+        QTest::newRow("fuzz: zeros a megabyte long, then 1")
+            << QLatin1String("rgb(0.") + repeated("0", Size) + QLatin1String("1 0 0)") << true;
+        QTest::newRow("fuzz: an exponent a megabyte long")
+            << QLatin1String("rgb(1e") + repeated("9", Size) + QLatin1String(" 0 0)") << true;
+        QTest::newRow("fuzz: a megabyte of blanks and comments")
+            << QLatin1String("rgb(") + repeated(" /**/\n", Size / 6) + QLatin1String("1 2 3)") << true;
+        QTest::newRow("fuzz: an unclosed comment")
+            << QLatin1String("rgb(1 2 3 /*") + repeated("x", Size) << true;
+        QTest::newRow("fuzz: a name of escapes")
+            << QLatin1String("rgb(") + repeated("\\41", Size / 3) << false;
+        QTest::newRow("fuzz: a megabyte of components")
+            << QLatin1String("rgb(") + repeated("1 ", Size / 2) << false;
+        QTest::newRow("fuzz: NaN and infinity words")
+            << QStringLiteral("oklch(calc(NaN * infinity) calc(-infinity / infinity) calc(e * pi))") << true;
+        QTest::newRow("fuzz: unicode digits")
+            << QString::fromUtf8("rgb(\u0661\u0662 \u0663 \u00B2)") << false;
+        QTest::newRow("fuzz: a lone surrogate in a name")
+            << QLatin1String("rgb(") + QChar(0xD800) + "1 2 3)" << false;
+    }
+    void megabyteTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        const colour::ColorReading reading = colour::ReadColor(text);
+        QCOMPARE(reading.color.has_value(), read);
+        QCOMPARE(reading.problem.isEmpty(), read);
     }
 
     // The names and #-forms read as the toolkit's own parser reads them.

@@ -271,7 +271,7 @@ void tst_HtmlPage::pasteAndDropIntoTheSelectedTagsGroup_data()
                                               << "#C86432";
     QTest::newRow("bad paste") << 2 << false << "#12345"
                                << "";
-    QTest::newRow("bad drop") << 3 << true << "lab(50% 40 59.5)"
+    QTest::newRow("bad drop") << 3 << true << "lab(50% 40 59.5 / 0.5)"
                               << "";
 }
 

@@ -133,18 +133,20 @@ private Q_SLOTS:
             << QByteArray(
                    "huemill-color: '#FF000080' is not opaque; expected a colour without transparency\n")
             << 2;
-        QTest::newRow("lab() is refused")
-            << QStringList{"format", "html", "lab(50% 40 59.5)"} << QByteArray() << QByteArray()
-            << QByteArray("huemill-color: 'lab(50% 40 59.5)' is not an sRGB colour; expected #RRGGBB, #RGB, "
-                          "#RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), color(srgb r g b), r,g,b or a colour name "
-                          "such as rebeccapurple\n")
-            << 2;
-        QTest::newRow("fuzz: a channel past an int clamps, a hue past a double is refused")
-            << QStringList{"format", "html", "rgb(1e10 0 0)", "hsl(1e308turn 100% 50%)"} << QByteArray()
-            << QByteArray("#FF0000\n")
-            << QByteArray("huemill-color: 'hsl(1e308turn 100% 50%)' has a hue too large to compute with; "
-                          "expected a hue from -1.79e308 to 1.79e308 degrees\n")
-            << 2;
+        QTest::newRow("lab() inside sRGB") << QStringList{"format", "html", "lab(50% 40 59.5)"}
+                                           << QByteArray() << QByteArray("#BF5700\n") << QByteArray() << 0;
+        QTest::newRow("a colour outside sRGB is mapped, and says so")
+            << QStringList{"format", "html", "color(display-p3 1 0 0)", "oklch(63.7% 0.237 25.331)"}
+            << QByteArray() << QByteArray("#FF0B0C\n#FB2C36\n")
+            << QByteArray("huemill-color: 'color(display-p3 1 0 0)' mapped into sRGB; deltaEOK 0.048\n") << 0;
+        QTest::newRow("json: the mapping's deltaEOK")
+            << QStringList{"--json", "format", "html", "hsl(30 200% 25%)"} << QByteArray()
+            << QByteArray("{\"input\":\"hsl(30 200% "
+                          "25%)\",\"html\":\"#AC5300\",\"mappedDeltaEOK\":0.0688384679723589}\n")
+            << QByteArray("huemill-color: 'hsl(30 200% 25%)' mapped into sRGB; deltaEOK 0.069\n") << 0;
+        QTest::newRow("fuzz: a channel past an int or a double clamps, as CSS clamps it")
+            << QStringList{"format", "html", "rgb(1e10 0 0)", "rgb(0 1e400 0)"} << QByteArray()
+            << QByteArray("#FF0000\n#00FF00\n") << QByteArray() << 0;
         QTest::newRow("a bad hsl() names its form")
             << QStringList{"format", "html", "hsl(120, 100, 50)"} << QByteArray() << QByteArray()
             << QByteArray("huemill-color: 'hsl(120, 100, 50)' is not a colour; expected hsl(h, s%, l%) or "

@@ -1,0 +1,228 @@
+#include "colour/colorspace.h"
+#include "support/hexcolor.h"
+
+#include <QTest>
+#include <cmath>
+
+using colour::ColorSpace;
+using colour::Coords;
+
+Q_DECLARE_METATYPE(ColorSpace)
+Q_DECLARE_METATYPE(Coords)
+
+namespace {
+
+constexpr std::array<ColorSpace, colour::ColorSpaceCount> AllSpaces{
+    ColorSpace::Srgb,        ColorSpace::SrgbLinear, ColorSpace::DisplayP3, ColorSpace::A98Rgb,
+    ColorSpace::ProphotoRgb, ColorSpace::Rec2020,    ColorSpace::XyzD50,    ColorSpace::XyzD65,
+    ColorSpace::Lab,         ColorSpace::Lch,        ColorSpace::Oklab,     ColorSpace::Oklch,
+    ColorSpace::Hsl,         ColorSpace::Hwb};
+
+QString show(const Coords &c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(c[0], 0, 'g', 12).arg(c[1], 0, 'g', 12).arg(c[2], 0, 'g', 12);
+}
+
+bool near(const Coords &a, const Coords &b, double tolerance)
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!(std::abs(a.at(i) - b.at(i)) <= tolerance))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_ColorSpace : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // CSS Color 4 writes the same colours in lab(), lch() and oklch(), with their sRGB in percent.
+    void workedExamples_data()
+    {
+        QTest::addColumn<ColorSpace>("space");
+        QTest::addColumn<Coords>("coords");
+        QTest::addColumn<Coords>("srgbPercent");
+        QTest::addColumn<double>("tolerance"); // in percent: the examples' own rounding
+        const Coords first{49.06, 13.87, 15.9};
+        const Coords second{77.61, 36.34, 2.45};
+        const Coords third{61.65, 57.51, 9.28};
+        QTest::newRow("lab(29.2345% 39.3825 20.0664)")
+            << ColorSpace::Lab << Coords{29.2345, 39.3825, 20.0664} << first << 0.02;
+        QTest::newRow("lch(29.2345% 44.2 27)")
+            << ColorSpace::Lch << Coords{29.2345, 44.2, 27} << first << 0.02;
+        QTest::newRow("oklch(40.101% 0.12332 21.555)")
+            << ColorSpace::Oklch << Coords{0.40101, 0.12332, 21.555} << first << 0.02;
+        QTest::newRow("lab(52.2345% 40.1645 59.9971)")
+            << ColorSpace::Lab << Coords{52.2345, 40.1645, 59.9971} << second << 0.02;
+        QTest::newRow("lch(52.2345% 72.2 56.2)")
+            << ColorSpace::Lch << Coords{52.2345, 72.2, 56.2} << second << 0.02;
+        QTest::newRow("oklch(59.686% 0.15619 49.7694)")
+            << ColorSpace::Oklch << Coords{0.59686, 0.15619, 49.7694} << second << 0.1;
+        QTest::newRow("lab(60.2345% -5.3654 58.956)")
+            << ColorSpace::Lab << Coords{60.2345, -5.3654, 58.956} << third << 0.02;
+        QTest::newRow("lch(60.2345% 59.2 95.2)")
+            << ColorSpace::Lch << Coords{60.2345, 59.2, 95.2} << third << 0.02;
+        QTest::newRow("oklch(0.65125 0.13138 104.097)")
+            << ColorSpace::Oklch << Coords{0.65125, 0.13138, 104.097} << third << 0.1;
+    }
+    void workedExamples()
+    {
+        QFETCH(ColorSpace, space);
+        QFETCH(Coords, coords);
+        QFETCH(Coords, srgbPercent);
+        QFETCH(double, tolerance);
+        Coords rgb = colour::ConvertColor(space, ColorSpace::Srgb, coords);
+        for (double &v : rgb)
+            v *= 100;
+        QVERIFY2(near(rgb, srgbPercent, tolerance), qPrintable(show(rgb)));
+    }
+
+    // Values published apart from CSS's sample code: OKLab's own paper, the CIE whites.
+    void publishedValues_data()
+    {
+        QTest::addColumn<int>("rgb");
+        QTest::addColumn<ColorSpace>("space");
+        QTest::addColumn<Coords>("expected");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("red in OKLab")
+            << 0xFF0000 << ColorSpace::Oklab << Coords{0.627955, 0.224863, 0.125846} << 1e-6;
+        QTest::newRow("white in OKLab") << 0xFFFFFF << ColorSpace::Oklab << Coords{1, 0, 0} << 1e-4;
+        QTest::newRow("white in XYZ D65")
+            << 0xFFFFFF << ColorSpace::XyzD65 << Coords{0.3127 / 0.3290, 1, (1 - 0.3127 - 0.3290) / 0.3290}
+            << 1e-9;
+        QTest::newRow("white in XYZ D50, through Bradford")
+            << 0xFFFFFF << ColorSpace::XyzD50 << Coords{0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585}
+            << 1e-6;
+        QTest::newRow("white in Lab") << 0xFFFFFF << ColorSpace::Lab << Coords{100, 0, 0} << 1e-4;
+        QTest::newRow("red in Lab") << 0xFF0000 << ColorSpace::Lab << Coords{54.29, 80.80, 69.89} << 0.01;
+        QTest::newRow("white in display-p3") << 0xFFFFFF << ColorSpace::DisplayP3 << Coords{1, 1, 1} << 1e-9;
+        QTest::newRow("white in rec2020") << 0xFFFFFF << ColorSpace::Rec2020 << Coords{1, 1, 1} << 1e-9;
+        QTest::newRow("white in prophoto-rgb")
+            << 0xFFFFFF << ColorSpace::ProphotoRgb << Coords{1, 1, 1} << 1e-9;
+        QTest::newRow("white in a98-rgb") << 0xFFFFFF << ColorSpace::A98Rgb << Coords{1, 1, 1} << 1e-9;
+        QTest::newRow("rebeccapurple in hsl") << 0x663399 << ColorSpace::Hsl << Coords{270, 50, 40} << 1e-9;
+        QTest::newRow("rebeccapurple in hwb") << 0x663399 << ColorSpace::Hwb << Coords{270, 20, 40} << 1e-9;
+        QTest::newRow("mid grey in srgb-linear")
+            << 0x808080 << ColorSpace::SrgbLinear << Coords{0.2158605, 0.2158605, 0.2158605} << 1e-7;
+    }
+    void publishedValues()
+    {
+        QFETCH(int, rgb);
+        QFETCH(ColorSpace, space);
+        QFETCH(Coords, expected);
+        QFETCH(double, tolerance);
+        const Coords c = colour::FromSrgbColor(hex(rgb), space);
+        QVERIFY2(near(c, expected, tolerance), qPrintable(show(c)));
+    }
+
+    // Every space to every other and back: each pair of matrices and transfer functions is the other's
+    // inverse.
+    void roundTrips_data()
+    {
+        QTest::addColumn<Coords>("srgb");
+        QTest::newRow("mixed") << Coords{0.78, 0.39, 0.2};
+        QTest::newRow("dark, in the linear part of each curve") << Coords{0.002, 0.01, 0.03};
+        QTest::newRow("saturated blue") << Coords{0.05, 0.1, 0.95};
+        QTest::newRow("outside sRGB") << Coords{1.1, -0.2, 0.5};
+    }
+    void roundTrips()
+    {
+        QFETCH(Coords, srgb);
+        for (ColorSpace from : AllSpaces) {
+            const Coords start = colour::ConvertColor(ColorSpace::Srgb, from, srgb);
+            for (ColorSpace to : AllSpaces) {
+                const Coords there = colour::ConvertColor(from, to, start);
+                const Coords back = colour::ConvertColor(to, from, there);
+                QVERIFY2(near(back, start, 1e-7), qPrintable(QStringLiteral("%1 to %2: %3 came back as %4")
+                                                                 .arg(int(from))
+                                                                 .arg(int(to))
+                                                                 .arg(show(start), show(back))));
+            }
+        }
+    }
+
+    // Out of sRGB: the published results of CSS's mapping, and what the mapping promises of any.
+    void mapping_data()
+    {
+        QTest::addColumn<ColorSpace>("space");
+        QTest::addColumn<Coords>("coords");
+        QTest::addColumn<int>("expected"); // -1: no published result
+        QTest::newRow("hsl(30 200% 25%), the reference's #AC5300")
+            << ColorSpace::Hsl << Coords{30, 200, 25} << 0xAC5300;
+        QTest::newRow("display-p3 red") << ColorSpace::DisplayP3 << Coords{1, 0, 0} << -1;
+        QTest::newRow("rec2020 green") << ColorSpace::Rec2020 << Coords{0, 1, 0} << -1;
+        QTest::newRow("oklch(0.7 0.4 150)") << ColorSpace::Oklch << Coords{0.7, 0.4, 150} << -1;
+        QTest::newRow("lab(50 120 -120)") << ColorSpace::Lab << Coords{50, 120, -120} << -1;
+        QTest::newRow("a dark blue beyond sRGB") << ColorSpace::Oklch << Coords{0.2, 0.3, 264} << -1;
+        QTest::newRow("lightness 1 is white") << ColorSpace::Oklch << Coords{1, 0.3, 30} << 0xFFFFFF;
+        QTest::newRow("lightness above 1 is white") << ColorSpace::Oklab << Coords{1.2, 0.1, 0.1} << 0xFFFFFF;
+        QTest::newRow("lightness 0 is black") << ColorSpace::Oklch << Coords{0, 0.3, 30} << 0x000000;
+    }
+    void mapping()
+    {
+        QFETCH(ColorSpace, space);
+        QFETCH(Coords, coords);
+        QFETCH(int, expected);
+        const Coords direct = colour::ConvertColor(space, ColorSpace::Srgb, coords);
+        const Coords mapped = colour::MapIntoSrgb(space, coords);
+        for (double v : mapped)
+            QVERIFY2(v >= 0 && v <= 1, qPrintable(show(mapped)));
+        const colour::SrgbColor color = colour::ToSrgbColor(space, coords);
+        QVERIFY(color.mappedBy);
+        if (expected >= 0)
+            QCOMPARE(QString::number(rrggbb(color.color), 16), QString::number(expected, 16));
+        const Coords origin = colour::ConvertColor(space, ColorSpace::Oklch, coords);
+        if (origin[0] >= 1 || origin[0] <= 0)
+            return;
+        // Not clipping alone: the hue and lightness stay nearer the origin's than the clipped colour's do.
+        const Coords clipped{std::clamp(direct[0], 0.0, 1.0), std::clamp(direct[1], 0.0, 1.0),
+                             std::clamp(direct[2], 0.0, 1.0)};
+        const Coords mappedLch = colour::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklch, mapped);
+        const Coords clippedLch = colour::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklch, clipped);
+        const auto hueOff = [&](const Coords &c) {
+            const double d = std::fmod(std::abs(c[2] - origin[2]), 360.0);
+            return std::min(d, 360 - d);
+        };
+        QVERIFY2(hueOff(mappedLch) <= hueOff(clippedLch) + 1e-6,
+                 qPrintable(show(mappedLch) + QLatin1String(" against ") + show(clippedLch)));
+        QVERIFY2(mappedLch[1] < origin[1], qPrintable(show(mappedLch)));
+        // The last step clips a colour of reduced chroma by less than the just-noticeable difference.
+        const Coords reduced{origin[0], mappedLch[1], origin[2]};
+        QVERIFY(colour::DeltaEOK(colour::ConvertColor(ColorSpace::Oklch, ColorSpace::Oklab, reduced),
+                                 colour::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, mapped)) < 0.03);
+    }
+
+    // A framework's red-500, oklch(63.7% 0.237 25.331), is inside sRGB: its published fallback is #fb2c36.
+    void insideSrgbIsNotMapped()
+    {
+        const colour::SrgbColor color = colour::ToSrgbColor(ColorSpace::Oklch, {0.637, 0.237, 25.331});
+        QVERIFY(!color.mappedBy);
+        QCOMPARE(QString::number(rrggbb(color.color), 16), QStringLiteral("fb2c36"));
+    }
+
+    // A colour of sRGB comes back from any space as itself, and is not called mapped.
+    void srgbColoursAreNotMapped()
+    {
+        for (ColorSpace space : AllSpaces) {
+            for (int r = 0; r < 256; r += 51) {
+                for (int g = 0; g < 256; g += 15) {
+                    for (int b = 0; b < 256; b += 17) {
+                        const TColor color = TColor::fromRgb(r, g, b);
+                        const colour::SrgbColor back =
+                            colour::ToSrgbColor(space, colour::FromSrgbColor(color, space));
+                        QVERIFY2(
+                            back.color == color && !back.mappedBy,
+                            qPrintable(
+                                QStringLiteral("%1 in space %2").arg(rrggbb(color), 6, 16).arg(int(space))));
+                    }
+                }
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_ColorSpace)
+#include "tst_colorspace.moc"
