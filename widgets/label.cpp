@@ -25,8 +25,9 @@ Label::Label(const QString &text, QWidget *parent) : QLabel(parent)
 }
 
 namespace {
-// Below this, the toolkit's own painting lays the text out fast enough at every paint.
-constexpr qsizetype LongText = 2000;
+// From this length on, shaping the text once for its size and again for each paint costs more than keeping
+// the glyphs of the one shaping: a line in one piece keeps them.
+constexpr qsizetype LongText = 256;
 // The toolkit shapes a run of one script and direction in parts of this many characters from the run's
 // start: pieces cut where it cuts give the same glyphs in the same places as its layout of the whole line.
 constexpr qsizetype PieceLength = 4096;
@@ -134,7 +135,7 @@ void TextLine::measure(Piece &piece) const
     piece.width = last ? line.naturalTextWidth() : line.cursorToX(int(piece.length));
     piece.ascent = line.ascent();
     piece.descent = line.descent();
-    if (piece.length > KeptPiece)
+    if (whole || piece.length > KeptPiece)
         piece.runs = layout.glyphRuns();
 }
 
