@@ -131,8 +131,12 @@ void TextLine::measure(Piece &piece) const
     makeLayout(layout, whole);
     const QTextLine line = layout.lineAt(0);
     // The line's end adds what its last glyph overhangs and drops its trailing blanks; a piece's does not.
+    // The line's advance leaves out the blanks at its end too: only a piece ending in one walks the cursor.
     const bool last = piece.start + piece.length == m_laidText.size();
-    piece.width = last ? line.naturalTextWidth() : line.cursorToX(int(piece.length));
+    const bool blankEnd = piece.length > 0 && m_laidText.at(piece.start + piece.length - 1).isSpace();
+    piece.width = last       ? line.naturalTextWidth()
+                  : blankEnd ? line.cursorToX(int(piece.length))
+                             : line.horizontalAdvance();
     piece.ascent = line.ascent();
     piece.descent = line.descent();
     if (whole || piece.length > KeptPiece)
