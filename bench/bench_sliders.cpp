@@ -17,23 +17,23 @@
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
 #include "pages/page_history.h"
-#include "support/rgb_page_fixture.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "support/labelwatch.h"
+#include "support/rgb_page_fixture.h"
 #include "widgets/panel.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QStandardPaths>
@@ -630,11 +630,12 @@ private:
 
     static void printSpread(const char *what, const Spread &s)
     {
-        std::printf("  %-36s median %9.0f ns/move   min %9.0f   max %9.0f   spread %5.1f %%\n", what, s.median,
-                    s.min, s.max, s.median > 0 ? 100.0 * (s.max - s.min) / s.median : 0.0);
+        std::printf("  %-36s median %9.0f ns/move   min %9.0f   max %9.0f   spread %5.1f %%\n", what,
+                    s.median, s.min, s.max, s.median > 0 ? 100.0 * (s.max - s.min) / s.median : 0.0);
     }
 
-    static void printRatio(const char *what, const std::vector<double> &ours, const std::vector<double> &theirs)
+    static void printRatio(const char *what, const std::vector<double> &ours,
+                           const std::vector<double> &theirs)
     {
         std::vector<double> ratios;
         for (std::size_t i = 0; i < ours.size(); ++i)
