@@ -90,9 +90,15 @@ int main(int argc, char **argv)
     }
     const double bareStart = median(bareTimes);
     const double toolStart = median(toolTimes);
-    std::printf("start, median of %d calls: bare QCoreApplication %.2f ms, huemill-color format %.2f ms, "
-                "ratio %.2f (goal <= 1.30)\n",
-                calls, bareStart / 1e6, toolStart / 1e6, toolStart / bareStart);
+    // Paired: each call against the bare start just before it.
+    QList<double> ratios;
+    for (qsizetype i = 0; i < toolTimes.size(); ++i)
+        ratios.append(double(toolTimes.at(i)) / double(bareTimes.at(i)));
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("start, median of %d calls: bare QCoreApplication %.2f ms, huemill-color format %.2f ms; "
+                "paired ratio %.3f [quartiles %.3f to %.3f] (goal <= 1.05)\n",
+                calls, bareStart / 1e6, toolStart / 1e6, ratios.at(ratios.size() / 2),
+                ratios.at(ratios.size() / 4), ratios.at(3 * ratios.size() / 4));
 
     // Throughput: 100,000 random colours, one a line, the whole call timed, start included.
     QRandomGenerator random(14);

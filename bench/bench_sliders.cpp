@@ -6,6 +6,10 @@
 // it run by run. Qt's colour dialog is timed as a second line: its figure is a whole dialog's update.
 // A third Huemill line has a page's undo watch (an application-wide event filter) installed, as the pages
 // install it when first shown.
+// The page: the real RGB page against a page of stock Qt widgets laid out alike (a sunken frame filled
+// with the rectangle's colour, an antialiased ellipse, two labels in the lines' face, and the three groups
+// of the yardstick in group boxes), the ellipse group's red thumb moved by key presses, free and coupled;
+// a move repaints the ellipse and the two lines over it on both. Huemill's page keeps its undo history.
 // Run by hand: bench_sliders [--runs N] [--moves M]. Without QT_QPA_PLATFORM it measures on the offscreen
 // platform and then on xcb (under xvfb-run when there is no display); with it, on that platform only.
 #include "colour/hexformat.h"
@@ -16,15 +20,20 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "support/labelwatch.h"
+#include "support/rgb_page_fixture.h"
 #include "widgets/panel.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QStandardPaths>
@@ -420,6 +429,227 @@ private:
     Counts m_stockCoupled;
 };
 
+// The ellipse as a stock-Qt program draws one: a widget of its own painting it antialiased, its pen one
+// pixel wide inside its bounds.
+class StockEllipse : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    void setColour(const QColor &colour)
+    {
+        if (colour == m_colour)
+            return;
+        m_colour = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(m_colour, 1));
+        painter.setBrush(m_colour);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    QColor m_colour = Qt::white;
+};
+
+// The RGB page's layout in stock Qt widgets: a toolbar, the preview and the three groups.
+class StockPage : public QWidget
+{
+public:
+    StockPage()
+    {
+        resize(510, 390);
+        auto *toolbar = new QFrame(this);
+        toolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        toolbar->setGeometry(10, 0, 491, 35);
+        (new QLabel(QStringLiteral("Hex Value Type:"), toolbar))->move(9, 11);
+        auto *notation = new QComboBox(toolbar);
+        notation->setEditable(true);
+        for (const colour::Notation &n : colour::Notations)
+            notation->addItem(QLatin1String(n.boxText));
+        notation->setGeometry(95, 7, 96, notation->sizeHint().height());
+        (new QPushButton(QStringLiteral("Browser Safe"), toolbar))->setGeometry(195, 5, 95, 24);
+        (new QPushButton(QStringLiteral("Randomize"), toolbar))->setGeometry(292, 5, 95, 24);
+        (new QPushButton(QStringLiteral("Text Options"), toolbar))->setGeometry(388, 5, 95, 24);
+
+        m_rectangle = new QFrame(this);
+        m_rectangle->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_rectangle->setLineWidth(2);
+        m_rectangle->setAutoFillBackground(true);
+        m_rectangle->setGeometry(8, 41, 228, 154);
+        m_ellipse = new StockEllipse(m_rectangle);
+        m_ellipse->setGeometry(55, 23, 144, 102);
+        m_lines[1] = line(QStringLiteral("Labs"), QPoint(95, 78));
+        m_lines[0] = line(QStringLiteral("Velloran"), QPoint(13, 34));
+
+        const QRect places[] = {QRect(270, 35, 230, 160), QRect(270, 210, 230, 160), QRect(8, 210, 230, 160)};
+        const char *captions[] = {" R E C T A N G L E ", " E L L I P S E ", " T E X T "};
+        for (int i = 0; i < 3; ++i) {
+            auto *box = new QGroupBox(QLatin1String(captions[i]), this);
+            box->setFont(platform::CaptionFont());
+            box->setGeometry(places[i]);
+            m_groups[i] = new StockGroup(box);
+            m_groups[i]->setGeometry(5, 15, 215, 140);
+        }
+        m_groups[0]->onChange = [this]() {
+            QPalette palette = m_rectangle->palette();
+            palette.setColor(QPalette::Window, platform::ToQColor(m_groups[0]->rgb()));
+            m_rectangle->setPalette(palette);
+            describe(m_rectangle, QStringLiteral("Rectangle"), m_groups[0]->hexString());
+        };
+        m_groups[1]->onChange = [this]() {
+            m_ellipse->setColour(platform::ToQColor(m_groups[1]->rgb()));
+            describe(m_ellipse, QStringLiteral("Ellipse"), m_groups[1]->hexString());
+        };
+        m_groups[2]->onChange = [this]() {
+            for (QLabel *label : m_lines) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, platform::ToQColor(m_groups[2]->rgb()));
+                label->setPalette(palette);
+                describe(label, QStringLiteral("Text line"), m_groups[2]->hexString());
+            }
+        };
+        for (StockGroup *group : m_groups)
+            group->onChange();
+    }
+
+    StockGroup *ellipseGroup() const { return m_groups[1]; }
+
+private:
+    QLabel *line(const QString &text, const QPoint &place)
+    {
+        auto *label = new QLabel(text, m_rectangle);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(platform::MakeFont(QStringLiteral("Times New Roman"), 20));
+        label->move(place);
+        label->resize(label->sizeHint());
+        return label;
+    }
+
+    static void describe(QWidget *element, const QString &what, const QString &hex)
+    {
+        element->setToolTip(hex);
+        element->setAccessibleDescription(QStringLiteral("%1 colour %2").arg(what, hex));
+    }
+
+    QFrame *m_rectangle = nullptr;
+    StockEllipse *m_ellipse = nullptr;
+    QLabel *m_lines[2] = {};
+    StockGroup *m_groups[3] = {};
+};
+
+// Right to the end of the track and back: the key of each move from a red of 0.
+Qt::Key keyOfMove(int move)
+{
+    return (move - 1) % 510 < 255 ? Qt::Key_Right : Qt::Key_Left;
+}
+
+class PageBench
+{
+public:
+    explicit PageBench(const Options &options) : m_options(options)
+    {
+        m_page.page.resize(510, 390);
+        m_page.show();
+        if (!QTest::qWaitForWindowExposed(&m_page.page))
+            std::fprintf(stderr, "bench_sliders: the RGB page was not exposed\n");
+        m_bar = m_page.elli_group->RedSlider()->findChild<QSlider *>();
+        m_stock.show();
+        if (!QTest::qWaitForWindowExposed(&m_stock))
+            std::fprintf(stderr, "bench_sliders: the yardstick page was not exposed\n");
+    }
+
+    void run()
+    {
+        std::vector<double> free, coupled, stockFree, stockCoupled;
+        for (int run = 0; run < m_options.runs; ++run) {
+            if (run % 2) {
+                stockFree.push_back(stockMoves(false));
+                free.push_back(pageMoves(cbUnchecked));
+                stockCoupled.push_back(stockMoves(true));
+                coupled.push_back(pageMoves(cbChecked));
+            } else {
+                free.push_back(pageMoves(cbUnchecked));
+                stockFree.push_back(stockMoves(false));
+                coupled.push_back(pageMoves(cbChecked));
+                stockCoupled.push_back(stockMoves(true));
+            }
+        }
+        std::printf("platform %s, the page: %d runs of %d key presses on the ellipse group's red bar, each "
+                    "followed by painting\n",
+                    qPrintable(QGuiApplication::platformName()), m_options.runs, m_options.moves);
+        printSpread("RGB page, free", spreadOf(free));
+        printSpread("yardstick: stock Qt page, free", spreadOf(stockFree));
+        printSpread("RGB page, coupled", spreadOf(coupled));
+        printSpread("yardstick: stock Qt page, coupled", spreadOf(stockCoupled));
+        std::printf("  The RGB page against the stock Qt page, the median of the per-run ratios:\n");
+        printRatio("free", free, stockFree);
+        printRatio("coupled", coupled, stockCoupled);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
+private:
+    double pageMoves(TCheckBoxState grouped)
+    {
+        TRGBSlider *group = m_page.elli_group;
+        group->setGrouped(cbUnchecked);
+        group->setRGB(TColor::fromRgb(0, 128, 128));
+        group->setGrouped(grouped);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        for (int move = 1; move <= m_options.moves; ++move) {
+            QTest::keyClick(m_bar, keyOfMove(move));
+            QCoreApplication::processEvents();
+        }
+        return double(timer.nsecsElapsed()) / m_options.moves;
+    }
+
+    double stockMoves(bool grouped)
+    {
+        StockGroup *group = m_stock.ellipseGroup();
+        group->setGrouped(false);
+        for (int i = 0; i < 3; ++i)
+            group->slider(i)->setValue(i == 0 ? 0 : 128);
+        group->setGrouped(grouped);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        for (int move = 1; move <= m_options.moves; ++move) {
+            QTest::keyClick(group->slider(0), keyOfMove(move));
+            QCoreApplication::processEvents();
+        }
+        return double(timer.nsecsElapsed()) / m_options.moves;
+    }
+
+    static void printSpread(const char *what, const Spread &s)
+    {
+        std::printf("  %-36s median %9.0f ns/move   min %9.0f   max %9.0f   spread %5.1f %%\n", what,
+                    s.median, s.min, s.max, s.median > 0 ? 100.0 * (s.max - s.min) / s.median : 0.0);
+    }
+
+    static void printRatio(const char *what, const std::vector<double> &ours,
+                           const std::vector<double> &theirs)
+    {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            ratios.push_back(ours[i] / theirs[i]);
+        const Spread s = spreadOf(ratios);
+        std::printf("  %-44s %.3f x   (runs from %.3f to %.3f)\n", what, s.median, s.min, s.max);
+    }
+
+    Options m_options;
+    RgbPageFixture m_page;
+    QSlider *m_bar = nullptr;
+    StockPage m_stock;
+};
+
 bool parse(int argc, char **argv, Options &options, QStringList &passOn)
 {
     for (int i = 1; i < argc; ++i) {
@@ -477,7 +707,11 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return runOnBothPlatforms(argc, argv, passOn);
     QApplication app(argc, argv);
-    Bench bench(options);
-    bench.run();
+    {
+        Bench bench(options);
+        bench.run();
+    }
+    PageBench page(options);
+    page.run();
     return 0;
 }

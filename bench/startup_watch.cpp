@@ -1,7 +1,10 @@
 // Starts a program and watches the X server from outside it: prints the microseconds from the launch to the
 // first map of a top-level window of that process and to the first pixels drawn into that window, and the
-// process's resident memory a while later.
-// Usage: startup_watch SETTLE_MS TIMEOUT_MS PROGRAM [ARGS...]   (prints "MAP_US PIXELS_US RSS_KB")
+// process's memory a while later: resident, private (no other process maps those pages now), proportional,
+// and its own (what no other process could share: its anonymous memory, its own binary's pages, and the
+// pages of the libraries it has written to).
+// Usage: startup_watch SETTLE_MS TIMEOUT_MS PROGRAM [ARGS...]
+// (prints "MAP_US PIXELS_US RSS_KB PRIVATE_KB PSS_KB OWN_KB")
 // Every wait ends by TIMEOUT_MS at the latest; a program that ignores SIGTERM is killed.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -49,14 +52,72 @@ pid_t windowPid(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pi
     return pid;
 }
 
-long residentKb(pid_t pid)
+struct Memory
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    long rss = -1;
+    long priv = 0;
+    long pss = 0;
+    long own = 0;
+};
+
+long field(const std::string &line, std::size_t nameLength)
+{
+    return std::strtol(line.c_str() + nameLength, nullptr, 10);
+}
+
+// Whether a mapping is anonymous memory: the heap, a stack, or a mapping of no file.
+bool anonymous(const std::string &path)
+{
+    return path.empty() || path == "[heap]" || path.rfind("[stack", 0) == 0 || path == "[anon]";
+}
+
+// Read from smaps, mapping by mapping: a library's clean pages count as private only while no other
+// process maps them, which says more about the other processes than about this one.
+Memory memoryOf(pid_t pid)
+{
+    Memory memory;
+    char exe[4096] = {};
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const ssize_t length = readlink((proc + "/exe").c_str(), exe, sizeof exe - 1);
+    const std::string self = length > 0 ? std::string(exe, std::size_t(length)) : std::string();
+    std::ifstream smaps(proc + "/smaps");
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
+    std::string path;
+    long privateClean = 0;
+    const auto close = [&]() {
+        if (!anonymous(path) && path != self)
+            memory.own -= privateClean;
+    };
+    while (std::getline(smaps, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos || line.find(' ') < colon) {
+            // A mapping's header: address range, permissions, offset, device, inode, then its path.
+            close();
+            privateClean = 0;
+            std::size_t at = 0;
+            for (int i = 0; i < 5 && at != std::string::npos; ++i)
+                at = line.find_first_not_of(' ', line.find(' ', at));
+            path = at == std::string::npos ? std::string() : line.substr(at);
+            if (memory.rss < 0)
+                memory.rss = 0;
+            continue;
+        }
+        const std::string name = line.substr(0, colon + 1);
+        if (name == "Rss:") {
+            memory.rss += field(line, colon + 1);
+        } else if (name == "Pss:") {
+            memory.pss += field(line, colon + 1);
+        } else if (name == "Private_Clean:") {
+            privateClean = field(line, colon + 1);
+            memory.priv += privateClean;
+            memory.own += privateClean;
+        } else if (name == "Private_Dirty:") {
+            memory.priv += field(line, colon + 1);
+            memory.own += field(line, colon + 1);
+        }
+    }
+    close();
+    return memory;
 }
 
 // Ends the program: a second after SIGTERM it is killed, so that no stop waits for ever.
@@ -182,13 +243,14 @@ int main(int argc, char **argv)
     }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const long rss = residentKb(pid);
+    const Memory memory = memoryOf(pid);
     stop(pid);
     xcb_disconnect(connection);
-    if (rss < 0) {
+    if (memory.rss < 0) {
         std::fprintf(stderr, "startup_watch: %s ended before its memory was read\n", argv[3]);
         return 1;
     }
-    std::printf("%.0f %.0f %ld\n", mapUs, pixelsUs, rss);
+    std::printf("%.0f %.0f %ld %ld %ld %ld\n", mapUs, pixelsUs, memory.rss, memory.priv, memory.pss,
+                memory.own);
     return 0;
 }

@@ -51,6 +51,9 @@ void tst_Label::longLineMeasuresAndDrawsAsTheToolkitsLabel_data()
     while (worded.size() < 60000)
         worded += QStringLiteral("Velloran Labs %1 W\u00e9 ").arg(worded.size());
     QTest::newRow("words, blanks and digits") << worded;
+    // One piece, its glyphs kept from the measuring.
+    QTest::newRow("a thousand characters") << worded.left(1000);
+    QTest::newRow("just long") << worded.left(256);
     // Every pair of letters kerns: a part of the line measured alone must not join across its ends.
     QTest::newRow("kerning at every part's end")
         << QStringLiteral("abc") + repeated(QStringLiteral("Ve"), 30000);

@@ -25,8 +25,9 @@ Label::Label(const QString &text, QWidget *parent) : QLabel(parent)
 }
 
 namespace {
-// Below this, the toolkit's own painting lays the text out fast enough at every paint.
-constexpr qsizetype LongText = 2000;
+// From this length on, shaping the text once for its size and again for each paint costs more than keeping
+// the glyphs of the one shaping: a line in one piece keeps them.
+constexpr qsizetype LongText = 256;
 // The toolkit shapes a run of one script and direction in parts of this many characters from the run's
 // start: pieces cut where it cuts give the same glyphs in the same places as its layout of the whole line.
 constexpr qsizetype PieceLength = 4096;
@@ -130,11 +131,15 @@ void TextLine::measure(Piece &piece) const
     makeLayout(layout, whole);
     const QTextLine line = layout.lineAt(0);
     // The line's end adds what its last glyph overhangs and drops its trailing blanks; a piece's does not.
+    // The line's advance leaves out the blanks at its end too: only a piece ending in one walks the cursor.
     const bool last = piece.start + piece.length == m_laidText.size();
-    piece.width = last ? line.naturalTextWidth() : line.cursorToX(int(piece.length));
+    const bool blankEnd = piece.length > 0 && m_laidText.at(piece.start + piece.length - 1).isSpace();
+    piece.width = last       ? line.naturalTextWidth()
+                  : blankEnd ? line.cursorToX(int(piece.length))
+                             : line.horizontalAdvance();
     piece.ascent = line.ascent();
     piece.descent = line.descent();
-    if (piece.length > KeptPiece)
+    if (whole || piece.length > KeptPiece)
         piece.runs = layout.glyphRuns();
 }
 

@@ -22,7 +22,8 @@ public:
 // A label for one line of text of any length, as big as its text, that its parent may show only in part.
 // A long text is measured in pieces cut where the toolkit's own layout of the whole line cuts it, and a piece
 // is measured again only when its characters or the face change; each paint lays out and draws only the
-// pieces in view. A text the toolkit would cut elsewhere (mixed scripts or directions) is one piece.
+// pieces in view, a line in one piece from the glyphs of its measuring. A text the toolkit would cut
+// elsewhere (mixed scripts or directions) is one piece.
 class TextLine : public Label
 {
     Q_OBJECT
@@ -49,7 +50,7 @@ private:
         qreal width = 0;
         qreal ascent = 0;
         qreal descent = 0;
-        // Kept only for a piece too long to lay out again at every paint.
+        // Kept for a line in one piece, and for a piece too long to lay out again at every paint.
         QList<QGlyphRun> runs;
     };
 
