@@ -52,8 +52,13 @@ public:
     bool ready(bool present) const
     {
         const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-        const bool owned = bus->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop"));
-        return present ? m_ready && owned : !owned;
+        const auto owned = [bus]() {
+            return bus->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop")).value();
+        };
+        if (present)
+            return m_ready && owned();
+        // The bus frees the name of the case before a moment after that case's stand-in has ended.
+        return QTest::qWaitFor([&]() { return !owned(); }, 10000);
     }
 
 private:
