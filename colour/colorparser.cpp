@@ -1,6 +1,7 @@
 #include "colour/colorparser.h"
 
 #include "colour/colornames.h"
+#include "colour/colorspace.h"
 #include "colour/cssreader.h"
 #include "colour/hexformat.h"
 
@@ -297,26 +298,8 @@ QString FormatRgbFunction(TColor color)
 
 QString FormatHslFunction(TColor color)
 {
-    // CSS Color 4's rgbToHsl.
-    const double r = color.red() / 255.0;
-    const double g = color.green() / 255.0;
-    const double b = color.blue() / 255.0;
-    const double max = std::max({r, g, b});
-    const double min = std::min({r, g, b});
-    const double light = (min + max) / 2;
-    const double d = max - min;
-    double hue = 0;
-    double sat = 0;
-    if (d != 0) {
-        sat = (light == 0 || light == 1) ? 0 : (max - light) / std::min(light, 1 - light);
-        if (max == r)
-            hue = (g - b) / d + (g < b ? 6 : 0);
-        else if (max == g)
-            hue = (b - r) / d + 2;
-        else
-            hue = (r - g) / d + 4;
-        hue *= 60;
-    }
+    const Coords hsl = FromSrgbColor(color, ColorSpace::Hsl);
+    const double hue = hsl[0];
     // The fewest decimals in all that read back as the colour, with the hue's kept fewest, then the
     // saturation's. No colour needs more than three in all.
     constexpr int MostDecimals = 6;
@@ -336,8 +319,8 @@ QString FormatHslFunction(TColor color)
     for (int total = 0; total <= 3 * MostDecimals; ++total) {
         for (int h = std::max(0, total - 2 * MostDecimals); h <= std::min(total, MostDecimals); ++h) {
             for (int s = std::max(0, total - h - MostDecimals); s <= std::min(total - h, MostDecimals); ++s) {
-                shown = {Decimal::rounded(hue, h, 360), Decimal::rounded(sat * 100, s),
-                         Decimal::rounded(light * 100, total - h - s)};
+                shown = {Decimal::rounded(hue, h, 360), Decimal::rounded(hsl[1], s),
+                         Decimal::rounded(hsl[2], total - h - s)};
                 if (readHslBack(shown) == color)
                     return text();
             }
