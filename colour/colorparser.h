@@ -27,8 +27,8 @@ struct ColorReading
 ColorReading ReadColor(QStringView text);
 // The forms a refusal names as expected: the common ones of those above, each one read.
 inline constexpr char AcceptedColorForms[] =
-    "#RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), "
-    "color(srgb r g b), r,g,b or a colour name such as rebeccapurple";
+    "#RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), "
+    "color-mix(), r,g,b or a colour name such as rebeccapurple";
 // Exactly the literals of one notation; numeric ones may drop leading zeros, as the languages allow.
 ColorReading ReadLiteral(TLanguage language, QStringView text);
 ColorReading ReadColor(QStringView text, std::optional<TLanguage> from);

@@ -19,8 +19,8 @@ int asHex(const colour::ColorReading &reading)
 }
 
 const QString accepted =
-    QStringLiteral("#RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), color(srgb r g b), "
-                   "r,g,b or a colour name such as rebeccapurple");
+    QStringLiteral("#RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), "
+                   "color(), color-mix(), r,g,b or a colour name such as rebeccapurple");
 const QString notAColour = QStringLiteral("is not a colour; expected ") + accepted;
 const QString outOfRange = QStringLiteral("has a channel out of range; expected 0 to 255 for each");
 const QString notOpaque = QStringLiteral("is not opaque; expected a colour without transparency");

@@ -48,8 +48,8 @@ bool dropOn(QWidget *target, QMimeData *data)
 }
 
 const QString Accepted = QStringLiteral(
-    "expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), color(srgb r g b), r,g,b or "
-    "a colour name such as rebeccapurple.");
+    "expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), "
+    "color-mix(), r,g,b or a colour name such as rebeccapurple.");
 
 // Data that counts how often its text is read, as a long text from another program costs a parse each time.
 
@@ -400,7 +400,12 @@ private Q_SLOTS:
         QTest::newRow("rgb()") << "rgb(200 100 50)";
         QTest::newRow("hsl()") << "hsl(20 60% 49%)";
         QTest::newRow("hwb()") << "hwb(20 20% 22%)";
-        QTest::newRow("color(srgb r g b)") << "color(srgb 0.784 0.392 0.196)";
+        QTest::newRow("lab()") << "lab(56.6 39.5 50.6)";
+        QTest::newRow("lch()") << "lch(56.6 64.2 52)";
+        QTest::newRow("oklab()") << "oklab(0.64 0.1 0.11)";
+        QTest::newRow("oklch()") << "oklch(0.64 0.15 48)";
+        QTest::newRow("color()") << "color(display-p3 0.72 0.42 0.24)";
+        QTest::newRow("color-mix()") << "color-mix(in oklab, #C86432, white 10%)";
         QTest::newRow("r,g,b") << "200,100,50";
         QTest::newRow("a colour name such as rebeccapurple") << "rebeccapurple";
     }
@@ -417,7 +422,7 @@ private Q_SLOTS:
         named.append(named.takeLast().split(QStringLiteral(" or ")));
         QVERIFY2(named.contains(form), qPrintable(text));
         // One row for each form named, so that a form added to the list must be shown read here too.
-        QCOMPARE(named.size(), 10);
+        QCOMPARE(named.size(), 15);
         QApplication::clipboard()->setText(example);
         controls::PasteColor(*m_group);
         QCOMPARE(m_fake->messages.size(), 1);

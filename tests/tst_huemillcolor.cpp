@@ -21,8 +21,8 @@ namespace {
 const QString Program = QStringLiteral(HUEMILL_COLOR);
 
 const QByteArray NotAColour =
-    "is not a colour; expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), "
-    "color(srgb r g b), r,g,b or a colour name such as rebeccapurple\n";
+    "is not a colour; expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), "
+    "oklch(), color(), color-mix(), r,g,b or a colour name such as rebeccapurple\n";
 const QByteArray SeeHelp = "huemill-color: see 'huemill-color --help'\n";
 
 struct Result

@@ -343,25 +343,25 @@ private Q_SLOTS:
             << QStringList{"format", "html", "#fff", "nope", "#000"} << QByteArray()
             << QByteArray("#FFFFFF\n")
             << QByteArray("huemill-color: 'nope' is not a colour; expected #RRG"
-                          "GBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), c"
-                          "olor(srgb r g b), r,g,b or a colour name such as reb"
-                          "eccapurple\n")
+                          "GBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), l"
+                          "ab(), lch(), oklab(), oklch(), color(), color-mix(),"
+                          " r,g,b or a colour name such as rebeccapurple\n")
             << 2;
         QTest::newRow("format --keep-going")
             << QStringList{"--keep-going", "format", "html", "#fff", "nope", "#000"} << QByteArray()
             << QByteArray("#FFFFFF\n#000000\n")
             << QByteArray("huemill-color: 'nope' is not a colour; expected #RRG"
-                          "GBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), c"
-                          "olor(srgb r g b), r,g,b or a colour name such as reb"
-                          "eccapurple\n")
+                          "GBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), l"
+                          "ab(), lch(), oklab(), oklch(), color(), color-mix(),"
+                          " r,g,b or a colour name such as rebeccapurple\n")
             << 2;
         QTest::newRow("format --keep-going over lines")
             << QStringList{"format", "hsl", "--keep-going"} << QByteArray("#111\nnope\n300,0,0\n#222\n")
             << QByteArray("hsl(0, 0%, 6.7%)\nhsl(0, 0%, 13.3%)\n")
             << QByteArray("huemill-color: line 2: 'nope' is not a colour; expec"
                           "ted #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), "
-                          "hwb(), color(srgb r g b), r,g,b or a colour name suc"
-                          "h as rebeccapurple\n"
+                          "hwb(), lab(), lch(), oklab(), oklch(), color(), colo"
+                          "r-mix(), r,g,b or a colour name such as rebeccapurple\n"
                           "huemill-color: line 3: '300,0,0' has a channel out o"
                           "f range; expected 0 to 255 for each\n")
             << 2;
@@ -709,9 +709,9 @@ private Q_SLOTS:
         QTest::newRow("contrast with a bad colour")
             << QStringList{"contrast", "white", "nope"} << QByteArray() << QByteArray()
             << QByteArray("huemill-color: 'nope' is not a colour; expected #RRG"
-                          "GBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), c"
-                          "olor(srgb r g b), r,g,b or a colour name such as reb"
-                          "eccapurple\n")
+                          "GBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), l"
+                          "ab(), lch(), oklab(), oklch(), color(), color-mix(),"
+                          " r,g,b or a colour name such as rebeccapurple\n")
             << 2;
         QTest::newRow("html") << QStringList{"html"} << QByteArray()
                               << QByteArray("<body bgcolor=\"#FFFFFF\"  text=\"#000000\"  link=\""
