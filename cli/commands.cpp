@@ -219,10 +219,10 @@ void html(Call &call, const QStringList &arguments)
     bool good = true;
     for (std::size_t i = 0; i < HtmlColourOptions.size(); ++i) {
         const HtmlColourOption &option = HtmlColourOptions.at(i);
-        TColor &colour = page.*option.field;
+        TColor &tagColour = page.*option.field;
         // The window text's system colour, which the font tag starts with, is black in the classic scheme.
-        if (colour.isSystemColor())
-            colour = TColor::fromRgb(0, 0, 0);
+        if (tagColour.isSystemColor())
+            tagColour = TColor::fromRgb(0, 0, 0);
         const std::optional<QString> &given = call.htmlColours.at(i);
         if (!given)
             continue;
@@ -232,7 +232,7 @@ void html(Call &call, const QStringList &arguments)
         if (!color && call.stopped())
             return;
         if (color)
-            colour = *color;
+            tagColour = *color;
     }
     // The texts go together: one bad colour and none is written.
     if (!good)
