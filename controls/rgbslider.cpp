@@ -5,7 +5,6 @@
 #include "platform/application.h"
 #include "widgets/label.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -156,7 +155,7 @@ void TRGBSlider::applyColor(TColor color, const QString &action, std::optional<d
         const QScopedValueRollback<bool> applying(m_applying, true);
         setRGBUncoupled(color);
     }
-    // After the writes, so that a colour the group already held is told too.
+    // Once the colour it describes is shown, and for a colour the group already held too.
     setMappedBy(mappedBy);
 }
 
@@ -176,10 +175,8 @@ void TRGBSlider::setMappedBy(std::optional<double> mappedBy)
         mappedBy ? QStringLiteral("Mapped into sRGB; deltaEOK ") + QString::number(*mappedBy, 'f', 3)
                  : QString();
     setToolTip(note);
+    // Qt's setter sends the DescriptionChanged event by which a screen reader learns of it.
     setAccessibleDescription(note);
-    // Qt's setter tells no one; a screen reader learns of the change from this event.
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 QString TRGBSlider::HexString()
