@@ -93,8 +93,13 @@ QMimeData *ColorMimeData(TRGBSlider &group)
 
 void ApplyColor(TRGBSlider &group, TColor color, const QString &action)
 {
+    ApplyColor(group, {color, {}}, action);
+}
+
+void ApplyColor(TRGBSlider &group, const colour::ColorReading &reading, const QString &action)
+{
     // Coupling would move the other channels by each step and leave a colour nobody pasted.
-    group.applyColor(color, action);
+    group.applyColor(*reading.color, action, reading.mappedBy);
 }
 
 void PasteColor(TRGBSlider &group)
@@ -107,7 +112,7 @@ void PasteColor(TRGBSlider &group)
              platform::MessageIcon::Information, platform::MessageButtons::Ok});
         return;
     }
-    ApplyColor(group, *reading.color, QStringLiteral("Paste Color"));
+    ApplyColor(group, reading, QStringLiteral("Paste Color"));
 }
 
 void CopyColor(TRGBSlider &group)
@@ -182,7 +187,7 @@ bool TColorTransfer::groupEvent(QEvent *event)
             return true;
         }
         drop->acceptProposedAction();
-        ApplyColor(*m_group, *reading.color, QStringLiteral("Drop Color"));
+        ApplyColor(*m_group, reading, QStringLiteral("Drop Color"));
         return true;
     }
     default:

@@ -23,6 +23,8 @@ QMimeData *ColorMimeData(TRGBSlider &group);
 // The colour written channel by channel as if typed, uncoupled, so that the group ends holding it; action
 // names the user's action ("Paste Color") for the page's undo.
 void ApplyColor(TRGBSlider &group, TColor color, const QString &action);
+// A colour read from text, which the group tells was mapped into sRGB when it was.
+void ApplyColor(TRGBSlider &group, const colour::ColorReading &reading, const QString &action);
 // The clipboard's colour into the group; anything else is named in a box, and nothing changes.
 void PasteColor(TRGBSlider &group);
 void CopyColor(TRGBSlider &group);

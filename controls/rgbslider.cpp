@@ -132,6 +132,9 @@ TColor TRGBSlider::RGB() const
 
 void TRGBSlider::setRGB(TColor color)
 {
+    // A colour written whole is the writer's, though it may equal the one shown: a tag's, a step undone.
+    if (!m_applying)
+        setMappedBy(std::nullopt);
     const std::int32_t v = color.value();
     // The remainder keeps the sign of v: a system colour (top bit set) writes a negative red, clamped to 0.
     setRed(v % 256);
@@ -145,10 +148,35 @@ void TRGBSlider::setRGBUncoupled(TColor color)
     setRGB(color);
 }
 
-void TRGBSlider::applyColor(TColor color, const QString &action)
+void TRGBSlider::applyColor(TColor color, const QString &action, std::optional<double> mappedBy)
 {
     Q_EMIT actionStarted(action);
-    setRGBUncoupled(color);
+    {
+        const QScopedValueRollback<bool> applying(m_applying, true);
+        setRGBUncoupled(color);
+    }
+    // Once the colour it describes is shown, and for a colour the group already held too.
+    setMappedBy(mappedBy);
+}
+
+std::optional<double> TRGBSlider::MappedBy() const
+{
+    return m_mappedBy;
+}
+
+void TRGBSlider::setMappedBy(std::optional<double> mappedBy)
+{
+    if (mappedBy == m_mappedBy)
+        return;
+    m_mappedBy = mappedBy;
+    // No box: the hint is where the pointer rests on the group, the description what a screen reader
+    // reads of it. Neither is set otherwise, so clearing them leaves nothing the group had.
+    const QString note =
+        mappedBy ? QStringLiteral("Mapped into sRGB; deltaEOK ") + QString::number(*mappedBy, 'f', 3)
+                 : QString();
+    setToolTip(note);
+    // Qt's setter sends the DescriptionChanged event by which a screen reader learns of it.
+    setAccessibleDescription(note);
 }
 
 QString TRGBSlider::HexString()
@@ -282,6 +310,9 @@ void TRGBSlider::ChannelChange(TvlSlider *moved, TvlSlider *first, TvlSlider *se
         first->setValue(first->Value() + step);
         second->setValue(second->Value() + step);
     }
+    // Any other change leaves a colour the mapping did not give.
+    if (!m_applying)
+        setMappedBy(std::nullopt);
     UpdateHexString();
     if (m_onChange)
         m_onChange(this);

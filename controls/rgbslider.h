@@ -6,6 +6,8 @@
 #include "controls/notify.h"
 #include "widgets/panel.h"
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class TvlSlider;
@@ -44,8 +46,12 @@ public:
     // The published Paint keeps its name: it brings the hex box up to date and schedules a repaint.
     void Paint();
 
-    // Puts a colour in as one action of the user's, named by action ("Paste Color"), uncoupled.
-    void applyColor(TColor color, const QString &action);
+    // Puts a colour in as one action of the user's, named by action ("Paste Color"), uncoupled. mappedBy:
+    // how far the colour was moved into sRGB, in deltaEOK, when it lay outside; the group's hint and its
+    // accessible description tell it until the colour changes again by any other means.
+    void applyColor(TColor color, const QString &action, std::optional<double> mappedBy = std::nullopt);
+    // Set while the colour shown is one that applyColor brought into sRGB.
+    std::optional<double> MappedBy() const;
 
     // The channels themselves, for focus and for the benchmark's watches.
     TvlSlider *RedSlider() const { return m_red; }
@@ -72,6 +78,7 @@ private:
     void ChannelChange(TvlSlider *moved, TvlSlider *first, TvlSlider *second);
     void UpdateHexString();
     void placeHexBox();
+    void setMappedBy(std::optional<double> mappedBy);
 
     QCheckBox *m_groupedBox = nullptr;
     QLineEdit *m_hexBox = nullptr;
@@ -85,4 +92,7 @@ private:
     // False while a channel handler moves the other two, so that their handlers do not couple again.
     bool m_couplingGuard = true;
     TLanguage m_language = langHTML;
+    std::optional<double> m_mappedBy;
+    // True while applyColor writes its channels: their changes are the colour the mapping gave.
+    bool m_applying = false;
 };

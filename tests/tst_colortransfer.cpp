@@ -4,7 +4,9 @@
 #include "controls/vlslider.h"
 #include "support/fake_services.h"
 #include "support/hexcolor.h"
+#include "support/rgb_page_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -47,9 +50,9 @@ bool dropOn(QWidget *target, QMimeData *data)
     return drop.isAccepted();
 }
 
-const QString Accepted = QStringLiteral(
-    "expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), "
-    "color-mix(), r,g,b or a colour name such as rebeccapurple.");
+const QString Accepted = QStringLiteral("expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), "
+                                        "lab(), lch(), oklab(), oklch(), color(), "
+                                        "color-mix(), r,g,b or a colour name such as rebeccapurple.");
 
 // Data that counts how often its text is read, as a long text from another program costs a parse each time.
 
@@ -74,6 +77,25 @@ protected:
         return QMimeData::retrieveData(mimeType, type);
     }
 };
+
+// The description a screen reader is given of a widget, as the bridge reads it.
+QString spokenDescription(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Description) : QStringLiteral("<no interface>");
+}
+
+// The hint a user sees with the pointer resting on a control of the group.
+QString hintOver(QWidget *control)
+{
+    QToolTip::hideText();
+    const QPoint at(control->width() / 2, control->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+const QString MappedP3Red = QStringLiteral("Mapped into sRGB; deltaEOK 0.048");
 
 QLineEdit *hexBoxOf(TRGBSlider &group)
 {
@@ -646,6 +668,136 @@ private Q_SLOTS:
         data.setText(QStringLiteral("#123456"));
         QVERIFY(dropOn(m_group.get(), &data));
         QCOMPARE(rrggbb(m_group->RGB()), 0x123456);
+    }
+
+    // A colour from outside sRGB is taken without a box; the group says it was mapped where the user looks:
+    // its hint, over any of its controls, and its accessible description.
+    void mappedColourIsTold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("drop"); // else pasted by Ctrl+V
+        QTest::addColumn<int>("rgb");
+        QTest::addColumn<QString>("note"); // empty: not mapped, nothing said
+        QTest::newRow("display-p3 pasted") << "color(display-p3 1 0 0)" << false << 0xFF0B0C << MappedP3Red;
+        QTest::newRow("display-p3 dropped") << "color(display-p3 1 0 0)" << true << 0xFF0B0C << MappedP3Red;
+        QTest::newRow("oklch pasted")
+            << "oklch(70% 0.4 30)" << false << 0xFF5843 << "Mapped into sRGB; deltaEOK 0.195";
+        QTest::newRow("oklch dropped")
+            << "oklch(0.9 0.3 140)" << true << 0x62FF30 << "Mapped into sRGB; deltaEOK 0.038";
+        QTest::newRow("oklch inside sRGB") << "oklch(63.7% 0.237 25.331)" << false << 0xFB2C36 << "";
+        QTest::newRow("hex") << "#C86432" << false << 0xC86432 << "";
+        QTest::newRow("hex dropped") << "#C86432" << true << 0xC86432 << "";
+    }
+    void mappedColourIsTold()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, drop);
+        QFETCH(int, rgb);
+        QFETCH(QString, note);
+        if (drop) {
+            QMimeData data;
+            data.setText(text);
+            QVERIFY(dropOn(m_group->RedSlider()->findChild<QWidget *>(QStringLiteral("trackbar")), &data));
+        } else {
+            QApplication::clipboard()->setText(text);
+            QWidget *track = m_group->GreenSlider()->findChild<QWidget *>(QStringLiteral("trackbar"));
+            track->setFocus();
+            QTest::keyClick(track, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(rrggbb(m_group->RGB()), rgb);
+        QVERIFY(m_fake->messages.isEmpty());
+        QCOMPARE(m_group->toolTip(), note);
+        QCOMPARE(spokenDescription(m_group.get()), note);
+        for (QWidget *control : {static_cast<QWidget *>(hexBoxOf(*m_group)),
+                                 m_group->BlueSlider()->findChild<QWidget *>(QStringLiteral("trackbar"))})
+            QCOMPARE(hintOver(control), note);
+    }
+
+    // The word describes the colour shown and no other: any change of the colour by other means ends it, a
+    // paste of the colour it already shows too.
+    void mappedWordGoesWithTheNextChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("note"); // what the group says after it
+        QTest::newRow("slider key") << "key"
+                                    << "";
+        QTest::newRow("typed channel") << "typed"
+                                       << "";
+        QTest::newRow("written whole, same colour") << "written"
+                                                    << "";
+        QTest::newRow("hex of the same colour pasted") << "paste #FF0B0C"
+                                                       << "";
+        QTest::newRow("in-gamut colour pasted") << "paste #336699"
+                                                << "";
+        QTest::newRow("another mapped colour pasted") << "paste oklch(70% 0.4 30)"
+                                                      << "Mapped into sRGB; deltaEOK 0.195";
+        QTest::newRow("same mapped colour again") << "paste color(display-p3 1 0 0)" << MappedP3Red;
+    }
+    void mappedWordGoesWithTheNextChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, note);
+        QApplication::clipboard()->setText(QStringLiteral("color(display-p3 1 0 0)"));
+        controls::PasteColor(*m_group);
+        QCOMPARE(m_group->toolTip(), MappedP3Red);
+        const TColor mapped = m_group->RGB();
+        QWidget *track = m_group->GreenSlider()->findChild<QWidget *>(QStringLiteral("trackbar"));
+        if (change == QLatin1String("key")) {
+            track->setFocus();
+            QTest::keyClick(track, Qt::Key_Right);
+            QVERIFY(m_group->RGB() != mapped);
+        } else if (change == QLatin1String("typed")) {
+            QTest::mouseClick(m_group->RedSlider()->findChild<QWidget *>(QStringLiteral("dec_readout")),
+                              Qt::LeftButton);
+            auto *entry = m_group->RedSlider()->findChild<QLineEdit *>(QStringLiteral("dec_entry"));
+            QVERIFY(entry);
+            QTRY_VERIFY(entry->hasFocus());
+            entry->selectAll();
+            QTest::keyClicks(entry, QStringLiteral("77"));
+            QTest::keyClick(entry, Qt::Key_Return);
+            QCOMPARE(m_group->Red(), 77);
+        } else if (change == QLatin1String("written")) {
+            m_group->setRGB(mapped);
+        } else {
+            QApplication::clipboard()->setText(change.mid(6));
+            track->setFocus();
+            QTest::keyClick(track, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(m_group->toolTip(), note);
+        QCOMPARE(spokenDescription(m_group.get()), note);
+        QCOMPARE(hintOver(hexBoxOf(*m_group)), note);
+    }
+
+    // Undo puts back the colour before the paste, which was not mapped; undoing another group's step
+    // leaves the pasted colour, and its word, where they are.
+    void undoTakesTheWordWithThePaste()
+    {
+        RgbPageFixture ui;
+        ui.page.show();
+        ui.page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ui.page));
+        const TColor before = ui.rect_group->RGB();
+        QApplication::clipboard()->setText(QStringLiteral("color(display-p3 1 0 0)"));
+        QWidget *rectTrack = ui.rect_group->RedSlider()->findChild<QWidget *>(QStringLiteral("trackbar"));
+        rectTrack->setFocus();
+        QTest::keyClick(rectTrack, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rrggbb(ui.rect_group->RGB()), 0xFF0B0C);
+        QCOMPARE(ui.rect_group->toolTip(), MappedP3Red);
+
+        QWidget *elliTrack = ui.elli_group->BlueSlider()->findChild<QWidget *>(QStringLiteral("trackbar"));
+        elliTrack->setFocus();
+        const int blue = ui.elli_group->Blue();
+        QTest::keyClick(elliTrack, blue < 255 ? Qt::Key_Right : Qt::Key_Left);
+        QVERIFY(ui.elli_group->Blue() != blue);
+        QTest::keyClick(elliTrack, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ui.elli_group->Blue(), blue);
+        QCOMPARE(rrggbb(ui.rect_group->RGB()), 0xFF0B0C);
+        QCOMPARE(ui.rect_group->toolTip(), MappedP3Red);
+
+        QTest::keyClick(elliTrack, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ui.rect_group->RGB(), before);
+        QCOMPARE(ui.rect_group->toolTip(), QString());
+        QCOMPARE(spokenDescription(ui.rect_group), QString());
     }
 
 private:

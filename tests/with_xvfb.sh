@@ -24,6 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Made here, not by the background job's redirection, which may come after the first read below.
+: >"$place/display"
 Xvfb -displayfd 3 -noreset -nolisten tcp "${server_args[@]}" 3>"$place/display" >"$place/xvfb.log" 2>&1 &
 server_pid=$!
 display=
