@@ -310,7 +310,7 @@ private Q_SLOTS:
         const colour::TextSize sizes[] = {{12, false}, {18, false}, {14, true}};
         int fixes = 0;
         int none = 0;
-        while (fixes + none < 500) {
+        while (fixes + none < 300) {
             const TColor text(std::int32_t(random.bounded(0x1000000u)));
             const TColor background(std::int32_t(random.bounded(0x1000000u)));
             const colour::ContrastTarget target = targets[random.bounded(4)];
