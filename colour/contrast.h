@@ -31,6 +31,8 @@ ContrastVerdict JudgeContrast(TColor foreground, TColor background);
 // APCA-W3's lightness contrast Lc of text on a background, from about -108 to 106: positive for dark text
 // on a light background, negative for light text on a dark one, 0 below APCA's low clip.
 double ApcaContrast(TColor text, TColor background);
+// Lc to one decimal, rounded as APCA's own figures are, signed: "63.1", "-68.5", "0.0".
+QString FormatLc(double lc);
 
 // What a text is, for the size-dependent verdicts.
 struct TextSize
@@ -78,5 +80,11 @@ enum class FixMove
 // rounding to 8 bits; the colour itself when it already passes; nothing when no lightness passes.
 std::optional<TColor> FixContrast(TColor text, TColor background, ContrastTarget target, FixMove move,
                                   TextSize size = {});
+// The OKLCH lightness FixContrast gives the moved colour, before the mapping into sRGB and the rounding: the
+// moved colour's own when it passes already.
+std::optional<double> FixLightness(TColor text, TColor background, ContrastTarget target, FixMove move,
+                                   TextSize size = {});
+// The colour with its OKLCH lightness set (from 0 to 1), its hue and chroma kept where sRGB lets them be.
+TColor ColorAtLightness(TColor color, double lightness);
 
 } // namespace colour
