@@ -113,14 +113,6 @@ public:
             c.at(*m_layout.chroma) = std::max(c.at(*m_layout.chroma), 0.0);
         // Past sRGB the reader maps a colour back in, and a far more vivid one than this would read back as
         // it too: the text must stand for this colour, not for one the reader has to move.
-        // A colour steps away from this one in sRGB is far more than the reader's slack away: no need to
-        // map it to know.
-        const Coords direct = ConvertColor(m_layout.space, ColorSpace::Srgb, c);
-        const std::array<int, 3> bytes{m_color.red(), m_color.green(), m_color.blue()};
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!(std::abs(direct.at(i) * 255 - bytes.at(i)) < 3))
-                return false;
-        }
         const SrgbColor read = ToSrgbColor(m_layout.space, c);
         return read.color == m_color && !read.mappedBy;
     }
