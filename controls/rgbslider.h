@@ -9,6 +9,7 @@
 class QCheckBox;
 class QLineEdit;
 class TvlSlider;
+class TGroupContextMenu;
 namespace widgets {
 class Label;
 }
@@ -47,6 +48,9 @@ public:
     // Puts a colour in as one action of the user's, named by action ("Paste Color"), uncoupled.
     void applyColor(TColor color, const QString &action);
 
+    // The group's context menu, made on the first call.
+    TGroupContextMenu *contextMenu();
+
     // The channels themselves, for focus and for the benchmark's watches.
     TvlSlider *RedSlider() const { return m_red; }
     TvlSlider *GreenSlider() const { return m_green; }
@@ -80,6 +84,7 @@ private:
     TvlSlider *m_red = nullptr;
     TvlSlider *m_green = nullptr;
     TvlSlider *m_blue = nullptr;
+    TGroupContextMenu *m_menu = nullptr;
 
     TNotifyEvent m_onChange;
     // False while a channel handler moves the other two, so that their handlers do not couple again.
