@@ -249,7 +249,7 @@ const std::vector<NameEntry> &nameEntries()
 
 const std::array<CssFormat, 11> CssFormats{{
     {CssForm::Hex, "hex", &writeHex},
-    {CssForm::ShortHex, "shorthex", &writeShortHex},
+    {CssForm::ShortHex, "short", &writeShortHex},
     {CssForm::Rgb, "rgb", &writeRgb},
     {CssForm::Hsl, "hsl", &writeHsl},
     {CssForm::Hwb, "hwb", &writeFitted<HwbLayout>},

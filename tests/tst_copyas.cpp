@@ -83,7 +83,7 @@ private Q_SLOTS:
         QTest::newRow("a name of its own") << 0x4682B4 << "copy_as_name"
                                            << "steelblue"
                                            << "steelblue";
-        QTest::newRow("short hex") << 0x336699 << "copy_as_shorthex"
+        QTest::newRow("short hex") << 0x336699 << "copy_as_short"
                                    << "#369"
                                    << "#369";
     }
