@@ -6,6 +6,7 @@
 #include "cli/usage.h"
 #include "colour/colorparser.h"
 #include "colour/contrast.h"
+#include "colour/cssformat.h"
 #include "colour/hexformat.h"
 #include "colour/safepalette.h"
 
@@ -31,22 +32,26 @@ const colour::TSafePalette &safePalette()
     return palette;
 }
 
-// What format writes: the five notations, then CSS's two functional forms.
+// What format writes: the five notations, then CSS's forms.
 struct Form
 {
     QLatin1String name;
     std::optional<TLanguage> language;
-    QString (*css)(TColor);
+    std::optional<colour::CssForm> css;
 };
 
-const std::array<Form, colour::Notations.size() + 2> &forms()
+constexpr std::size_t FormCount = colour::Notations.size() + colour::CssFormats.size();
+
+const std::array<Form, FormCount> &forms()
 {
     static const auto table = [] {
-        std::array<Form, colour::Notations.size() + 2> t{};
+        std::array<Form, FormCount> t{};
         for (const colour::Notation &n : colour::Notations)
-            t.at(n.language) = {QLatin1String(n.name), n.language, nullptr};
-        t.at(colour::Notations.size()) = {QLatin1String("rgb"), std::nullopt, &colour::FormatRgbFunction};
-        t.at(colour::Notations.size() + 1) = {QLatin1String("hsl"), std::nullopt, &colour::FormatHslFunction};
+            t.at(n.language) = {QLatin1String(n.name), n.language, std::nullopt};
+        for (std::size_t i = 0; i < colour::CssFormats.size(); ++i) {
+            const colour::CssFormat &f = colour::CssFormats.at(i);
+            t.at(colour::Notations.size() + i) = {QLatin1String(f.name), std::nullopt, f.form};
+        }
         return t;
     }();
     return table;
@@ -74,6 +79,15 @@ QString listed(QStringList names)
     return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
 }
 
+// The numbers as JSON writes them: [52.23,40.07,59.93], as exact as a double holds them.
+QString jsonNumbers(const colour::Coords &c)
+{
+    QStringList numbers;
+    for (double v : c)
+        numbers.append(QString::number(v, 'g', QLocale::FloatingPointShortest));
+    return QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
 [[noreturn]] void unknownForm(const QString &name)
 {
     throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation") +
@@ -93,22 +107,44 @@ void format(Call &call, const QStringList &arguments)
     if (!all && chosen == forms().end())
         unknownForm(name);
     auto write = [](const Form &f, TColor color) {
-        return f.language ? colour::FormatColor(*f.language, color) : f.css(color);
+        return f.language ? colour::FormatColor(*f.language, color)
+                          : colour::WriteCssForm(*f.css, color).text;
     };
     Output &out = call.out;
     call.forEachColor(arguments.mid(1), [&](TColor color, const QString &text) {
+        const bool named = all || chosen->css == colour::CssForm::Name;
+        const colour::NearestName nearest = named ? colour::NearestColorName(color) : colour::NearestName{};
         if (call.json) {
             JsonLine json(out);
             json.string(QLatin1String("input"), text);
             for (const Form &f : forms()) {
-                if (all || &f == &*chosen)
-                    json.string(f.name, write(f, color));
+                if (!all && &f != &*chosen)
+                    continue;
+                json.string(f.name, write(f, color));
+                // rgb()'s numbers are whole already.
+                if (const std::optional<colour::Coords> numbers = f.css && f.css != colour::CssForm::Rgb
+                                                                      ? colour::CssFormNumbers(*f.css, color)
+                                                                      : std::nullopt) {
+                    const QByteArray key = QByteArray(f.name.data(), f.name.size()) + "Coords";
+                    json.plain(QLatin1String(key), jsonNumbers(*numbers));
+                }
+                if (f.css == colour::CssForm::Name) {
+                    json.boolean(QLatin1String("nameExact"), nearest.color == color);
+                    json.plain(QLatin1String("nameDeltaEOK"),
+                               QString::number(nearest.deltaEOK, 'g', QLocale::FloatingPointShortest));
+                }
             }
             if (call.mappedBy)
                 json.plain(QLatin1String("mappedDeltaEOK"),
                            QString::number(*call.mappedBy, 'g', QLocale::FloatingPointShortest));
             json.end();
             return;
+        }
+        // The name alone on the output, for scripts; that it is only the nearest, beside it.
+        if (!all && named && nearest.color != color) {
+            out.flush();
+            out.error(QuoteInput(text) + QLatin1String(" has no CSS name; the nearest is ") + nearest.name +
+                      QLatin1String(", deltaEOK ") + QString::number(nearest.deltaEOK, 'f', 3));
         }
         if (!all) {
             out.swatch(color);
@@ -118,7 +154,10 @@ void format(Call &call, const QStringList &arguments)
         for (const Form &f : forms()) {
             out.put(QString(f.name).leftJustified(7));
             out.swatch(color);
-            out.line(write(f, color));
+            if (f.css == colour::CssForm::Name && nearest.color != color)
+                out.line(write(f, color) + QLatin1String(" (nearest)"));
+            else
+                out.line(write(f, color));
         }
     });
 }
@@ -476,9 +515,13 @@ const std::array<Command, 8> Commands{{
      "FORM [COLOUR...]",
      "write each colour in a notation of Huemill's hex box or a CSS form",
      "FORM is one of %1. The notations are the hex box's: html #RRGGBB, java 0xRRGGBB, c 0xBBGGRR, vb "
-     "&HBBGGRR& and pascal $00BBGGRR. rgb and hsl are CSS's rgb(r, g, b) and hsl(h, s%, l%), hsl with as "
-     "many "
-     "decimals as it takes to read the same colour back. all writes every form, one a line after its name.",
+     "&HBBGGRR& and pascal $00BBGGRR. CSS's forms, for #3A7BD5: %2. short is the full hex where the "
+     "colour has no short one; name is the nearest CSS name in OKLab, and when it is not the colour's own, "
+     "the error stream says so, or all marks it (nearest). Each number has as many decimals as it takes to "
+     "read the same colour back "
+     "and no more; a hue without chroma is 0. all writes every form, one a line after its name. With "
+     "--json, the forms after rgb also give their numbers unrounded, as FORMCoords, and name gives nameExact "
+     "and nameDeltaEOK.",
      {{{"huemill-color format c '#C86432'", "0x3264C8\n"},
        {"echo 'rgb(200 100 50)' | huemill-color format hsl", "hsl(20, 60%, 49%)\n"}}},
      format},
@@ -569,6 +612,21 @@ QStringList FormNames()
         names.append(f.name);
     names.append(AllNotations);
     return names;
+}
+
+QString FormExamples()
+{
+    constexpr TColor Example = TColor::fromRgb(0x3A, 0x7B, 0xD5);
+    QStringList examples;
+    for (const colour::CssFormat &f : colour::CssFormats) {
+        // The example's own short hex is its full one.
+        const TColor color = f.form == colour::CssForm::ShortHex ? TColor::fromRgb(255, 255, 255) : Example;
+        QString example = QLatin1String(f.name) + QLatin1Char(' ') + f.write(color).text;
+        if (color != Example)
+            example += QLatin1String(" (for white)");
+        examples.append(example);
+    }
+    return examples.join(QLatin1String(", "));
 }
 
 QString FormList()

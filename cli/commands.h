@@ -105,7 +105,8 @@ struct Command
     const char *synopsis;
     // The line of the commands list, and the first of the command's help.
     const char *summary;
-    // The rest of what it does, one paragraph a line; %1 stands for the forms' names.
+    // The rest of what it does, one paragraph a line; %1 stands for the forms' names, %2 for the CSS forms'
+    // examples.
     const char *details;
     std::array<Example, 2> examples;
     void (*run)(Call &call, const QStringList &arguments);
@@ -120,12 +121,14 @@ const Command &FindCommandOrFail(const QString &name);
 QStringList CommandNameList();
 // "format, safe, palette, contrast, fix, html, pick or help".
 QString CommandNames();
-// What format and pick write: html, java, c, vb, pascal, rgb, hsl, and all of them at once.
+// What format and pick write: the five notations, CSS's forms, and all of them at once.
 QStringList FormNames();
-// "html, java, c, vb, pascal, rgb, hsl or all".
+// "html, java, c, vb, pascal, hex, ..., name or all".
 QString FormList();
 // What fix's --for and --move take: aa, aaa, apca-body, apca-large; fg, bg.
 QStringList FixTargetNames();
 QStringList FixMoveNames();
+// Each CSS form's name and text for one colour: "hex #3a7bd5, ..., name royalblue".
+QString FormExamples();
 
 } // namespace cli

@@ -20,11 +20,17 @@ const char *const Introduction =
     "before it.";
 
 const char *const Colours =
-    "Every opaque sRGB form of CSS Color 4, in the comma or the space syntax: #RRGGBB, #RGB, #RRGGBBFF, "
-    "#RGBF, rgb() and rgba(), hsl() and hsla() (the hue in deg, grad, rad or turn), hwb(), color(srgb r g b) "
-    "and the 148 colour names such as rebeccapurple; also RRGGBB and r,g,b. Transparent colours are refused. "
-    "With --from LANG, that notation's literals instead. With no colours, or for an argument -, each line of "
-    "standard input is one colour; a line longer than 4096 bytes is a bad colour.";
+    "Every opaque form of CSS Color 4 and 5, in the comma or the space syntax: #RRGGBB, #RGB, #RRGGBBFF, "
+    "#RGBF, rgb() and rgba(), hsl() and hsla() (the hue in deg, grad, rad or turn), hwb(), lab() as "
+    "lab(52 40 60), lch() as lch(52 72 56), oklab() as oklab(0.64 0.2 0.1), oklch() as oklch(0.64 0.24 25), "
+    "color() in srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65 as "
+    "color(display-p3 0.9 0.26 0.25), color-mix() as color-mix(in oklch, #3a7bd5 40%, white), relative "
+    "colours as oklch(from #3a7bd5 calc(l + 0.1) c h), calc() within them, and the 148 colour names such as "
+    "rebeccapurple; also RRGGBB and r,g,b. A colour outside sRGB is mapped into it as CSS maps, and the "
+    "error "
+    "stream says how far. Transparent colours are refused. With --from LANG, that notation's literals "
+    "instead. With no colours, or for an argument -, each line of standard input is one colour; a line "
+    "longer than 4096 bytes is a bad colour.";
 
 const char *const ExitStatus =
     "0 on success; 1 when a contrast falls below --min, fix finds no colour that passes, or a pick is "
@@ -91,7 +97,9 @@ QString capitalised(QString text)
 
 QString details(const Command &command)
 {
-    return QString::fromUtf8(command.details).replace(QLatin1String("%1"), FormList());
+    return QString::fromUtf8(command.details)
+        .replace(QLatin1String("%1"), FormList())
+        .replace(QLatin1String("%2"), FormExamples());
 }
 
 QString usageLine(const Command &command)

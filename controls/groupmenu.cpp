@@ -1,46 +1,105 @@
 #include "controls/groupmenu.h"
 
+#include "colour/cssformat.h"
 #include "controls/colortransfer.h"
 #include "controls/rgbslider.h"
 #include "controls/screenpick.h"
 #include "platform/application.h"
+#include "platform/clipboard.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace controls {
+namespace {
+
+// An item's text shows what it copies; "&" would otherwise mark a mnemonic (VB's "&H...&").
+QString menuText(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
 
 const std::array<GroupMenuItem, 2> GroupMenuItems{{
     {"Paste Color", "paste_color", QKeySequence::Paste, &PasteColor},
     {"Copy Color", "copy_color", QKeySequence::UnknownKey, &CopyColor},
 }};
 
-QMenu *GroupMenu(TRGBSlider &group)
+TGroupContextMenu *GroupMenu(TRGBSlider &group)
 {
-    if (auto *built = group.findChild<QMenu *>(QStringLiteral("group_menu"), Qt::FindDirectChildrenOnly))
-        return built;
-    auto *menu = new QMenu(&group);
-    menu->setObjectName(QStringLiteral("group_menu"));
-    for (const GroupMenuItem &item : GroupMenuItems) {
-        QAction *action = menu->addAction(QString::fromLatin1(item.text));
+    return group.contextMenu();
+}
+
+void AddGroupItems(QMenu &menu, TRGBSlider &group)
+{
+    const TGroupContextMenu *own = GroupMenu(group);
+    for (QAction *action : own->items())
+        menu.addAction(action);
+    menu.addMenu(own->copyAsMenu());
+    AddPickFromScreen(menu, group);
+}
+
+} // namespace controls
+
+TGroupContextMenu::TGroupContextMenu(TRGBSlider &group) : QMenu(&group), m_group(group)
+{
+    setObjectName(QStringLiteral("group_menu"));
+    for (std::size_t i = 0; i < controls::GroupMenuItems.size(); ++i) {
+        const controls::GroupMenuItem &item = controls::GroupMenuItems.at(i);
+        QAction *action = addAction(QString::fromLatin1(item.text));
         action->setObjectName(QLatin1String(item.name));
         if (item.shortcut != QKeySequence::UnknownKey)
             action->setShortcut(item.shortcut);
         // The key is the group's own (it reaches the group from its sliders); in the menu it is a hint.
         action->setShortcutContext(Qt::WidgetShortcut);
-        QObject::connect(action, &QAction::triggered, &group,
-                         [&group, run = item.run] { platform::Guard([&] { run(group); }); });
+        connect(action, &QAction::triggered, &group,
+                [&group, run = item.run] { platform::Guard([&] { run(group); }); });
+        m_items.at(i) = action;
     }
-    AddPickFromScreen(*menu, group);
-    return menu;
+    // After Copy Color, the table's last item. Its items wait for its first opening: the window's start
+    // makes no more of it than its title.
+    m_copyAs = addMenu(QStringLiteral("Copy As"));
+    m_copyAs->setObjectName(QStringLiteral("copy_as_menu"));
+    m_copyAs->menuAction()->setObjectName(QStringLiteral("copy_as"));
+    connect(m_copyAs, &QMenu::aboutToShow, this, [this] { platform::Guard([&] { fillCopyAs(); }); });
+    controls::AddPickFromScreen(*this, group);
 }
 
-void AddGroupItems(QMenu &menu, TRGBSlider &group)
+void TGroupContextMenu::fillCopyAs()
 {
-    const QMenu *own = GroupMenu(group);
-    for (const GroupMenuItem &item : GroupMenuItems)
-        menu.addAction(own->findChild<QAction *>(QLatin1String(item.name), Qt::FindDirectChildrenOnly));
-    AddPickFromScreen(menu, group);
+    const TColor color = m_group.RGB();
+    if (m_copyAs->isEmpty()) {
+        const auto copies = [this](QAction *action, auto write) {
+            connect(action, &QAction::triggered, this, [this, write] {
+                platform::Guard([&] { platform::SetClipboardText(write(m_group.RGB())); });
+            });
+        };
+        for (const colour::Notation &n : colour::Notations) {
+            QAction *action = m_copyAs->addAction(QString());
+            action->setObjectName(QLatin1String("copy_as_") + QLatin1String(n.name));
+            copies(action, [language = n.language](TColor c) { return colour::FormatColor(language, c); });
+        }
+        m_copyAs->addSeparator();
+        for (const colour::CssFormat &f : colour::CssFormats) {
+            QAction *action = m_copyAs->addAction(QString());
+            action->setObjectName(QLatin1String("copy_as_") + QLatin1String(f.name));
+            copies(action, [write = f.write](TColor c) { return write(c).text; });
+        }
+    }
+    // The colour may have changed since the last opening.
+    const QList<QAction *> actions = m_copyAs->actions();
+    qsizetype at = 0;
+    for (const colour::Notation &n : colour::Notations)
+        actions.at(at++)->setText(controls::menuText(colour::FormatColor(n.language, color)));
+    ++at;
+    for (const colour::CssFormat &f : colour::CssFormats) {
+        QAction *action = actions.at(at++);
+        const colour::WrittenColor written = f.write(color);
+        QString text = written.text;
+        if (!written.exact && f.form == colour::CssForm::Name)
+            text += QStringLiteral(" (nearest)");
+        action->setText(controls::menuText(text));
+        // A short hex the colour has not would only repeat the full one.
+        action->setVisible(written.exact || f.form != colour::CssForm::ShortHex);
+    }
 }
-
-} // namespace controls

@@ -1,6 +1,7 @@
 #include "controls/rgbslider.h"
 
 #include "controls/colortransfer.h"
+#include "controls/groupmenu.h"
 #include "controls/vlslider.h"
 #include "platform/application.h"
 #include "widgets/label.h"
@@ -74,6 +75,13 @@ TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
                 [this, channel]() { Q_EMIT gestureFinished(channel); });
     }
     new controls::TColorTransfer(this, m_hexBox);
+}
+
+TGroupContextMenu *TRGBSlider::contextMenu()
+{
+    if (!m_menu)
+        m_menu = new TGroupContextMenu(*this);
+    return m_menu;
 }
 
 TRGBSlider::~TRGBSlider()

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QLineEdit;
 class TvlSlider;
+class TGroupContextMenu;
 namespace widgets {
 class Label;
 }
@@ -53,6 +54,9 @@ public:
     // Set while the colour shown is one that applyColor brought into sRGB.
     std::optional<double> MappedBy() const;
 
+    // The group's context menu, made on the first call.
+    TGroupContextMenu *contextMenu();
+
     // The channels themselves, for focus and for the benchmark's watches.
     TvlSlider *RedSlider() const { return m_red; }
     TvlSlider *GreenSlider() const { return m_green; }
@@ -87,6 +91,7 @@ private:
     TvlSlider *m_red = nullptr;
     TvlSlider *m_green = nullptr;
     TvlSlider *m_blue = nullptr;
+    TGroupContextMenu *m_menu = nullptr;
 
     TNotifyEvent m_onChange;
     // False while a channel handler moves the other two, so that their handlers do not couple again.

@@ -289,8 +289,13 @@ private Q_SLOTS:
         QTest::newRow("format all: after each form's name")
             << QStringList{"format", "all", "#C86432"} << "24bit"
             << "html   " + orange + "#C86432\njava   " + orange + "0xC86432\nc      " + orange +
-                   "0x3264C8\nvb     " + orange + "&H3264C8&\npascal " + orange + "$003264C8\nrgb    " +
-                   orange + "rgb(200, 100, 50)\nhsl    " + orange + "hsl(20, 60%, 49%)\n";
+                   "0x3264C8\nvb     " + orange + "&H3264C8&\npascal " + orange + "$003264C8\nhex    " +
+                   orange + "#c86432\nshort  " + orange + "#c86432\nrgb    " + orange +
+                   "rgb(200, 100, 50)\nhsl    " + orange + "hsl(20, 60%, 49%)\nhwb    " + orange +
+                   "hwb(20 19.6% 21.6%)\nlab    " + orange + "lab(54.2 38 46)\nlch    " + orange +
+                   "lch(54.2 60 50.4)\noklab  " + orange + "oklab(0.614 0.1 0.101)\noklch  " + orange +
+                   "oklch(0.614 0.142 45)\np3     " + orange +
+                   "color(display-p3 0.734 0.413 0.243)\nname   " + orange + "chocolate (nearest)\n";
         QTest::newRow("safe: the snapped colour's") << QStringList{"safe", "#F45420"} << "truecolor"
                                                     << QByteArray("\x1b[48;2;255;102;51m  \x1b[0m #FF6633\n");
         QTest::newRow("contrast: each of the two")

@@ -250,10 +250,10 @@ private Q_SLOTS:
             for (QAction *a : menu->actions())
                 texts.append(a->text());
             // Where the session cannot pick, the last item says why after its name.
-            QCOMPARE(texts.size(), 3);
-            QCOMPARE(texts.mid(0, 2),
-                     (QStringList{QStringLiteral("Paste Color"), QStringLiteral("Copy Color")}));
-            QVERIFY2(texts.at(2).startsWith(QStringLiteral("Pick from Screen")), qPrintable(texts.at(2)));
+            QCOMPARE(texts.size(), 4);
+            QCOMPARE(texts.mid(0, 3), (QStringList{QStringLiteral("Paste Color"),
+                                                   QStringLiteral("Copy Color"), QStringLiteral("Copy As")}));
+            QVERIFY2(texts.at(3).startsWith(QStringLiteral("Pick from Screen")), qPrintable(texts.at(3)));
             menu->close();
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), track->mapToGlobal(QPoint(5, 5)));
@@ -597,7 +597,7 @@ private Q_SLOTS:
         QCOMPARE(opened->objectName(), menu);
         QVERIFY(opened->isVisible());
         const QStringList group{QStringLiteral("Paste Color"), QStringLiteral("Copy Color"),
-                                QStringLiteral("Pick from Screen")};
+                                QStringLiteral("Copy As"), QStringLiteral("Pick from Screen")};
         QStringList texts = actionTexts(opened);
         if (menu == QLatin1String("hex_menu")) {
             // The box's own items first, then a separator and the group's.
@@ -609,7 +609,7 @@ private Q_SLOTS:
             texts = texts.mid(texts.size() - group.size());
         }
         QCOMPARE(texts.size(), group.size());
-        QCOMPARE(texts.mid(0, 2), group.mid(0, 2));
+        QCOMPARE(texts.mid(0, 3), group.mid(0, 3));
         QVERIFY2(texts.last().startsWith(group.last()), qPrintable(texts.last()));
         if (key >= 0) {
             const QRect at(target->mapToGlobal(QPoint(0, 0)), target->size());

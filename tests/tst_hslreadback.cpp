@@ -1,14 +1,13 @@
 // Every one of the 16,777,216 colours through hsl() and back: apart from the parser's own test, as it
 // takes minutes under the sanitizers.
 #include "colour/colorparser.h"
+#include "support/everycolor.h"
 #include "support/hexcolor.h"
 
 #include <QTest>
+#include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -63,27 +62,6 @@ std::array<Exact, 3> exactHsl(int rgb)
     else
         sixths = r - g + 4 * chroma;
     return {Exact{60 * sixths, chroma}, saturation, light};
-}
-
-// The check of each of the 16,777,216 colours, spread over the processors; the first fault found, if any.
-std::optional<QString> firstFault(const std::function<std::optional<QString>(int rgb)> &check)
-{
-    const int count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::optional<QString>> faults(static_cast<std::size_t>(count));
-    std::vector<std::thread> workers;
-    for (int w = 0; w < count; ++w) {
-        workers.emplace_back([&, w] {
-            for (int rgb = w; rgb <= 0xFFFFFF && !faults.at(std::size_t(w)); rgb += count)
-                faults.at(std::size_t(w)) = check(rgb);
-        });
-    }
-    for (std::thread &t : workers)
-        t.join();
-    for (const std::optional<QString> &f : faults) {
-        if (f)
-            return f;
-    }
-    return std::nullopt;
 }
 
 } // namespace

@@ -100,7 +100,32 @@ private Q_SLOTS:
             << QStringList{"format", "all", "200,100,50"} << QByteArray()
             << QByteArray(
                    "html   #C86432\njava   0xC86432\nc      0x3264C8\nvb     &H3264C8&\npascal $003264C8\n"
-                   "rgb    rgb(200, 100, 50)\nhsl    hsl(20, 60%, 49%)\n")
+                   "hex    #c86432\nshort  #c86432\nrgb    rgb(200, 100, 50)\nhsl    hsl(20, 60%, 49%)\n"
+                   "hwb    hwb(20 19.6% 21.6%)\nlab    lab(54.2 38 46)\nlch    lch(54.2 60 50.4)\n"
+                   "oklab  oklab(0.614 0.1 0.101)\noklch  oklch(0.614 0.142 45)\n"
+                   "p3     color(display-p3 0.734 0.413 0.243)\nname   chocolate (nearest)\n")
+            << QByteArray() << 0;
+        QTest::newRow("format each CSS form")
+            << QStringList{"format", "oklch", "#3a7bd5", "grey", "rgb(255 0 0)"} << QByteArray()
+            << QByteArray("oklch(0.586 0.153 257.2)\noklch(0.6 0 0)\noklch(0.628 0.258 29.2)\n")
+            << QByteArray() << 0;
+        QTest::newRow("format short, or the full hex")
+            << QStringList{"format", "short", "#336699", "#3a7bd5"} << QByteArray()
+            << QByteArray("#369\n#3a7bd5\n") << QByteArray() << 0;
+        QTest::newRow("format name of its own")
+            << QStringList{"format", "name", "#4682B4", "#808080"} << QByteArray()
+            << QByteArray("steelblue\ngray\n") << QByteArray() << 0;
+        // The output holds the name alone, for a script to use; what it is, the error stream says.
+        QTest::newRow("format name, the nearest")
+            << QStringList{"format", "name", "#3a7bd5"} << QByteArray() << QByteArray("royalblue\n")
+            << QByteArray(
+                   "huemill-color: '#3a7bd5' has no CSS name; the nearest is royalblue, deltaEOK 0.052\n")
+            << 0;
+        QTest::newRow("json format name, the nearest")
+            << QStringList{"--json", "format", "name", "#3a7bd5", "red"} << QByteArray()
+            << QByteArray("{\"input\":\"#3a7bd5\",\"name\":\"royalblue\",\"nameExact\":false,"
+                          "\"nameDeltaEOK\":0.051504087798480584}\n"
+                          "{\"input\":\"red\",\"name\":\"red\",\"nameExact\":true,\"nameDeltaEOK\":0}\n")
             << QByteArray() << 0;
         QTest::newRow("format html, CSS's forms")
             << QStringList{"format",
@@ -265,9 +290,21 @@ private Q_SLOTS:
             << QByteArray("huemill-color: 'a\"b' " + NotAColour) << 2;
         QTest::newRow("json format all")
             << QStringList{"--json", "--from", "c", "format", "all", "0xFF"} << QByteArray()
-            << QByteArray("{\"input\":\"0xFF\",\"html\":\"#FF0000\",\"java\":\"0xFF0000\",\"c\":\"0x0000FF\","
-                          "\"vb\":\"&H0000FF&\",\"pascal\":\"$000000FF\",\"rgb\":\"rgb(255, 0, 0)\","
-                          "\"hsl\":\"hsl(0, 100%, 50%)\"}\n")
+            << QByteArray(
+                   "{\"input\":\"0xFF\",\"html\":\"#FF0000\",\"java\":\"0xFF0000\",\"c\":\"0x0000FF\","
+                   "\"vb\":\"&H0000FF&\",\"pascal\":\"$000000FF\",\"hex\":\"#ff0000\",\"short\":\"#f00\","
+                   "\"rgb\":\"rgb(255, 0, 0)\",\"hsl\":\"hsl(0, 100%, 50%)\",\"hslCoords\":[0,100,50],"
+                   "\"hwb\":\"hwb(0 0% 0%)\",\"hwbCoords\":[0,0,0],\"lab\":\"lab(54.3 80.8 70)\","
+                   "\"labCoords\":[54.29054140467191,80.80492817043528,69.89096476862426],"
+                   "\"lch\":\"lch(54.3 107 40.9)\","
+                   "\"lchCoords\":[54.29054140467191,106.83718160321472,40.8576565050116],"
+                   "\"oklab\":\"oklab(0.628 0.225 0.126)\","
+                   "\"oklabCoords\":[0.6279553639214311,0.2248630684262742,0.1258462773305849],"
+                   "\"oklch\":\"oklch(0.628 0.258 29.2)\","
+                   "\"oklchCoords\":[0.6279553639214311,0.2576833038053606,29.233880279627865],"
+                   "\"p3\":\"color(display-p3 0.917 0.2 0.139)\","
+                   "\"p3Coords\":[0.9174875573251656,0.20028680774084695,0.13856059121111408],"
+                   "\"name\":\"red\",\"nameExact\":true,\"nameDeltaEOK\":0}\n")
             << QByteArray() << 0;
         QTest::newRow("json escapes what the input keeps")
             << QStringList{"--json", "safe", "tomato\t"} << QByteArray()
@@ -424,10 +461,14 @@ private Q_SLOTS:
                                          << 2;
         QTest::newRow("format without a notation")
             << QStringList{"format"} << QByteArray() << QByteArray()
-            << usage("format needs a notation: html, java, c, vb, pascal, rgb, hsl or all", "format") << 2;
+            << usage("format needs a notation: html, java, c, vb, pascal, hex, short, rgb, hsl, hwb, lab, "
+                     "lch, oklab, oklch, p3, name or all",
+                     "format")
+            << 2;
         QTest::newRow("format with an unknown notation")
             << QStringList{"format", "#fff", "#000"} << QByteArray() << QByteArray()
-            << usage("'#fff' is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all",
+            << usage("'#fff' is not a notation; expected html, java, c, vb, pascal, hex, short, rgb, hsl, "
+                     "hwb, lab, lch, oklab, oklch, p3, name or all",
                      "format")
             << 2;
         QTest::newRow("fix with one colour")
@@ -480,7 +521,8 @@ private Q_SLOTS:
         QTest::newRow("unknown notation cut to 60 characters")
             << QStringList{"format", QString(70, QLatin1Char('n'))} << QByteArray() << QByteArray()
             << usage("'" + QByteArray(60, 'n') +
-                         "'... is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all",
+                         "'... is not a notation; expected html, java, c, vb, pascal, hex, short, rgb, hsl, "
+                         "hwb, lab, lch, oklab, oklch, p3, name or all",
                      "format")
             << 2;
         QTest::newRow("issue: --from would read the pick's #RRGGBB as a literal")
@@ -646,7 +688,9 @@ private Q_SLOTS:
             << QStringList{"pick", "jva"} << usage("'jva' is not a notation; did you mean 'java'?", "pick");
         QTest::newRow("a one-letter notation is not guessed at")
             << QStringList{"format", "x", "red"}
-            << usage("'x' is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all", "format");
+            << usage("'x' is not a notation; expected html, java, c, vb, pascal, hex, short, rgb, hsl, hwb, "
+                     "lab, lch, oklab, oklch, p3, name or all",
+                     "format");
         QTest::newRow("--from's notation mistyped")
             << QStringList{"--from", "pascl", "safe", "$003264C8"}
             << usage("--from 'pascl' is not a notation; did you mean 'pascal'?", "safe");
@@ -928,7 +972,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("a command begun") << "huemill-color pa" << QStringList{"palette"};
-        QTest::newRow("format's forms") << "huemill-color format h" << QStringList{"hsl", "html"};
+        QTest::newRow("format's forms")
+            << "huemill-color format h" << QStringList{"hex", "hsl", "html", "hwb"};
         QTest::newRow("a colour name begun") << "huemill-color safe rebecca" << QStringList{"rebeccapurple"};
         QTest::newRow("--from's notations") << "huemill-color --from p" << QStringList{"pascal"};
         QTest::newRow("a command after --from's value") << "huemill-color --from c sa" << QStringList{"safe"};

@@ -266,7 +266,7 @@ void tst_PortalPick::availability()
     QStringList items;
     for (const QAction *item : menu->actions())
         items.append(item->text());
-    QCOMPARE(items, (QStringList{"Paste Color", "Copy Color", "Pick from Screen"}));
+    QCOMPARE(items, (QStringList{"Paste Color", "Copy Color", "Copy As", "Pick from Screen"}));
     QAction *pick = menu->actions().last();
     // Asked when the menu first shows, not at start.
     QCOMPARE(pick->toolTip(), QStringLiteral("Take the colour of any pixel on the screen"));
