@@ -88,6 +88,11 @@ QString jsonNumbers(const colour::Coords &c)
     return QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
+QString write(const Form &f, TColor color)
+{
+    return f.language ? colour::FormatColor(*f.language, color) : colour::WriteCssForm(*f.css, color).text;
+}
+
 [[noreturn]] void unknownForm(const QString &name)
 {
     throw UsageError(QuoteInput(name) + QLatin1String(" is not a notation") +
@@ -106,10 +111,6 @@ void format(Call &call, const QStringList &arguments)
     });
     if (!all && chosen == forms().end())
         unknownForm(name);
-    auto write = [](const Form &f, TColor color) {
-        return f.language ? colour::FormatColor(*f.language, color)
-                          : colour::WriteCssForm(*f.css, color).text;
-    };
     Output &out = call.out;
     call.forEachColor(arguments.mid(1), [&](TColor color, const QString &text) {
         const bool named = all || chosen->css == colour::CssForm::Name;
@@ -370,9 +371,7 @@ void fix(Call &call, const QStringList &arguments)
         throw UsageError(QLatin1String("--as ") + QuoteInput(formName) + QLatin1String(" is not a notation") +
                          Suggestion(formName, names, listed(names)));
     }
-    const auto write = [&](TColor color) {
-        return form->language ? colour::FormatColor(*form->language, color) : form->css(color);
-    };
+    const auto written = [&](TColor color) { return write(*form, color); };
     forEachPair(call, arguments, "fix", [&](TColor foreground, TColor background) {
         const std::optional<TColor> fixed = colour::FixContrast(foreground, background, target->target, move);
         if (!fixed)
@@ -385,7 +384,7 @@ void fix(Call &call, const QStringList &arguments)
                 .string(QLatin1String("move"),
                         QString(move == colour::FixMove::Text ? MoveText : MoveBackground));
             if (fixed)
-                json.string(QLatin1String("fixed"), write(*fixed));
+                json.string(QLatin1String("fixed"), written(*fixed));
             else
                 json.plain(QLatin1String("fixed"), QLatin1String("null"));
             json.end();
@@ -393,7 +392,7 @@ void fix(Call &call, const QStringList &arguments)
         }
         if (fixed) {
             call.out.swatch(*fixed);
-            call.out.line(write(*fixed));
+            call.out.line(written(*fixed));
             return;
         }
         call.out.flush();
