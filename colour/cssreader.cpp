@@ -411,19 +411,19 @@ CssColor convert(const CssColor &c, ColorSpace to)
 
 double normalHue(double h)
 {
-    // An infinite hue, censored to the largest number, names no angle: CSS takes it as 0deg.
-    if (std::abs(h) >= std::numeric_limits<double>::max())
+    // calc(infinity) names no angle: CSS takes it as 0deg. A number too large to hold is the largest one,
+    // and turns like any other.
+    if (!std::isfinite(h))
         return 0;
     const double r = std::fmod(h, 360.0);
     return r < 0 ? r + 360 : r;
 }
 
-// CSS censors what calc() cannot hold: NaN is 0, an infinity the largest number.
+// CSS censors NaN at the end of a calculation to 0. An infinity stays one until it is used: a hue takes it
+// as 0deg, every other component clamps it.
 double censored(double v)
 {
-    if (std::isnan(v))
-        return 0;
-    return std::clamp(v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    return std::isnan(v) ? 0 : v;
 }
 
 class Reader
@@ -1100,7 +1100,9 @@ private:
             {{"deg", 1.0}, {"grad", 0.9}, {"rad", 180 / std::numbers::pi}, {"turn", 360.0}}};
         for (const auto &[unit, degrees] : units) {
             if (is(t.name, unit))
-                return Value{Value::Angle, censored(t.value * degrees)};
+                // A number too large to hold in degrees is the largest one, as a literal is.
+                return Value{Value::Angle, std::clamp(t.value * degrees, -std::numeric_limits<double>::max(),
+                                                      std::numeric_limits<double>::max())};
         }
         return std::nullopt;
     }

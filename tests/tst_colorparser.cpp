@@ -244,6 +244,10 @@ private Q_SLOTS:
 
         // color-mix() of CSS Color 5; the results are the reference implementation's.
         QTest::newRow("css5: color-mix() in srgb") << "color-mix(in srgb, red, blue)" << 0x800080 << "";
+        QTest::newRow("css5: color-mix() of one colour, in hsl")
+            << "color-mix(in hsl, red 100%)" << 0xFF0000 << "";
+        QTest::newRow("css5: one colour at 50% is half transparent")
+            << "color-mix(in srgb, red 50%)" << -1 << notOpaque;
         QTest::newRow("css5: percentages that add to 100%")
             << "color-mix(in srgb, red 25%, blue)" << 0x4000BF << "";
         QTest::newRow("css5: a percentage before its colour")
@@ -278,7 +282,6 @@ private Q_SLOTS:
         QTest::newRow("a hue method in a space without hue")
             << "color-mix(in srgb longer hue, red, blue)" << -1 << mixForm;
         QTest::newRow("a percentage above 100%") << "color-mix(in srgb, red 120%, blue)" << -1 << mixForm;
-        QTest::newRow("one colour") << "color-mix(in srgb, red)" << -1 << mixForm;
         QTest::newRow("no space") << "color-mix(in, red, blue)" << -1 << mixForm;
         QTest::newRow("nested too deep") << QString(QStringLiteral("rgb(from ")).repeated(40) + "red" +
                                                 QString(QStringLiteral(" r g b)")).repeated(40)
