@@ -119,8 +119,9 @@ const explanations = {
         + "threshold keeps: the reference drops a hue when a and b are each below 1/100,000 of their range "
         + "(0.0025 in lab, 0.000008 in oklab), CSS Color 4 when the chroma is below 0.0015 (lch) or 0.000004 "
         + "(oklch)",
-    arc: "an increasing, decreasing or longer mix in hsl or hwb between two hues equal but for rounding, "
-        + "where the last bit decides whether the hue goes a whole turn round",
+    arc: "a mix in hsl or hwb between two hues that are equal, or opposite, but for rounding: the last bit "
+        + "decides whether an increasing, decreasing or longer hue goes a whole turn round, or which way a "
+        + "shorter or longer one goes half of it",
 };
 const hueOf = (c, space) => {
     const h = c.to(space).coords[0];
@@ -138,11 +139,14 @@ const explain = (info) => {
                 return "powerless";
         }
     }
-    if ((space === "hsl" || space === "hwb") && method && method !== "shorter") {
+    if (space === "hsl" || space === "hwb") {
         const [h1, h2] = [hueOf(c1, space), hueOf(c2, space)];
+        const turn = method ?? "shorter";
         if (h1 !== null && h2 !== null) {
             const d = (((h2 - h1) % 360) + 360) % 360;
-            if (d < 1e-6 || d > 360 - 1e-6)
+            if (turn !== "shorter" && (d < 1e-6 || d > 360 - 1e-6))
+                return "arc";
+            if ((turn === "shorter" || turn === "longer") && Math.abs(d - 180) < 1e-6)
                 return "arc";
         }
     }
