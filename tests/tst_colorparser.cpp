@@ -434,6 +434,16 @@ private Q_SLOTS:
             << QStringLiteral("oklch(calc(NaN * infinity) calc(-infinity / infinity) calc(e * pi))") << true;
         QTest::newRow("fuzz: unicode digits")
             << QString::fromUtf8("rgb(\u0661\u0662 \u0663 \u00B2)") << false;
+        QTest::newRow("fuzz: full-width digits")
+            << QString::fromUtf8("rgb(\uFF11\uFF12 \uFF13 \uFF14)") << false;
+        QTest::newRow("fuzz: infinities meeting in a megabyte calc()")
+            << QLatin1String("hsl(calc(infinity") + repeated(" - infinity", Size / 11) +
+                   QLatin1String(") 100% 50%)")
+            << true;
+        QTest::newRow("fuzz: relative colours nested deep")
+            << repeated("rgb(from ", Size / 9) + QLatin1String("red") << false;
+        QTest::newRow("fuzz: one-colour color-mix() nested deep")
+            << repeated("color-mix(in hsl, ", Size / 18) + QLatin1String("red") << false;
         QTest::newRow("fuzz: a lone surrogate in a name")
             << QLatin1String("rgb(") + QChar(0xD800) + "1 2 3)" << false;
     }
