@@ -13,7 +13,7 @@ Coords times(const Matrix &m, const Coords &v)
 {
     Coords r{};
     for (std::size_t i = 0; i < 3; ++i)
-        r.at(i) = m.at(i)[0] * v[0] + m.at(i)[1] * v[1] + m.at(i)[2] * v[2];
+        r[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
     return r;
 }
 
@@ -305,11 +305,6 @@ bool inSrgb(const Coords &rgb, double slack = 0)
     return std::all_of(rgb.begin(), rgb.end(), [&](double v) { return v >= -slack && v <= 1 + slack; });
 }
 
-Coords clip(const Coords &rgb)
-{
-    return each(rgb, [](double v) { return std::clamp(v, 0.0, 1.0); });
-}
-
 // CSS rounds halves up; the slack keeps a half computed a hair below it from rounding down.
 int byteOf(double unit)
 {
@@ -375,9 +370,11 @@ double DeltaEOK(const Coords &a, const Coords &b)
                      (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-Coords MapIntoSrgb(ColorSpace from, const Coords &c)
+namespace {
+
+// MapIntoSrgb, given the colour already converted to sRGB.
+Coords mapIntoSrgb(ColorSpace from, const Coords &c, const Coords &direct)
 {
-    const Coords direct = ConvertColor(from, ColorSpace::Srgb, c);
     if (inSrgb(direct))
         return direct;
     const Coords origin = ConvertColor(from, ColorSpace::Oklch, c);
@@ -387,26 +384,42 @@ Coords MapIntoSrgb(ColorSpace from, const Coords &c)
         return {0, 0, 0};
     constexpr double Jnd = 0.02;
     constexpr double Epsilon = 0.0001;
-    const auto distance = [](const Coords &clipped, const Coords &current) {
-        return DeltaEOK(ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, clipped),
-                        ConvertColor(ColorSpace::Oklch, ColorSpace::Oklab, current));
+    // The search stays in linear light: the transfer function is monotonic, so a channel is in gamut, and
+    // clipped, there as it is encoded, and only the colour found is encoded. The hue stays, and so do its
+    // cosine and sine.
+    const double radians = origin[2] * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    const auto oklabAt = [&](double chroma) { return Coords{origin[0], chroma * cosine, chroma * sine}; };
+    const auto linearOf = [](const Coords &oklab) { return times(XyzToSrgb, oklabToXyz(oklab)); };
+    // In gamut as its encoding is: only a channel within a hair of 1 needs the encoding to tell.
+    const auto inGamut = [](const Coords &linear) {
+        return std::all_of(linear.begin(), linear.end(), [](double v) {
+            return v >= 0 && (v < 1 - 1e-9 || (v <= 1 + 1e-9 && srgbFromLinear(v) <= 1));
+        });
     };
-    Coords current = origin;
-    Coords clipped = clip(ConvertColor(ColorSpace::Oklch, ColorSpace::Srgb, current));
+    const auto clipLinear = [](const Coords &linear) {
+        return each(linear, [](double v) { return std::clamp(v, 0.0, 1.0); });
+    };
+    const auto distance = [](const Coords &clippedLinear, const Coords &oklab) {
+        return DeltaEOK(xyzToOklab(times(SrgbToXyz, clippedLinear)), oklab);
+    };
+    Coords current = oklabAt(origin[1]);
+    Coords clipped = clipLinear(linearOf(current));
     if (distance(clipped, current) < Jnd)
-        return clipped;
+        return each(clipped, srgbFromLinear);
     double min = 0;
     double max = origin[1];
     bool minInGamut = true;
     while (max - min > Epsilon) {
         const double chroma = (min + max) / 2;
-        current[1] = chroma;
-        const Coords rgb = ConvertColor(ColorSpace::Oklch, ColorSpace::Srgb, current);
-        if (minInGamut && inSrgb(rgb)) {
+        current = oklabAt(chroma);
+        const Coords linear = linearOf(current);
+        if (minInGamut && inGamut(linear)) {
             min = chroma;
             continue;
         }
-        clipped = clip(rgb);
+        clipped = clipLinear(linear);
         const double e = distance(clipped, current);
         if (e < Jnd) {
             if (Jnd - e < Epsilon)
@@ -417,7 +430,14 @@ Coords MapIntoSrgb(ColorSpace from, const Coords &c)
             max = chroma;
         }
     }
-    return clipped;
+    return each(clipped, srgbFromLinear);
+}
+
+} // namespace
+
+Coords MapIntoSrgb(ColorSpace from, const Coords &c)
+{
+    return mapIntoSrgb(from, c, ConvertColor(from, ColorSpace::Srgb, c));
 }
 
 SrgbColor ToSrgbColor(ColorSpace from, const Coords &c)
@@ -427,7 +447,7 @@ SrgbColor ToSrgbColor(ColorSpace from, const Coords &c)
     Coords rgb = direct;
     // Less than a millionth out is the rounding of the conversion, not a colour outside sRGB.
     if (!inSrgb(direct, 1e-6)) {
-        rgb = MapIntoSrgb(from, c);
+        rgb = mapIntoSrgb(from, c, direct);
         const double moved = DeltaEOK(ConvertColor(from, ColorSpace::Oklab, c),
                                       ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, rgb));
         // A move well under an 8-bit step's is no news: the rounding moves every colour as far.

@@ -411,16 +411,19 @@ CssColor convert(const CssColor &c, ColorSpace to)
 
 double normalHue(double h)
 {
+    // calc(infinity) names no angle: CSS takes it as 0deg. A number too large to hold is the largest one,
+    // and turns like any other.
+    if (!std::isfinite(h))
+        return 0;
     const double r = std::fmod(h, 360.0);
     return r < 0 ? r + 360 : r;
 }
 
-// CSS censors what calc() cannot hold: NaN is 0, an infinity the largest number.
+// CSS censors NaN at the end of a calculation to 0. An infinity stays one until it is used: a hue takes it
+// as 0deg, every other component clamps it.
 double censored(double v)
 {
-    if (std::isnan(v))
-        return 0;
-    return std::clamp(v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    return std::isnan(v) ? 0 : v;
 }
 
 class Reader
@@ -560,9 +563,9 @@ private:
             return std::nullopt;
         std::optional<CssColor> c;
         if (is(name, "rgb") || is(name, "rgba"))
-            c = rgbLike(ColorSpace::Srgb);
+            c = rgbLike(ColorSpace::Srgb, is(name, "rgba"));
         else if (is(name, "hsl") || is(name, "hsla"))
-            c = rgbLike(ColorSpace::Hsl);
+            c = rgbLike(ColorSpace::Hsl, is(name, "hsla"));
         else if (is(name, "hwb"))
             c = rgbLike(ColorSpace::Hwb);
         else if (is(name, "lab"))
@@ -656,10 +659,11 @@ private:
 
     // rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch(): three components and an alpha, in the
     // comma syntax where the function has one, or relative to a colour.
-    std::optional<CssColor> rgbLike(ColorSpace space)
+    // The older names rgba() and hsla() have no relative form.
+    std::optional<CssColor> rgbLike(ColorSpace space, bool olderName = false)
     {
         const std::optional<std::optional<CssColor>> from = origin();
-        if (!from) {
+        if (!from || (*from && olderName)) {
             expectedOf(space);
             return std::nullopt;
         }
@@ -935,8 +939,21 @@ private:
             ++m_pos;
         }
         const std::optional<Mixed> first = mixComponent();
-        if (!first || peek().type != Token::Comma)
+        if (!first)
             return bad();
+        // CSS Color 5 mixes one colour too: itself, taken into the space, its percentage as its alpha.
+        if (peek().type != Token::Comma) {
+            if (!close())
+                return bad();
+            const double p = first->percent.value_or(100);
+            if (p <= 0) {
+                fail("mixes 0% of each colour; expected percentages whose sum is above 0%");
+                return std::nullopt;
+            }
+            CssColor out = convertForMix(first->color, space);
+            out.alpha *= p / 100;
+            return out;
+        }
         ++m_pos;
         const std::optional<Mixed> second = mixComponent();
         if (!second || !close())
@@ -1083,7 +1100,9 @@ private:
             {{"deg", 1.0}, {"grad", 0.9}, {"rad", 180 / std::numbers::pi}, {"turn", 360.0}}};
         for (const auto &[unit, degrees] : units) {
             if (is(t.name, unit))
-                return Value{Value::Angle, censored(t.value * degrees)};
+                // A number too large to hold in degrees is the largest one, as a literal is.
+                return Value{Value::Angle, std::clamp(t.value * degrees, -std::numeric_limits<double>::max(),
+                                                      std::numeric_limits<double>::max())};
         }
         return std::nullopt;
     }

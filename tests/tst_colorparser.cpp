@@ -244,6 +244,10 @@ private Q_SLOTS:
 
         // color-mix() of CSS Color 5; the results are the reference implementation's.
         QTest::newRow("css5: color-mix() in srgb") << "color-mix(in srgb, red, blue)" << 0x800080 << "";
+        QTest::newRow("css5: color-mix() of one colour, in hsl")
+            << "color-mix(in hsl, red 100%)" << 0xFF0000 << "";
+        QTest::newRow("css5: one colour at 50% is half transparent")
+            << "color-mix(in srgb, red 50%)" << -1 << notOpaque;
         QTest::newRow("css5: percentages that add to 100%")
             << "color-mix(in srgb, red 25%, blue)" << 0x4000BF << "";
         QTest::newRow("css5: a percentage before its colour")
@@ -278,7 +282,6 @@ private Q_SLOTS:
         QTest::newRow("a hue method in a space without hue")
             << "color-mix(in srgb longer hue, red, blue)" << -1 << mixForm;
         QTest::newRow("a percentage above 100%") << "color-mix(in srgb, red 120%, blue)" << -1 << mixForm;
-        QTest::newRow("one colour") << "color-mix(in srgb, red)" << -1 << mixForm;
         QTest::newRow("no space") << "color-mix(in, red, blue)" << -1 << mixForm;
         QTest::newRow("nested too deep") << QString(QStringLiteral("rgb(from ")).repeated(40) + "red" +
                                                 QString(QStringLiteral(" r g b)")).repeated(40)
@@ -431,6 +434,16 @@ private Q_SLOTS:
             << QStringLiteral("oklch(calc(NaN * infinity) calc(-infinity / infinity) calc(e * pi))") << true;
         QTest::newRow("fuzz: unicode digits")
             << QString::fromUtf8("rgb(\u0661\u0662 \u0663 \u00B2)") << false;
+        QTest::newRow("fuzz: full-width digits")
+            << QString::fromUtf8("rgb(\uFF11\uFF12 \uFF13 \uFF14)") << false;
+        QTest::newRow("fuzz: infinities meeting in a megabyte calc()")
+            << QLatin1String("hsl(calc(infinity") + repeated(" - infinity", Size / 11) +
+                   QLatin1String(") 100% 50%)")
+            << true;
+        QTest::newRow("fuzz: relative colours nested deep")
+            << repeated("rgb(from ", Size / 9) + QLatin1String("red") << false;
+        QTest::newRow("fuzz: one-colour color-mix() nested deep")
+            << repeated("color-mix(in hsl, ", Size / 18) + QLatin1String("red") << false;
         QTest::newRow("fuzz: a lone surrogate in a name")
             << QLatin1String("rgb(") + QChar(0xD800) + "1 2 3)" << false;
     }

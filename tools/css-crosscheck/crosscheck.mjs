@@ -1,12 +1,16 @@
 // Random texts of every CSS colour form, read by huemill-color and by the CSS Color editors' reference
 // library: each channel must agree within half an 8-bit step once both have mapped the colour into sRGB.
-//   node crosscheck.mjs HUEMILL_COLOR [COUNT_PER_FORM] [SEED]
+// The forms are shared among worker threads, each drawing its form's texts from a seed of its own.
+//   node crosscheck.mjs HUEMILL_COLOR [COUNT_PER_FORM] [SEED] [WORKERS]
 import Color from "colorjs.io";
 import { spawnSync } from "node:child_process";
+import os from "node:os";
+import { Worker, isMainThread, parentPort, workerData } from "node:worker_threads";
 
-const [program, countText = "100000", seedText = "29"] = process.argv.slice(2);
+const [program, countText = "100000", seedText = "29", workersText] = isMainThread ? process.argv.slice(2)
+    : workerData.args;
 const count = Number(countText);
-let seed = Number(seedText) >>> 0;
+let seed = 0;
 // A small generator of its own, so that a seed names the same texts on every machine.
 const random = () => {
     seed = (seed + 0x6d2b79f5) >>> 0;
@@ -14,6 +18,13 @@ const random = () => {
     t = Math.imul(t ^ (t >>> 15), t | 1);
     t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+};
+// Each form's own seed: the same texts whichever worker draws them.
+const seedOf = (name) => {
+    let h = Number(seedText) >>> 0;
+    for (const ch of name)
+        h = Math.imul(h ^ ch.charCodeAt(0), 0x01000193) >>> 0;
+    return h;
 };
 const between = (lo, hi) => lo + (hi - lo) * random();
 const num = (v, digits = 4) => String(Number(v.toFixed(digits)));
@@ -83,7 +94,7 @@ const forms = {
         else if (p2 === null) p2 = 100 - p1;
         const sum = p1 + p2;
         const mixed = Color.mix(c1, c2, p2 / sum, { space: idOf[space] ?? space, hue: method ?? "shorter", premultiplied: true });
-        return [t, mixed];
+        return [t, mixed, { c1, c2, space, method }];
     }])),
     "oklch(from) with calc()": () => {
         const [t1, c1] = forms.hex();
@@ -102,37 +113,131 @@ const forms = {
     },
 };
 
-const texts = [];
-const expected = [];
-for (const [name, make] of Object.entries(forms)) {
+// Where the two part for a reason both have, each class named and counted, never skipped unseen.
+const explanations = {
+    powerless: "a near-grey mixed in lch or oklch whose hue the reference takes as powerless and CSS's "
+        + "threshold keeps: the reference drops a hue when a and b are each below 1/100,000 of their range "
+        + "(0.0025 in lab, 0.000008 in oklab), CSS Color 4 when the chroma is below 0.0015 (lch) or 0.000004 "
+        + "(oklch)",
+    arc: "a mix in hsl or hwb between two hues that are equal, or opposite, but for rounding: the last bit "
+        + "decides whether an increasing, decreasing or longer hue goes a whole turn round, or which way a "
+        + "shorter or longer one goes half of it",
+};
+const hueOf = (c, space) => {
+    const h = c.to(space).coords[0];
+    return h === null || Number.isNaN(h) ? null : h;
+};
+const explain = (info) => {
+    if (!info)
+        return null;
+    const { c1, c2, space, method } = info;
+    if (space === "lch" || space === "oklch") {
+        const [keeps, drops] = space === "lch" ? [0.0015, 0.0025] : [0.000004, 0.000008];
+        for (const c of [c1, c2]) {
+            const [, a, b] = c.to(space === "lch" ? "lab" : "oklab").coords;
+            if (Math.hypot(a, b) >= keeps && Math.abs(a) < drops && Math.abs(b) < drops)
+                return "powerless";
+        }
+    }
+    if (space === "hsl" || space === "hwb") {
+        const [h1, h2] = [hueOf(c1, space), hueOf(c2, space)];
+        const turn = method ?? "shorter";
+        if (h1 !== null && h2 !== null) {
+            const d = (((h2 - h1) % 360) + 360) % 360;
+            if (turn !== "shorter" && (d < 1e-6 || d > 360 - 1e-6))
+                return "arc";
+            if ((turn === "shorter" || turn === "longer") && Math.abs(d - 180) < 1e-6)
+                return "arc";
+        }
+    }
+    return null;
+};
+
+// One form: its texts, read by huemill-color and by the reference, and where they part.
+const checkForm = (name) => {
+    seed = seedOf(name);
+    const make = forms[name];
+    const texts = [];
+    const expected = [];
+    const infos = [];
     for (let i = 0; i < count; ++i) {
-        const [text, color] = make();
+        const [text, color, info] = make();
         const mapped = color.to("srgb").toGamut({ space: "srgb", method: "css" });
         texts.push(text);
-        expected.push({ name, rgb: mapped.coords.map((v) => v * 255) });
+        expected.push(mapped.coords.map((v) => v * 255));
+        infos.push(info);
     }
-}
+    const run = spawnSync(program, ["format", "html", "-"], { input: texts.join("\n") + "\n", maxBuffer: 1 << 30 });
+    if (run.error || (run.status !== 0 && run.status !== 1))
+        return { name, error: `${program} ended with ${run.error ?? `status ${run.status}`}: ${String(run.stderr).slice(0, 2000)}` };
+    const lines = String(run.stdout).split("\n");
+    const faults = [];
+    const explained = {};
+    for (let i = 0; i < texts.length; ++i) {
+        const hex = lines[i] ?? "";
+        const ours = [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
+        const theirs = expected[i];
+        const apart = Math.max(...ours.map((v, c) => Math.abs(v - theirs[c])));
+        if (apart <= 0.5 + 1e-6)
+            continue;
+        const line = `${texts[i]}: ${hex || "refused"}, the reference ${theirs.map((v) => v.toFixed(3)).join(" ")}`;
+        const why = explain(infos[i]);
+        if (why)
+            (explained[why] ??= []).push(line);
+        else
+            faults.push(line);
+    }
+    return { name, texts: texts.length, faults, explained };
+};
 
-const run = spawnSync(program, ["format", "html", "-"], { input: texts.join("\n") + "\n", maxBuffer: 1 << 30 });
-if (run.status !== 0 && run.status !== 1) {
-    console.error(`${program} ended with status ${run.status}: ${String(run.stderr).slice(0, 2000)}`);
-    process.exit(2);
-}
-const lines = String(run.stdout).split("\n");
-let faults = 0;
-const faultsOf = {};
-for (let i = 0; i < texts.length; ++i) {
-    const hex = lines[i] ?? "";
-    const ours = [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
-    const theirs = expected[i].rgb;
-    const apart = Math.max(...ours.map((v, c) => Math.abs(v - theirs[c])));
-    if (!(apart <= 0.5 + 1e-6)) {
-        faultsOf[expected[i].name] = (faultsOf[expected[i].name] ?? 0) + 1;
-        if (++faults <= 20)
-            console.error(`${texts[i]}: ${hex || "refused"}, the reference ${theirs.map((v) => v.toFixed(3)).join(" ")}`);
+if (!isMainThread) {
+    parentPort.on("message", (name) => parentPort.postMessage(checkForm(name)));
+} else {
+    const names = Object.keys(forms);
+    const workers = Math.max(1, Math.min(names.length, Number(workersText ?? os.availableParallelism())));
+    const queue = [...names];
+    const results = [];
+    await Promise.all(Array.from({ length: workers }, () => new Promise((resolve, reject) => {
+        const worker = new Worker(new URL(import.meta.url), { workerData: { args: process.argv.slice(2) } });
+        const next = () => {
+            if (queue.length === 0) {
+                worker.terminate().then(resolve);
+                return;
+            }
+            worker.postMessage(queue.shift());
+        };
+        worker.on("message", (result) => {
+            results.push(result);
+            next();
+        });
+        worker.on("error", reject);
+        next();
+    })));
+    results.sort((a, b) => names.indexOf(a.name) - names.indexOf(b.name));
+    const broken = results.filter((r) => r.error);
+    for (const r of broken)
+        console.error(r.error);
+    if (broken.length > 0)
+        process.exit(2);
+    const total = results.reduce((n, r) => n + r.texts, 0);
+    const faults = results.flatMap((r) => r.faults);
+    const explainedOf = {};
+    for (const r of results) {
+        for (const [why, lines] of Object.entries(r.explained))
+            (explainedOf[why] ??= []).push(...lines);
     }
+    const explainedCount = Object.values(explainedOf).reduce((n, lines) => n + lines.length, 0);
+    console.log(`${total} texts in ${names.length} forms on ${workers} workers: ${faults.length} apart by more `
+        + `than half a step unexplained, ${explainedCount} explained`);
+    for (const [why, lines] of Object.entries(explainedOf)) {
+        console.log(`  ${lines.length} explained, ${explanations[why]}:`);
+        for (const line of lines.slice(0, 10))
+            console.log(`    ${line}`);
+    }
+    for (const r of results.filter((r) => r.faults.length > 0)) {
+        console.log(`  ${r.name}: ${r.faults.length} unexplained`);
+        for (const line of r.faults.slice(0, 10))
+            console.error(`    ${line}`);
+    }
+    process.exit(faults.length === 0 ? 0 : 1);
 }
-console.log(`${texts.length} texts in ${Object.keys(forms).length} forms, ${faults} apart by more than half a step`);
-for (const [name, n] of Object.entries(faultsOf))
-    console.log(`  ${name}: ${n}`);
-process.exit(faults === 0 ? 0 : 1);

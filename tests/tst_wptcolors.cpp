@@ -1,0 +1,298 @@
+// The web platform's own conformance cases for CSS colour values (tests/data/wpt-css-color.tsv), read by
+// ReadColor: valid ones read, invalid ones refused with a reason, computed ones giving the computed colour
+// within half an 8-bit step once both are mapped into sRGB.
+#include "colour/colorparser.h"
+#include "colour/colorspace.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+
+using colour::ColorSpace;
+
+namespace {
+
+const QString notOpaque = QStringLiteral("is not opaque; expected a colour without transparency");
+
+// Cases the web platform has and Huemill has not: the colour of the text around, system colours, the
+// scheme's light or dark, lengths that need a font. Huemill must refuse them, and say why.
+bool notApplicable(const QString &text)
+{
+    static const QRegularExpression words(
+        QStringLiteral("currentcolor|light-dark\\(|contrast-color\\(|\\bcanvas\\b|\\d(em|px)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return words.match(text).hasMatch();
+}
+
+// Cases Huemill answers otherwise than the file, each with why: written for an older text of CSS Color
+// (stale), or resting on digits the file rounds away.
+struct Apart
+{
+    QRegularExpression pattern;
+    bool read; // what Huemill makes of it
+    const char *why;
+};
+const std::vector<Apart> &apartCases()
+{
+    static const std::vector<Apart> cases = {
+        {QRegularExpression(QStringLiteral("specified hue")), false,
+         "stale: CSS Color 4 dropped the specified hue method; shorter, longer, increasing and decreasing "
+         "remain"},
+        {QRegularExpression(QStringLiteral("^color\\(xyz(-d50|-d65)? 0% 0 0\\)$")), true,
+         "stale: CSS Color 4 now takes percentages in color()'s xyz spaces, 100% being 1"},
+        {QRegularExpression(QStringLiteral("^(hsl|hwb)\\(from rebeccapurple h (10% 10|10 10%)\\)$")), true,
+         "stale: CSS Color 4 lets hsl() and hwb() take numbers and percentages side by side, as "
+         "color-valid-hsl.html reads hsl(120 30% 50); the relative form takes them the same way"},
+        {QRegularExpression(QStringLiteral("^color-mix\\(in (hsl|hwb), (lab\\(0 104.3|lch\\(0 116) ")), true,
+         "stale: written when a lightness of 0 made lab()'s a and b powerless, which CSS Color 4 dropped; "
+         "relative-color-out-of-gamut.html keeps the same colour's a and b"},
+        {QRegularExpression(QStringLiteral(
+             "^color-mix\\(in hsl, hsl\\(120deg 10% 20%\\) 0%, hsl\\(30deg 30% 40%\\) 0%\\)$")),
+         false,
+         "refused as the file wants it (a mix of no colour is fully transparent), Huemill naming the cause: "
+         "it mixes 0% of each colour"},
+        {QRegularExpression(QStringLiteral("^hsl\\(0 0% 49.999999%\\)$")), true,
+         "rounding: the grey is 127.4999974 of 255, which rounds to 127; the file's 128 is what "
+         "single-precision "
+         "storage makes of it"},
+        {QRegularExpression(QStringLiteral("from oklab\\(1 0.365 -0.16\\)")), true,
+         "rounding: an oklab() lightness of 1 is white by CSS's mapping, as Huemill reads it; the file's "
+         "five "
+         "decimals of sRGB put it a hair below lightness 1, where the mapping keeps some colour"},
+        {QRegularExpression(
+             QStringLiteral("(hwb\\(180 49.999% 50%\\)|lch\\(20 0.0015 180\\)|oklch\\(0.2 0.000004 180\\))"
+                            "( h calc\\(s \\* 1000\\) l\\)|, hsl\\(11 33 44\\)\\))$")),
+         true,
+         "threshold: a grey within a browser's own epsilon of saturation 0; the file has that saturation "
+         "become 0 on conversion to hsl, CSS's text sets no such threshold and Huemill keeps the saturation"},
+    };
+    return cases;
+}
+
+std::optional<ColorSpace> spaceNamed(const QString &name)
+{
+    static const std::pair<const char *, ColorSpace> names[] = {{"srgb", ColorSpace::Srgb},
+                                                                {"srgb-linear", ColorSpace::SrgbLinear},
+                                                                {"display-p3", ColorSpace::DisplayP3},
+                                                                {"a98-rgb", ColorSpace::A98Rgb},
+                                                                {"prophoto-rgb", ColorSpace::ProphotoRgb},
+                                                                {"rec2020", ColorSpace::Rec2020},
+                                                                {"xyz", ColorSpace::XyzD65},
+                                                                {"xyz-d65", ColorSpace::XyzD65},
+                                                                {"xyz-d50", ColorSpace::XyzD50},
+                                                                {"lab", ColorSpace::Lab},
+                                                                {"lch", ColorSpace::Lch},
+                                                                {"oklab", ColorSpace::Oklab},
+                                                                {"oklch", ColorSpace::Oklch},
+                                                                {"hsl", ColorSpace::Hsl},
+                                                                {"hwb", ColorSpace::Hwb}};
+    for (const auto &[n, space] : names) {
+        if (name == QLatin1String(n))
+            return space;
+    }
+    return std::nullopt;
+}
+
+// What a case's expected text asks of the reading.
+struct Expected
+{
+    enum Kind
+    {
+        Refused,
+        Read,
+        Transparent,
+        Colour
+    } kind = Read;
+    // For a colour: each sRGB channel from 0 to 255, unrounded, after CSS's mapping.
+    std::array<double, 3> rgb{};
+};
+
+// A computed or serialized value as the cases write it: "rgb(89, 166, 89)", "rgba(0, 0, 0, 0.5)",
+// "color(srgb 0.4 0.2 0.6 / 0.8)", "hsl(none 0% 80%)", "lab(100 0 10 / 0.5)". A value left as calc() is only
+// known to be a colour.
+Expected parseExpected(const QString &text)
+{
+    if (text == QLatin1String("invalid"))
+        return {Expected::Refused, {}};
+    if (text == QLatin1String("read"))
+        return {Expected::Read, {}};
+    if (text == QLatin1String("transparent"))
+        return {Expected::Transparent, {}};
+    static const QRegularExpression function(QStringLiteral("^([a-z]+)\\((.*)\\)$"));
+    const auto match = function.match(text);
+    if (!match.hasMatch())
+        qFatal("an expected value of an unknown form: %s", qPrintable(text));
+    const QString name = match.captured(1);
+    QString args = match.captured(2);
+    QString alpha;
+    QStringList parts;
+    if (name.startsWith(QLatin1String("rgb"))) {
+        parts = args.split(QStringLiteral(", "));
+        if (parts.size() == 4)
+            alpha = parts.takeLast();
+    } else {
+        const auto slash = args.lastIndexOf(QStringLiteral(" / "));
+        if (slash >= 0 && !args.mid(slash).contains(QLatin1Char(')'))) {
+            alpha = args.mid(slash + 3);
+            args.truncate(slash);
+        }
+        parts = args.split(QLatin1Char(' '));
+    }
+    // NaN in a top-level calculation is censored to 0.
+    if (alpha == QLatin1String("none") || alpha == QLatin1String("calc(NaN)") ||
+        (!alpha.isEmpty() && alpha.toDouble() < 1))
+        return {Expected::Transparent, {}};
+    if (args.contains(QLatin1String("calc(")))
+        return {Expected::Read, {}};
+    std::optional<ColorSpace> space =
+        name.startsWith(QLatin1String("rgb")) ? std::optional(ColorSpace::Srgb) : spaceNamed(name);
+    if (name == QLatin1String("color"))
+        space = spaceNamed(parts.takeFirst());
+    if (!space || parts.size() != 3)
+        qFatal("an expected value of an unknown form: %s", qPrintable(text));
+    colour::Coords coords{};
+    for (int i = 0; i < 3; ++i) {
+        QString part = parts[i];
+        if (part.endsWith(QLatin1Char('%')))
+            part.chop(1);
+        bool ok = true;
+        coords[i] = part == QLatin1String("none") ? 0 : part.toDouble(&ok);
+        if (!ok)
+            qFatal("an expected value of an unknown form: %s", qPrintable(text));
+    }
+    Expected expected{Expected::Colour, {}};
+    // The sRGB forms' numbers are taken as they are; any other space goes through the conversion and the
+    // mapping, which the cross-check against the reference library holds to account.
+    if (name.startsWith(QLatin1String("rgb"))) {
+        expected.rgb = {coords[0], coords[1], coords[2]};
+    } else if (space == ColorSpace::Srgb &&
+               std::all_of(coords.begin(), coords.end(), [](double v) { return v >= 0 && v <= 1; })) {
+        expected.rgb = {coords[0] * 255, coords[1] * 255, coords[2] * 255};
+    } else {
+        const auto mapped = colour::MapIntoSrgb(*space, coords);
+        expected.rgb = {mapped[0] * 255, mapped[1] * 255, mapped[2] * 255};
+    }
+    return expected;
+}
+
+QString unescaped(QString text)
+{
+    return text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+}
+
+} // namespace
+
+class tst_WptColors : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cases_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QFile file(QStringLiteral(HUEMILL_WPT_CASES));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        bool header = true;
+        int rows = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
+            if (header) {
+                header = false;
+                continue;
+            }
+            const QStringList columns = line.split(QLatin1Char('\t'));
+            QCOMPARE(columns.size(), 4);
+            const QString name = QStringLiteral("%1 %2: %3").arg(columns[0], columns[1], columns[2]);
+            QTest::newRow(qPrintable(name)) << columns[1] << unescaped(columns[2]) << columns[3];
+            ++rows;
+        }
+        // A file cut short by a bad merge must not pass as a short list.
+        QVERIFY2(rows > 1000, qPrintable(QString::number(rows)));
+    }
+    void cases()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const colour::ColorReading reading = colour::ReadColor(text);
+        const QString outcome = reading.color ? QStringLiteral("read") : reading.problem;
+
+        for (const Apart &apart : apartCases()) {
+            if (apart.pattern.match(text).hasMatch()) {
+                QVERIFY2(bool(reading.color) == apart.read, qPrintable(outcome));
+                QVERIFY(reading.color || reading.problem.contains(QLatin1String("expected")));
+                ++m_apart[apart.why];
+                return;
+            }
+        }
+        if (notApplicable(text)) {
+            ++m_notApplicable;
+            QVERIFY2(!reading.color, "read a colour that depends on what Huemill has not");
+            QVERIFY2(reading.problem.contains(QLatin1String("expected")), qPrintable(reading.problem));
+            return;
+        }
+        // Huemill's own reading of nine hex digits, the toolkit's #RRRGGGBBB.
+        if (text == QLatin1String("#123456789")) {
+            QVERIFY(reading.color);
+            ++m_notApplicable;
+            return;
+        }
+
+        const Expected want = parseExpected(expected);
+        switch (want.kind) {
+        case Expected::Refused:
+            QVERIFY2(!reading.color, "an invalid text read as a colour");
+            // The refusal says what is wrong and what is read instead.
+            QVERIFY2(reading.problem.contains(QLatin1String("; expected ")), qPrintable(reading.problem));
+            break;
+        case Expected::Transparent:
+            QCOMPARE(outcome, notOpaque);
+            ++m_transparent;
+            break;
+        case Expected::Read:
+            QVERIFY2(reading.color, qPrintable(outcome));
+            break;
+        case Expected::Colour: {
+            QVERIFY2(reading.color, qPrintable(outcome));
+            const int ours[3] = {reading.color->red(), reading.color->green(), reading.color->blue()};
+            for (int c = 0; c < 3; ++c) {
+                // The cases' decimals are rounded to a few places: a hair beyond half a step is theirs.
+                QVERIFY2(std::abs(ours[c] - want.rgb[c]) <= 0.5 + 0.01,
+                         qPrintable(QStringLiteral("%1 (%2): channel %3 is %4, expected %5")
+                                        .arg(text, kind)
+                                        .arg(c)
+                                        .arg(ours[c])
+                                        .arg(want.rgb[c])));
+            }
+            break;
+        }
+        }
+        ++m_passed;
+    }
+    void cleanupTestCase()
+    {
+        std::printf("web-platform-tests cases: %d as the file says, %d of them refused as not opaque; %d not "
+                    "applicable\n",
+                    m_passed, m_transparent, m_notApplicable);
+        for (const auto &[why, count] : m_apart)
+            std::printf("  %d %s\n", count, why.c_str());
+    }
+
+private:
+    int m_passed = 0;
+    int m_transparent = 0;
+    int m_notApplicable = 0;
+    std::map<std::string, int> m_apart;
+};
+
+QTEST_APPLESS_MAIN(tst_WptColors)
+#include "tst_wptcolors.moc"
