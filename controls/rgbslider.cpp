@@ -64,6 +64,10 @@ TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
     m_red = makeChannel(30, QColor(204, 0, 0), QStringLiteral("Red"));
     m_green = makeChannel(65, QColor(0, 102, 0), QStringLiteral("Green"));
     m_blue = makeChannel(100, QColor(0, 0, 153), QStringLiteral("Blue"));
+    // The bars inherit the channels' palettes, alike in colour.
+    m_barPalette = m_red->palette();
+    for (TvlSlider *channel : {m_red, m_green, m_blue})
+        channel->setBarPalette(m_barPalette);
     m_red->setOnChange([this](QObject *sender) { RedChange(sender); });
     m_green->setOnChange([this](QObject *sender) { GreenChange(sender); });
     m_blue->setOnChange([this](QObject *sender) { BlueChange(sender); });

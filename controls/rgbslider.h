@@ -6,6 +6,8 @@
 #include "controls/notify.h"
 #include "widgets/panel.h"
 
+#include <QPalette>
+
 class QCheckBox;
 class QLineEdit;
 class TvlSlider;
@@ -81,6 +83,8 @@ private:
     TvlSlider *m_green = nullptr;
     TvlSlider *m_blue = nullptr;
 
+    // The one palette the three track bars draw with.
+    QPalette m_barPalette;
     TNotifyEvent m_onChange;
     // False while a channel handler moves the other two, so that their handlers do not couple again.
     bool m_couplingGuard = true;

@@ -160,6 +160,11 @@ void TvlSlider::setChannelName(const QString &name)
     }
 }
 
+void TvlSlider::setBarPalette(const QPalette &palette)
+{
+    m_trackBar->setSharedPalette(palette);
+}
+
 void TvlSlider::resizeEvent(QResizeEvent *event)
 {
     platform::Guard([&]() {
