@@ -1,6 +1,7 @@
 #include "controls/rgbslider.h"
 
 #include "controls/colortransfer.h"
+#include "controls/screenpick.h"
 #include "controls/vlslider.h"
 #include "platform/application.h"
 #include "widgets/label.h"
@@ -215,6 +216,13 @@ const TNotifyEvent &TRGBSlider::OnChange() const
 void TRGBSlider::setOnChange(TNotifyEvent handler)
 {
     m_onChange = std::move(handler);
+}
+
+controls::TScreenPick &TRGBSlider::ScreenPick()
+{
+    if (!m_screenPick)
+        m_screenPick = new controls::TScreenPick(*this);
+    return *m_screenPick;
 }
 
 void TRGBSlider::Paint()

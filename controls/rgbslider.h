@@ -11,6 +11,9 @@
 class QCheckBox;
 class QLineEdit;
 class TvlSlider;
+namespace controls {
+class TScreenPick;
+}
 namespace widgets {
 class Label;
 }
@@ -54,6 +57,9 @@ public:
     TvlSlider *GreenSlider() const { return m_green; }
     TvlSlider *BlueSlider() const { return m_blue; }
 
+    // The group's Pick from Screen, made on the first call.
+    controls::TScreenPick &ScreenPick();
+
 Q_SIGNALS:
     // A gesture of the user's on one of the channels; see TvlSlider.
     void gestureStarted(QObject *channel, bool continuesBurst);
@@ -82,6 +88,7 @@ private:
     TvlSlider *m_red = nullptr;
     TvlSlider *m_green = nullptr;
     TvlSlider *m_blue = nullptr;
+    controls::TScreenPick *m_screenPick = nullptr;
 
     // The one palette the three track bars draw with.
     QPalette m_barPalette;
