@@ -772,14 +772,14 @@ void tst_PageHistory::htmlUndoSelectsTheTagItRestores()
     QCOMPARE(ui.rg_html->ItemIndex(), 0);
     QCOMPARE(ui.html_group->RGB(), TColor::fromRgb(255, 255, 255));
     // Back at the start: the texts the page started with, byte for byte.
-    QCOMPARE(ui.re_body1->text(), pages::FirstText(pages::ShownText::BodyTag));
-    QCOMPARE(ui.re_stylebody->toPlainText(), QStringList({pages::FirstText(pages::ShownText::CssBodyRule),
-                                                          pages::FirstText(pages::ShownText::CssLinkRule),
-                                                          pages::FirstText(pages::ShownText::CssActiveRule),
-                                                          pages::FirstText(pages::ShownText::CssVisitedRule)})
+    QCOMPARE(ui.re_body1->text(), pages::FirstText(colour::HtmlText::BodyTag));
+    QCOMPARE(ui.re_stylebody->toPlainText(), QStringList({pages::FirstText(colour::HtmlText::CssBodyRule),
+                                                          pages::FirstText(colour::HtmlText::CssLinkRule),
+                                                          pages::FirstText(colour::HtmlText::CssActiveRule),
+                                                          pages::FirstText(colour::HtmlText::CssVisitedRule)})
                                                  .join(QLatin1Char('\n')));
     pressRedo(red, true);
-    QVERIFY(ui.re_body1->text() != pages::FirstText(pages::ShownText::BodyTag));
+    QVERIFY(ui.re_body1->text() != pages::FirstText(colour::HtmlText::BodyTag));
 }
 
 void tst_PageHistory::htmlPreviewRightClickOffersUndo()
@@ -1053,7 +1053,7 @@ void tst_PageHistory::htmlUndoneToTheStartShowsTheStartTexts()
                            ui.find<QLineEdit>("re_stylefont")->text()};
     };
     const QStringList start = texts();
-    QCOMPARE(start.at(0), pages::FirstText(pages::ShownText::BodyTag));
+    QCOMPARE(start.at(0), pages::FirstText(colour::HtmlText::BodyTag));
     clickButton(ui.rg_html->button(int(colour::HtmlTag::Link)));
     QSlider *red = trackBar(ui.html_group, 0);
     red->setFocus();
