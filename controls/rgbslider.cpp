@@ -84,20 +84,7 @@ TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
 TRGBSlider::~TRGBSlider()
 {
     m_hexBox->removeEventFilter(this);
-    delete m_groupedBox;
-    m_groupedBox = nullptr;
-    delete m_hexBox;
-    m_hexBox = nullptr;
-    delete m_hexCaption;
-    m_hexCaption = nullptr;
-    delete m_decCaption;
-    m_decCaption = nullptr;
-    delete m_red;
-    m_red = nullptr;
-    delete m_green;
-    m_green = nullptr;
-    delete m_blue;
-    m_blue = nullptr;
+    freeInOrder(m_groupedBox, m_hexBox, m_hexCaption, m_decCaption, m_red, m_green, m_blue);
 }
 
 int TRGBSlider::Red() const
