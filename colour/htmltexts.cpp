@@ -2,6 +2,8 @@
 
 #include "colour/hexformat.h"
 
+#include <stdexcept>
+
 namespace colour {
 
 QString BodyTag(const HtmlColours &colours)
@@ -43,22 +45,60 @@ QString CssFontRule(TColor fontTag)
     return QLatin1String("P {color: ") + RGBToHexSS(fontTag) + QLatin1String("}");
 }
 
-QList<HtmlText> TextsOfTag(HtmlTag tag)
+TColor &ColourOfTag(HtmlColours &colours, HtmlTag tag)
 {
     switch (tag) {
     case HtmlTag::Background:
-    case HtmlTag::BodyText:
-        return {HtmlText::BodyTag, HtmlText::CssBodyRule};
+        return colours.background;
     case HtmlTag::Link:
-        return {HtmlText::BodyTag, HtmlText::CssLinkRule};
+        return colours.link;
+    case HtmlTag::BodyText:
+        return colours.bodyText;
     case HtmlTag::ActiveLink:
-        return {HtmlText::BodyTag, HtmlText::CssActiveRule};
-    case HtmlTag::VisitedLink:
-        return {HtmlText::BodyTag, HtmlText::CssVisitedRule};
+        return colours.activeLink;
     case HtmlTag::FontTag:
-        return {HtmlText::FontTexts};
+        return colours.fontTag;
+    case HtmlTag::VisitedLink:
+        return colours.visitedLink;
     }
-    return {};
+    throw std::out_of_range("HTML tag out of range");
+}
+
+QString BuiltText(HtmlText text, const HtmlColours &colours)
+{
+    switch (text) {
+    case HtmlText::BodyTag:
+        return BodyTag(colours);
+    case HtmlText::CssBodyRule:
+        return CssBodyRule(colours.background, colours.bodyText);
+    case HtmlText::CssLinkRule:
+        return CssLinkRule(colours.link);
+    case HtmlText::CssActiveRule:
+        return CssActiveRule(colours.activeLink);
+    case HtmlText::CssVisitedRule:
+        return CssVisitedRule(colours.visitedLink);
+    case HtmlText::FontTag:
+        return FontTag(colours.fontTag);
+    case HtmlText::CssFontRule:
+        return CssFontRule(colours.fontTag);
+    }
+    throw std::out_of_range("HTML text out of range");
+}
+
+QList<HtmlText> TextsOfTag(HtmlTag tag)
+{
+    // A text shows a tag's colour when it changes with that colour alone: so the builders stay the one
+    // place that says which colours each text reads.
+    HtmlColours black{};
+    HtmlColours changed = black;
+    ColourOfTag(changed, tag) = TColor::fromRgb(255, 255, 255);
+    QList<HtmlText> texts;
+    for (int i = 0; i < HtmlTextCount; ++i) {
+        const auto text = HtmlText(i);
+        if (BuiltText(text, black) != BuiltText(text, changed))
+            texts.append(text);
+    }
+    return texts;
 }
 
 } // namespace colour

@@ -46,7 +46,7 @@ enum class HtmlTag
 };
 inline constexpr int HtmlTagCount = 6;
 
-// The page's texts, the four CSS rules in their lines' order.
+// The seven texts of the HTML page, in the order they are shown, the four CSS rules in their lines' order.
 enum class HtmlText
 {
     BodyTag,
@@ -54,10 +54,16 @@ enum class HtmlText
     CssLinkRule,
     CssActiveRule,
     CssVisitedRule,
-    FontTexts
+    FontTag,
+    CssFontRule
 };
+inline constexpr int HtmlTextCount = 7;
 
-// The texts that show the tag's colour.
+// The colour of one tag among the six.
+TColor &ColourOfTag(HtmlColours &colours, HtmlTag tag);
+// The text built from the colours; the one place that says which colours a text shows.
+QString BuiltText(HtmlText text, const HtmlColours &colours);
+// The texts that show the tag's colour, in the order of HtmlText.
 QList<HtmlText> TextsOfTag(HtmlTag tag);
 
 } // namespace colour

@@ -3,44 +3,68 @@
 #include "platform/application.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QStaticText>
 #include <QStringBuilder>
 #include <QStyle>
+#include <QtCore/qapplicationstatic.h>
 #include <map>
+#include <memory>
+
+// What a text's size and layout cost to learn is the most of what writing and drawing it cost, and every
+// slider shows the same few hundred texts in the same face: they are learnt once for all readouts of a face.
+struct TReadout::Face
+{
+    QHash<QString, QSize> sizes;
+    QHash<QString, QStaticText> laidTexts;
+};
 
 namespace {
 
-// The sizes readouts take for their texts, one table per face, measured once for all readouts: every slider
-// shows the same few hundred texts in the same face, and measuring one is the most of what writing it costs.
-TReadout::FittedSizes &fittedSizesFor(const QFont &font)
+// Far more than the texts of a channel's readouts, hex and decimal; a table that reaches it starts afresh.
+constexpr qsizetype MostTexts = 1024;
+// Faces no readout shows any more are dropped once there are this many.
+constexpr std::size_t MostFaces = 8;
+
+template<typename Table> void makeRoom(Table &table)
 {
-    // A map, so that a table stays where it is while others are added.
-    static std::map<QString, TReadout::FittedSizes> tables;
-    return tables[font.key()];
+    if (table.size() >= MostTexts)
+        table.clear();
 }
 
-// The texts laid out once for all readouts of a face, for the same reason: laying a text out is the most of
-// what drawing it costs.
-QHash<QString, QStaticText> &laidTextsFor(const QFont &font)
+// The faces' tables, kept while the application lives.
+class Faces
 {
-    static std::map<QString, QHash<QString, QStaticText>> tables;
-    return tables[font.key()];
-}
+public:
+    std::shared_ptr<TReadout::Face> of(const QFont &font)
+    {
+        const QString key = font.key();
+        if (const auto known = m_faces.find(key); known != m_faces.end())
+            return known->second;
+        if (m_faces.size() >= MostFaces)
+            std::erase_if(m_faces, [](const auto &kept) { return kept.second.use_count() == 1; });
+        return m_faces.emplace(key, std::make_shared<TReadout::Face>()).first->second;
+    }
+
+private:
+    std::map<QString, std::shared_ptr<TReadout::Face>> m_faces;
+};
 
 } // namespace
 
-TReadout::TReadout(QWidget *parent)
-    : widgets::ClickableLabel(parent), m_sizes(&fittedSizesFor(font())), m_laidTexts(&laidTextsFor(font()))
-{}
+Q_APPLICATION_STATIC(Faces, faces)
+
+TReadout::TReadout(QWidget *parent) : widgets::ClickableLabel(parent), m_face(faces->of(font())) {}
 
 void TReadout::setCaption(const QString &text)
 {
     setText(text);
-    const auto known = m_sizes->constFind(text);
-    if (known == m_sizes->constEnd()) {
+    const auto known = m_face->sizes.constFind(text);
+    if (known == m_face->sizes.constEnd()) {
         adjustSize();
-        m_sizes->insert(text, size());
+        makeRoom(m_face->sizes);
+        m_face->sizes.insert(text, size());
     } else if (*known != size()) {
         // Only a text of another width moves the strip's pixels around the readout.
         resize(*known);
@@ -50,10 +74,8 @@ void TReadout::setCaption(const QString &text)
 
 void TReadout::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange) {
-        m_sizes = &fittedSizesFor(font());
-        m_laidTexts = &laidTextsFor(font());
-    }
+    if (event->type() == QEvent::FontChange)
+        m_face = faces->of(font());
     widgets::ClickableLabel::changeEvent(event);
 }
 
@@ -96,7 +118,12 @@ void TReadout::paintEvent(QPaintEvent *event)
         // Where and in what colour the label's own drawing puts one line, left and centred in height, from
         // the text laid out before; the palette is in the colour group of the readout's state.
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-        QStaticText &laid = m_laidTexts->operator[](shown);
+        auto found = m_face->laidTexts.find(shown);
+        if (found == m_face->laidTexts.end()) {
+            makeRoom(m_face->laidTexts);
+            found = m_face->laidTexts.insert(shown, QStaticText());
+        }
+        QStaticText &laid = *found;
         if (laid.text().isNull()) {
             laid.setTextFormat(Qt::PlainText);
             laid.setText(shown);

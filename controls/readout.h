@@ -4,17 +4,15 @@
 #include "widgets/label.h"
 
 #include <QColor>
-#include <QHash>
-#include <QSize>
-#include <QStaticText>
+#include <memory>
 
 class TReadout : public widgets::ClickableLabel
 {
     Q_OBJECT
 
 public:
-    // Sizes by text, for one face.
-    using FittedSizes = QHash<QString, QSize>;
+    // The sizes and layouts of texts that all readouts of one face share.
+    struct Face;
 
     explicit TReadout(QWidget *parent);
 
@@ -35,8 +33,6 @@ private:
 
     QString m_prefix;
     QColor m_ground;
-    // The table of the readout's face of the moment; shared, never freed before the program ends.
-    FittedSizes *m_sizes;
-    // The texts laid out in that face, shared the same way.
-    QHash<QString, QStaticText> *m_laidTexts;
+    // What the readouts of the readout's face of the moment have measured and laid out, shared by them all.
+    std::shared_ptr<Face> m_face;
 };

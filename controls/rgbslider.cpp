@@ -2,6 +2,7 @@
 
 #include "controls/colortransfer.h"
 #include "controls/groupmenu.h"
+#include "controls/screenpick.h"
 #include "controls/vlslider.h"
 #include "platform/application.h"
 #include "widgets/label.h"
@@ -65,6 +66,10 @@ TRGBSlider::TRGBSlider(QWidget *owner) : widgets::TPanel(owner)
     m_red = makeChannel(30, QColor(204, 0, 0), QStringLiteral("Red"));
     m_green = makeChannel(65, QColor(0, 102, 0), QStringLiteral("Green"));
     m_blue = makeChannel(100, QColor(0, 0, 153), QStringLiteral("Blue"));
+    // The bars inherit the channels' palettes, alike in colour.
+    m_barPalette = m_red->palette();
+    for (TvlSlider *channel : {m_red, m_green, m_blue})
+        channel->setBarPalette(m_barPalette);
     m_red->setOnChange([this](QObject *sender) { RedChange(sender); });
     m_green->setOnChange([this](QObject *sender) { GreenChange(sender); });
     m_blue->setOnChange([this](QObject *sender) { BlueChange(sender); });
@@ -87,20 +92,7 @@ TGroupContextMenu *TRGBSlider::contextMenu()
 TRGBSlider::~TRGBSlider()
 {
     m_hexBox->removeEventFilter(this);
-    delete m_groupedBox;
-    m_groupedBox = nullptr;
-    delete m_hexBox;
-    m_hexBox = nullptr;
-    delete m_hexCaption;
-    m_hexCaption = nullptr;
-    delete m_decCaption;
-    m_decCaption = nullptr;
-    delete m_red;
-    m_red = nullptr;
-    delete m_green;
-    m_green = nullptr;
-    delete m_blue;
-    m_blue = nullptr;
+    freeInOrder(m_groupedBox, m_hexBox, m_hexCaption, m_decCaption, m_red, m_green, m_blue);
 }
 
 int TRGBSlider::Red() const
@@ -247,6 +239,13 @@ const TNotifyEvent &TRGBSlider::OnChange() const
 void TRGBSlider::setOnChange(TNotifyEvent handler)
 {
     m_onChange = std::move(handler);
+}
+
+controls::TScreenPick &TRGBSlider::ScreenPick()
+{
+    if (!m_screenPick)
+        m_screenPick = new controls::TScreenPick(*this);
+    return *m_screenPick;
 }
 
 void TRGBSlider::Paint()

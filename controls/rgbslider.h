@@ -6,12 +6,16 @@
 #include "controls/notify.h"
 #include "widgets/panel.h"
 
+#include <QPalette>
 #include <optional>
 
 class QCheckBox;
 class QLineEdit;
 class TvlSlider;
 class TGroupContextMenu;
+namespace controls {
+class TScreenPick;
+}
 namespace widgets {
 class Label;
 }
@@ -62,6 +66,9 @@ public:
     TvlSlider *GreenSlider() const { return m_green; }
     TvlSlider *BlueSlider() const { return m_blue; }
 
+    // The group's Pick from Screen, made on the first call.
+    controls::TScreenPick &ScreenPick();
+
 Q_SIGNALS:
     // A gesture of the user's on one of the channels; see TvlSlider.
     void gestureStarted(QObject *channel, bool continuesBurst);
@@ -92,7 +99,10 @@ private:
     TvlSlider *m_green = nullptr;
     TvlSlider *m_blue = nullptr;
     TGroupContextMenu *m_menu = nullptr;
+    controls::TScreenPick *m_screenPick = nullptr;
 
+    // The one palette the three track bars draw with.
+    QPalette m_barPalette;
     TNotifyEvent m_onChange;
     // False while a channel handler moves the other two, so that their handlers do not couple again.
     bool m_couplingGuard = true;

@@ -19,24 +19,6 @@ constexpr int WheelNotch = 120;
 // Turns of the wheel this close together are one burst.
 constexpr quint64 WheelBurstMs = 1000;
 
-// The style keeps its pictures of a groove and a handle under the palette's cache key, and every bar inherits
-// a palette of its own from its slider, with the same colours and a new key: so each bar drew its pictures
-// anew. Bars whose colours are the same as the last bar's draw with that bar's palette instead, and find
-// the pictures drawn.
-void shareLastPalette(QPalette &palette)
-{
-    static QPalette last;
-    if (palette.isCopyOf(last))
-        return;
-    if (palette != last) {
-        last = palette;
-        return;
-    }
-    const QPalette::ColorGroup group = palette.currentColorGroup();
-    palette = last;
-    palette.setCurrentColorGroup(group);
-}
-
 } // namespace
 
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
@@ -84,6 +66,12 @@ void TTrackBar::setGround(const QColor &ground)
     update();
 }
 
+void TTrackBar::setSharedPalette(const QPalette &palette)
+{
+    m_sharedPalette = palette;
+    update();
+}
+
 void TTrackBar::paintEvent(QPaintEvent *)
 {
     platform::Guard([&]() {
@@ -94,11 +82,14 @@ void TTrackBar::paintEvent(QPaintEvent *)
             painter.fillRect(rect(), m_ground);
         QStyleOptionSlider option;
         initStyleOption(&option);
-        shareLastPalette(option.palette);
-        // In the call that draws the groove the style draws the ticks in its highlight's outline whenever it
-        // has just drawn the groove's highlight afresh, and in the groove's outline otherwise, so a bar's
-        // first painting had other ticks than its later ones. Drawn after it, the ticks always take the
-        // groove's outline.
+        if (m_sharedPalette && option.palette == *m_sharedPalette) {
+            const QPalette::ColorGroup group = option.palette.currentColorGroup();
+            option.palette = *m_sharedPalette;
+            option.palette.setCurrentColorGroup(group);
+        }
+        // In the call that draws the groove the style draws the ticks in its highlight's outline when it has
+        // just drawn the groove's highlight afresh, and in the groove's outline when it found it drawn. Drawn
+        // in a call of their own, the ticks always take the groove's outline.
         option.subControls = QStyle::SC_SliderGroove;
         painter.drawComplexControl(QStyle::CC_Slider, option);
         option.subControls = QStyle::SC_SliderHandle;

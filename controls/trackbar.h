@@ -7,6 +7,7 @@
 #include <QBasicTimer>
 #include <QColor>
 #include <QList>
+#include <QPalette>
 #include <QSlider>
 #include <optional>
 
@@ -22,6 +23,10 @@ public:
     // A colour to fill the bar's place with before it is drawn, that of what lies beneath it; invalid to
     // draw over what lies beneath, which then paints first.
     void setGround(const QColor &ground);
+    // A palette to draw with whenever the bar's own has the same colours. Copies of one palette share its
+    // cache key, by which the style keeps the pictures it drew, and every widget's own palette has a key of
+    // its own: bars that draw with copies of one palette have their groove and handle drawn once for all.
+    void setSharedPalette(const QPalette &palette);
 
 Q_SIGNALS:
     void changed();
@@ -52,6 +57,7 @@ private:
 
     bool m_quiet = false;
     QColor m_ground;
+    std::optional<QPalette> m_sharedPalette;
     QList<int> m_keysHeld;
     bool m_paging = false;
     QBasicTimer m_pageTimer;

@@ -73,16 +73,7 @@ TvlSlider::TvlSlider(QWidget *owner) : widgets::TPanel(owner)
 
 TvlSlider::~TvlSlider()
 {
-    delete m_trackBar;
-    m_trackBar = nullptr;
-    delete m_hexReadout;
-    m_hexReadout = nullptr;
-    delete m_hexEntry;
-    m_hexEntry = nullptr;
-    delete m_decReadout;
-    m_decReadout = nullptr;
-    delete m_decEntry;
-    m_decEntry = nullptr;
+    freeInOrder(m_trackBar, m_hexReadout, m_hexEntry, m_decReadout, m_decEntry);
 }
 
 int TvlSlider::Value() const
@@ -158,6 +149,11 @@ void TvlSlider::setChannelName(const QString &name)
         if (box)
             nameEntry(box);
     }
+}
+
+void TvlSlider::setBarPalette(const QPalette &palette)
+{
+    m_trackBar->setSharedPalette(palette);
 }
 
 void TvlSlider::resizeEvent(QResizeEvent *event)

@@ -34,6 +34,8 @@ public:
 
     // The channel's name for assistive technology ("Red"); the readouts and boxes are named after it.
     void setChannelName(const QString &name);
+    // The palette the track bar draws with while its own has the same colours; see TTrackBar.
+    void setBarPalette(const QPalette &palette);
 
 Q_SIGNALS:
     // The user's gestures on the track bar: a drag, a paging press, keys held, or one wheel turn that may

@@ -342,9 +342,9 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
                              re_stylefont);
 
     // The texts the page starts with, not the ones it builds: each stays until its first rebuild.
-    setBoxText(re_body1, pages::FirstText(pages::ShownText::BodyTag));
-    setBoxText(re_fonttag, pages::FirstText(pages::ShownText::FontTag));
-    setBoxText(re_stylefont, pages::FirstText(pages::ShownText::CssFontRule));
+    setBoxText(re_body1, pages::FirstText(colour::HtmlText::BodyTag));
+    setBoxText(re_fonttag, pages::FirstText(colour::HtmlText::FontTag));
+    setBoxText(re_stylefont, pages::FirstText(colour::HtmlText::CssFontRule));
 
     // Only now: the layout's colours and index above must reach no handler.
     html_group->setOnChange([this](QObject *sender) { html_groupChange(sender); });
@@ -373,8 +373,8 @@ THtmlPage::~THtmlPage() = default;
 void THtmlPage::InitStyleBody()
 {
     re_stylebody->clear();
-    for (const pages::ShownText line : {pages::ShownText::CssBodyRule, pages::ShownText::CssLinkRule,
-                                        pages::ShownText::CssActiveRule, pages::ShownText::CssVisitedRule})
+    for (const colour::HtmlText line : {colour::HtmlText::CssBodyRule, colour::HtmlText::CssLinkRule,
+                                        colour::HtmlText::CssActiveRule, colour::HtmlText::CssVisitedRule})
         re_stylebody->appendPlainText(pages::FirstText(line));
     re_stylebody->moveCursor(QTextCursor::Start);
 }
@@ -415,8 +415,11 @@ void THtmlPage::Rebuild(HtmlText text)
     case HtmlText::CssVisitedRule:
         RebuildStyleLine(int(text) - int(HtmlText::CssBodyRule));
         break;
-    case HtmlText::FontTexts:
-        RebuildFontTexts();
+    case HtmlText::FontTag:
+        setBoxText(re_fonttag, colour::FontTag(TagColour(HtmlTag::FontTag)));
+        break;
+    case HtmlText::CssFontRule:
+        setBoxText(re_stylefont, colour::CssFontRule(TagColour(HtmlTag::FontTag)));
         break;
     }
 }
@@ -474,8 +477,8 @@ void THtmlPage::setStyleLine(int line, const QString &text)
 
 void THtmlPage::RebuildFontTexts()
 {
-    setBoxText(re_fonttag, colour::FontTag(TagColour(HtmlTag::FontTag)));
-    setBoxText(re_stylefont, colour::CssFontRule(TagColour(HtmlTag::FontTag)));
+    Rebuild(HtmlText::FontTag);
+    Rebuild(HtmlText::CssFontRule);
 }
 
 // ---- Handlers
@@ -605,40 +608,40 @@ void THtmlPage::work(const QString &what)
         m_history->noteWork(what);
 }
 
-QString THtmlPage::ShownText(pages::ShownText text) const
+QString THtmlPage::ShownText(colour::HtmlText text) const
 {
     switch (text) {
-    case pages::ShownText::BodyTag:
+    case colour::HtmlText::BodyTag:
         return re_body1->text();
-    case pages::ShownText::CssBodyRule:
-    case pages::ShownText::CssLinkRule:
-    case pages::ShownText::CssActiveRule:
-    case pages::ShownText::CssVisitedRule:
-        return StyleLine(int(text) - int(pages::ShownText::CssBodyRule));
-    case pages::ShownText::FontTag:
+    case colour::HtmlText::CssBodyRule:
+    case colour::HtmlText::CssLinkRule:
+    case colour::HtmlText::CssActiveRule:
+    case colour::HtmlText::CssVisitedRule:
+        return StyleLine(int(text) - int(colour::HtmlText::CssBodyRule));
+    case colour::HtmlText::FontTag:
         return re_fonttag->text();
-    case pages::ShownText::CssFontRule:
+    case colour::HtmlText::CssFontRule:
         return re_stylefont->text();
     }
     throw std::out_of_range("HTML text out of range");
 }
 
-void THtmlPage::setShownText(pages::ShownText text, const QString &shown)
+void THtmlPage::setShownText(colour::HtmlText text, const QString &shown)
 {
     switch (text) {
-    case pages::ShownText::BodyTag:
+    case colour::HtmlText::BodyTag:
         setBoxText(re_body1, shown);
         return;
-    case pages::ShownText::CssBodyRule:
-    case pages::ShownText::CssLinkRule:
-    case pages::ShownText::CssActiveRule:
-    case pages::ShownText::CssVisitedRule:
-        setStyleLine(int(text) - int(pages::ShownText::CssBodyRule), shown);
+    case colour::HtmlText::CssBodyRule:
+    case colour::HtmlText::CssLinkRule:
+    case colour::HtmlText::CssActiveRule:
+    case colour::HtmlText::CssVisitedRule:
+        setStyleLine(int(text) - int(colour::HtmlText::CssBodyRule), shown);
         return;
-    case pages::ShownText::FontTag:
+    case colour::HtmlText::FontTag:
         setBoxText(re_fonttag, shown);
         return;
-    case pages::ShownText::CssFontRule:
+    case colour::HtmlText::CssFontRule:
         setBoxText(re_stylefont, shown);
         return;
     }
@@ -652,8 +655,8 @@ pages::HtmlPageState THtmlPage::State() const
         state.tags.at(std::size_t(tag)) = TagColour(tagAt(tag));
     state.group = html_group->RGB();
     state.selectedTag = rg_html->ItemIndex();
-    for (int i = 0; i < pages::ShownTextCount; ++i) {
-        const auto text = pages::ShownText(i);
+    for (int i = 0; i < colour::HtmlTextCount; ++i) {
+        const auto text = colour::HtmlText(i);
         state.setShowsFirst(text, ShownText(text) == pages::FirstText(text));
     }
     return state;
@@ -670,8 +673,8 @@ void THtmlPage::setState(const pages::HtmlPageState &state)
         html_group->setRGBUncoupled(state.group);
     for (int tag = 0; tag < TagCount; ++tag)
         SetTagColour(tagAt(tag), state.tags.at(std::size_t(tag)));
-    for (int i = 0; i < pages::ShownTextCount; ++i)
-        setShownText(pages::ShownText(i), pages::ShownTextOf(state, pages::ShownText(i)));
+    for (int i = 0; i < colour::HtmlTextCount; ++i)
+        setShownText(colour::HtmlText(i), pages::ShownTextOf(state, colour::HtmlText(i)));
 }
 
 void THtmlPage::popupMenu(const QPoint &place)

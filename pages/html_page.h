@@ -58,8 +58,8 @@ private:
     void popupMenu(const QPoint &place);
     QString StyleLine(int line) const;
     void setStyleLine(int line, const QString &text);
-    QString ShownText(pages::ShownText text) const;
-    void setShownText(pages::ShownText text, const QString &shown);
+    QString ShownText(colour::HtmlText text) const;
+    void setShownText(colour::HtmlText text, const QString &shown);
 
     void html_groupChange(QObject *Sender);
     // The selected tag takes the group's colour, and its texts with it.

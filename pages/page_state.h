@@ -39,19 +39,6 @@ struct RgbPageState
     friend bool operator==(const RgbPageState &, const RgbPageState &) = default;
 };
 
-// The seven texts of the HTML page, in the order they are shown.
-enum class ShownText
-{
-    BodyTag,
-    CssBodyRule,
-    CssLinkRule,
-    CssActiveRule,
-    CssVisitedRule,
-    FontTag,
-    CssFontRule
-};
-inline constexpr int ShownTextCount = 7;
-
 struct HtmlPageState
 {
     // By colour::HtmlTag; a system colour stays one.
@@ -59,22 +46,22 @@ struct HtmlPageState
     // The slider group's colour, which a system colour loaded into it can leave apart from its tag's.
     TColor group;
     int selectedTag = 0;
-    // A bit per ShownText: the text still reads as the page started. Every other text reads as built from
-    // the colours, since each rebuild follows the colours it is built from.
+    // A bit per colour::HtmlText: the text still reads as the page started. Every other text reads as built
+    // from the colours, since each rebuild follows the colours it is built from.
     std::uint8_t firstTexts = 0x7F;
 
-    bool showsFirst(ShownText text) const { return firstTexts & (1u << int(text)); }
-    void setShowsFirst(ShownText text, bool first);
+    bool showsFirst(colour::HtmlText text) const { return firstTexts & (1u << int(text)); }
+    void setShowsFirst(colour::HtmlText text, bool first);
 
     friend bool operator==(const HtmlPageState &, const HtmlPageState &) = default;
 };
 
 // The text the page starts with, which differs from the built one.
-QString FirstText(ShownText text);
+QString FirstText(colour::HtmlText text);
 // The text as the page builds it from the state's colours.
-QString BuiltText(const HtmlPageState &state, ShownText text);
+QString BuiltText(const HtmlPageState &state, colour::HtmlText text);
 // What the page shows for the text in that state.
-QString ShownTextOf(const HtmlPageState &state, ShownText text);
+QString ShownTextOf(const HtmlPageState &state, colour::HtmlText text);
 
 // Lets the texts of later equal to those of earlier share one copy, so that a long history of states holds
 // each text once.

@@ -22,6 +22,7 @@ const colour::HtmlColours mixedColours{.background = TColor::fromRgb(0x64, 0x32,
 } // namespace
 
 Q_DECLARE_METATYPE(colour::HtmlTag)
+Q_DECLARE_METATYPE(colour::HtmlText)
 
 class tst_HtmlTexts : public QObject
 {
@@ -67,59 +68,30 @@ private Q_SLOTS:
         QCOMPARE(built, expected);
     }
 
-    // A tag touches exactly the texts that change when its colour alone changes.
+    // A tag touches exactly the texts that show its colour; the body tag shows five of the six.
     void textsOfTag_data()
     {
+        using colour::HtmlText;
         QTest::addColumn<colour::HtmlTag>("tag");
-        QTest::newRow("background") << colour::HtmlTag::Background;
-        QTest::newRow("link") << colour::HtmlTag::Link;
-        QTest::newRow("body text") << colour::HtmlTag::BodyText;
-        QTest::newRow("active link") << colour::HtmlTag::ActiveLink;
-        QTest::newRow("font tag") << colour::HtmlTag::FontTag;
-        QTest::newRow("visited link") << colour::HtmlTag::VisitedLink;
+        QTest::addColumn<QList<HtmlText>>("texts");
+        QTest::newRow("background") << colour::HtmlTag::Background
+                                    << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssBodyRule};
+        QTest::newRow("link") << colour::HtmlTag::Link
+                              << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssLinkRule};
+        QTest::newRow("body text") << colour::HtmlTag::BodyText
+                                   << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssBodyRule};
+        QTest::newRow("active link") << colour::HtmlTag::ActiveLink
+                                     << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssActiveRule};
+        QTest::newRow("font tag") << colour::HtmlTag::FontTag
+                                  << QList<HtmlText>{HtmlText::FontTag, HtmlText::CssFontRule};
+        QTest::newRow("visited link")
+            << colour::HtmlTag::VisitedLink << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssVisitedRule};
     }
     void textsOfTag()
     {
         QFETCH(colour::HtmlTag, tag);
-        colour::HtmlColours changed = startColours;
-        const TColor other = TColor::fromRgb(0x12, 0x34, 0x56);
-        switch (tag) {
-        case colour::HtmlTag::Background:
-            changed.background = other;
-            break;
-        case colour::HtmlTag::Link:
-            changed.link = other;
-            break;
-        case colour::HtmlTag::BodyText:
-            changed.bodyText = other;
-            break;
-        case colour::HtmlTag::ActiveLink:
-            changed.activeLink = other;
-            break;
-        case colour::HtmlTag::FontTag:
-            changed.fontTag = other;
-            break;
-        case colour::HtmlTag::VisitedLink:
-            changed.visitedLink = other;
-            break;
-        }
-        const auto texts = [](const colour::HtmlColours &c) {
-            return QList<QPair<colour::HtmlText, QString>>{
-                {colour::HtmlText::BodyTag, colour::BodyTag(c)},
-                {colour::HtmlText::CssBodyRule, colour::CssBodyRule(c.background, c.bodyText)},
-                {colour::HtmlText::CssLinkRule, colour::CssLinkRule(c.link)},
-                {colour::HtmlText::CssActiveRule, colour::CssActiveRule(c.activeLink)},
-                {colour::HtmlText::CssVisitedRule, colour::CssVisitedRule(c.visitedLink)},
-                {colour::HtmlText::FontTexts, colour::FontTag(c.fontTag) + colour::CssFontRule(c.fontTag)}};
-        };
-        const auto before = texts(startColours);
-        const auto after = texts(changed);
-        QList<colour::HtmlText> touched;
-        for (qsizetype i = 0; i < before.size(); ++i) {
-            if (before.at(i).second != after.at(i).second)
-                touched << before.at(i).first;
-        }
-        QCOMPARE(colour::TextsOfTag(tag), touched);
+        QFETCH(QList<colour::HtmlText>, texts);
+        QCOMPARE(colour::TextsOfTag(tag), texts);
     }
 };
 

@@ -265,7 +265,42 @@ public:
     quint64 m_time = 0;
 };
 
+// What a row of a table does to its page, one small function a kind of change.
+using RgbChange = void (*)(RgbPageFixture &);
+// The page, the group a row changes and, on the RGB page, its fixture.
+struct PageChange
+{
+    QWidget *page;
+    TRGBSlider *group;
+    RgbPageFixture *rgb;
+};
+using NoGestureChange = void (*)(const PageChange &);
+using HtmlChange = void (*)(HtmlPageFixture &, QSlider *red);
+
+void toTheOtherEnd(TRGBSlider *group)
+{
+    QSlider *bar = trackBar(group, 2);
+    QTest::keyClick(bar, bar->value() < 128 ? Qt::Key_End : Qt::Key_Home);
+}
+
+void openOptions(RgbPageFixture &ui)
+{
+    QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
+}
+
+void pressNamed(const PageChange &change, const char *name)
+{
+    auto *button = change.page->findChild<QAbstractButton *>(QLatin1String(name));
+    accessiblePress(button);
+    // The press shows itself before the click comes.
+    QTRY_VERIFY(!button->isDown());
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RgbChange)
+Q_DECLARE_METATYPE(NoGestureChange)
+Q_DECLARE_METATYPE(HtmlChange)
 
 class tst_PageHistory : public QObject
 {
@@ -598,37 +633,51 @@ void tst_PageHistory::ctrlZInATextBoxUndoesTheTyping()
 
 void tst_PageHistory::popupItemsNameTheirStep_data()
 {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<RgbChange>("prepare");
+    QTest::addColumn<RgbChange>("change");
     QTest::addColumn<QString>("undo");
-    QTest::newRow("browser safe") << "safe"
+    // From colours that are not safe, so that the snap changes something: set before the page's history
+    // starts, as a start state.
+    QTest::newRow("browser safe") << RgbChange([](RgbPageFixture &ui) {
+        ui.rect_group->setRGB(TColor::fromRgb(1, 2, 3));
+    }) << RgbChange([](RgbPageFixture &ui) { clickButton(ui.rgb_browsafe1); })
                                   << "Undo Browser Safe";
-    QTest::newRow("randomize") << "random"
+    QTest::newRow("randomize") << RgbChange(nullptr)
+                               << RgbChange([](RgbPageFixture &ui) { clickButton(ui.rgb_randomize1); })
                                << "Undo Randomize";
-    QTest::newRow("rectangle") << "rectangle"
+    QTest::newRow("rectangle") << RgbChange(nullptr)
+                               << RgbChange([](RgbPageFixture &ui) { toTheOtherEnd(ui.rect_group); })
                                << "Undo Rectangle Color";
-    QTest::newRow("ellipse") << "ellipse"
+    QTest::newRow("ellipse") << RgbChange(nullptr)
+                             << RgbChange([](RgbPageFixture &ui) { toTheOtherEnd(ui.elli_group); })
                              << "Undo Ellipse Color";
-    QTest::newRow("text") << "text"
+    QTest::newRow("text") << RgbChange(nullptr)
+                          << RgbChange([](RgbPageFixture &ui) { toTheOtherEnd(ui.text_group); })
                           << "Undo Text Color";
-    QTest::newRow("upper line") << "upper"
-                                << "Undo Upper Text";
-    QTest::newRow("lower alignment") << "lower align"
-                                     << "Undo Lower Text Alignment";
-    QTest::newRow("paste") << "paste"
-                           << "Undo Paste Color";
-    QTest::newRow("drop") << "drop"
-                          << "Undo Drop Color";
+    QTest::newRow("upper line") << RgbChange(nullptr) << RgbChange([](RgbPageFixture &ui) {
+        openOptions(ui);
+        QTest::keyClicks(ui.uptxt_edit, QStringLiteral("xy"));
+    }) << "Undo Upper Text";
+    QTest::newRow("lower alignment") << RgbChange(nullptr) << RgbChange([](RgbPageFixture &ui) {
+        openOptions(ui);
+        clickButton(ui.lwrtxt_align->button(0));
+    }) << "Undo Lower Text Alignment";
+    QTest::newRow("paste") << RgbChange(nullptr) << RgbChange([](RgbPageFixture &ui) {
+        pasteText(trackBar(ui.elli_group, 0), QStringLiteral("#010203"));
+    }) << "Undo Paste Color";
+    QTest::newRow("drop") << RgbChange(nullptr) << RgbChange([](RgbPageFixture &ui) {
+        dropText(ui.text_group, QStringLiteral("#010203"));
+    }) << "Undo Drop Color";
 }
 
 void tst_PageHistory::popupItemsNameTheirStep()
 {
-    QFETCH(QString, action);
+    QFETCH(RgbChange, prepare);
+    QFETCH(RgbChange, change);
     QFETCH(QString, undo);
     RgbPageFixture ui;
-    // From colours that are not safe, so that the snap changes something: set before the page's history
-    // starts, as a start state.
-    if (action == QLatin1String("safe"))
-        ui.rect_group->setRGB(TColor::fromRgb(1, 2, 3));
+    if (prepare)
+        prepare(ui);
     showActive(ui);
     const auto open = [&]() {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -656,27 +705,7 @@ void tst_PageHistory::popupItemsNameTheirStep()
     QVERIFY(!redoItem->shortcut().isEmpty());
     close();
 
-    if (action == QLatin1String("upper") || action == QLatin1String("lower align"))
-        QTest::mouseClick(ui.rgb_options1, Qt::LeftButton);
-    if (action == QLatin1String("safe")) {
-        clickButton(ui.rgb_browsafe1);
-    } else if (action == QLatin1String("random")) {
-        clickButton(ui.rgb_randomize1);
-    } else if (action == QLatin1String("upper")) {
-        QTest::keyClicks(ui.uptxt_edit, QStringLiteral("xy"));
-    } else if (action == QLatin1String("lower align")) {
-        clickButton(ui.lwrtxt_align->button(0));
-    } else if (action == QLatin1String("paste")) {
-        pasteText(trackBar(ui.elli_group, 0), QStringLiteral("#010203"));
-    } else if (action == QLatin1String("drop")) {
-        dropText(ui.text_group, QStringLiteral("#010203"));
-    } else {
-        TRGBSlider *group = action == QLatin1String("rectangle") ? ui.rect_group
-                            : action == QLatin1String("ellipse") ? ui.elli_group
-                                                                 : ui.text_group;
-        QSlider *bar = trackBar(group, 2);
-        QTest::keyClick(bar, bar->value() < 128 ? Qt::Key_End : Qt::Key_Home);
-    }
+    change(ui);
     open();
     QCOMPARE(undoItem->text(), undo);
     QVERIFY(undoItem->isEnabled());
@@ -772,14 +801,14 @@ void tst_PageHistory::htmlUndoSelectsTheTagItRestores()
     QCOMPARE(ui.rg_html->ItemIndex(), 0);
     QCOMPARE(ui.html_group->RGB(), TColor::fromRgb(255, 255, 255));
     // Back at the start: the texts the page started with, byte for byte.
-    QCOMPARE(ui.re_body1->text(), pages::FirstText(pages::ShownText::BodyTag));
-    QCOMPARE(ui.re_stylebody->toPlainText(), QStringList({pages::FirstText(pages::ShownText::CssBodyRule),
-                                                          pages::FirstText(pages::ShownText::CssLinkRule),
-                                                          pages::FirstText(pages::ShownText::CssActiveRule),
-                                                          pages::FirstText(pages::ShownText::CssVisitedRule)})
+    QCOMPARE(ui.re_body1->text(), pages::FirstText(colour::HtmlText::BodyTag));
+    QCOMPARE(ui.re_stylebody->toPlainText(), QStringList({pages::FirstText(colour::HtmlText::CssBodyRule),
+                                                          pages::FirstText(colour::HtmlText::CssLinkRule),
+                                                          pages::FirstText(colour::HtmlText::CssActiveRule),
+                                                          pages::FirstText(colour::HtmlText::CssVisitedRule)})
                                                  .join(QLatin1Char('\n')));
     pressRedo(red, true);
-    QVERIFY(ui.re_body1->text() != pages::FirstText(pages::ShownText::BodyTag));
+    QVERIFY(ui.re_body1->text() != pages::FirstText(colour::HtmlText::BodyTag));
 }
 
 void tst_PageHistory::htmlPreviewRightClickOffersUndo()
@@ -829,21 +858,40 @@ void tst_PageHistory::historyKeepsTheLatestThousandSteps()
 void tst_PageHistory::aChangeWithNoGestureIsAStep_data()
 {
     QTest::addColumn<bool>("html");
-    QTest::addColumn<QString>("action");
-    QTest::newRow("rgb: Browser Safe pressed") << false << "press rgb_browsafe1";
-    QTest::newRow("rgb: Randomize pressed") << false << "press rgb_randomize1";
-    QTest::newRow("rgb: a channel's value set") << false << "value";
-    QTest::newRow("rgb: a line's text set") << false << "text";
-    QTest::newRow("rgb: a colour dropped") << false << "drop";
-    QTest::newRow("html: Browser Safe pressed") << true << "press html_browsafe";
-    QTest::newRow("html: Randomize pressed") << true << "press html_randomize";
-    QTest::newRow("html: a channel's value set") << true << "value";
+    // The Text Options panel opened first, before the start state.
+    QTest::addColumn<bool>("options");
+    QTest::addColumn<NoGestureChange>("change");
+    const auto value = NoGestureChange([](const PageChange &change) {
+        QSlider *red = trackBar(change.group, 0);
+        accessibleValue(red, red->value() < 128 ? 200 : 20);
+    });
+    QTest::newRow("rgb: Browser Safe pressed")
+        << false << false
+        << NoGestureChange([](const PageChange &change) { pressNamed(change, "rgb_browsafe1"); });
+    QTest::newRow("rgb: Randomize pressed")
+        << false << false
+        << NoGestureChange([](const PageChange &change) { pressNamed(change, "rgb_randomize1"); });
+    QTest::newRow("rgb: a channel's value set") << false << false << value;
+    QTest::newRow("rgb: a line's text set") << false << true << NoGestureChange([](const PageChange &change) {
+        accessibleInsert(change.rgb->uptxt_edit, QStringLiteral("Big "));
+    });
+    QTest::newRow("rgb: a colour dropped") << false << false << NoGestureChange([](const PageChange &change) {
+        dropText(change.group, QStringLiteral("#123456"));
+    });
+    QTest::newRow("html: Browser Safe pressed")
+        << true << false
+        << NoGestureChange([](const PageChange &change) { pressNamed(change, "html_browsafe"); });
+    QTest::newRow("html: Randomize pressed")
+        << true << false
+        << NoGestureChange([](const PageChange &change) { pressNamed(change, "html_randomize"); });
+    QTest::newRow("html: a channel's value set") << true << false << value;
 }
 
 void tst_PageHistory::aChangeWithNoGestureIsAStep()
 {
     QFETCH(bool, html);
-    QFETCH(QString, action);
+    QFETCH(bool, options);
+    QFETCH(NoGestureChange, change);
     std::unique_ptr<RgbPageFixture> rgb;
     std::unique_ptr<HtmlPageFixture> htmlPage;
     QWidget *page = nullptr;
@@ -861,24 +909,13 @@ void tst_PageHistory::aChangeWithNoGestureIsAStep()
     page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page));
     // Right after start: nothing on the page was clicked or typed before.
-    if (action == QLatin1String("text")) {
+    if (options) {
         accessiblePress(rgb->rgb_options1);
         QTRY_VERIFY(rgb->rgbopt_box->isVisible());
     }
     const QStringList before = visibleState(page);
     QSlider *red = trackBar(group, 0);
-    if (action.startsWith(QLatin1String("press "))) {
-        auto *button = page->findChild<QAbstractButton *>(action.mid(6));
-        accessiblePress(button);
-        // The press shows itself before the click comes.
-        QTRY_VERIFY(!button->isDown());
-    } else if (action == QLatin1String("value")) {
-        accessibleValue(red, red->value() < 128 ? 200 : 20);
-    } else if (action == QLatin1String("text")) {
-        accessibleInsert(rgb->uptxt_edit, QStringLiteral("Big "));
-    } else {
-        dropText(group, QStringLiteral("#123456"));
-    }
+    change({page, group, rgb.get()});
     QVERIFY(visibleState(page) != before);
     const QStringList after = visibleState(page);
 
@@ -1036,15 +1073,18 @@ void tst_PageHistory::redoReplaysTheUndoneStepsInTurn()
 
 void tst_PageHistory::htmlUndoneToTheStartShowsTheStartTexts_data()
 {
-    QTest::addColumn<QString>("action");
-    QTest::newRow("paste into Link") << "paste";
-    QTest::newRow("drop on Link") << "drop";
-    QTest::newRow("key on Link") << "key";
+    QTest::addColumn<HtmlChange>("change");
+    QTest::newRow("paste into Link") << HtmlChange(
+        [](HtmlPageFixture &, QSlider *red) { pasteText(red, QStringLiteral("hsl(30 100% 50%)")); });
+    QTest::newRow("drop on Link") << HtmlChange(
+        [](HtmlPageFixture &ui, QSlider *) { dropText(ui.html_group, QStringLiteral("hsl(30 100% 50%)")); });
+    QTest::newRow("key on Link") << HtmlChange(
+        [](HtmlPageFixture &, QSlider *red) { QTest::keyClick(red, Qt::Key_End); });
 }
 
 void tst_PageHistory::htmlUndoneToTheStartShowsTheStartTexts()
 {
-    QFETCH(QString, action);
+    QFETCH(HtmlChange, change);
     HtmlPageFixture ui;
     showActive(ui);
     const auto texts = [&]() {
@@ -1053,16 +1093,11 @@ void tst_PageHistory::htmlUndoneToTheStartShowsTheStartTexts()
                            ui.find<QLineEdit>("re_stylefont")->text()};
     };
     const QStringList start = texts();
-    QCOMPARE(start.at(0), pages::FirstText(pages::ShownText::BodyTag));
+    QCOMPARE(start.at(0), pages::FirstText(colour::HtmlText::BodyTag));
     clickButton(ui.rg_html->button(int(colour::HtmlTag::Link)));
     QSlider *red = trackBar(ui.html_group, 0);
     red->setFocus();
-    if (action == QLatin1String("paste"))
-        pasteText(red, QStringLiteral("hsl(30 100% 50%)"));
-    else if (action == QLatin1String("drop"))
-        dropText(ui.html_group, QStringLiteral("hsl(30 100% 50%)"));
-    else
-        QTest::keyClick(red, Qt::Key_End);
+    change(ui, red);
     QVERIFY(ui.re_body1->text().contains(QLatin1String("link=\"#FF")));
 
     pressUndo(red);

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using pages::ShownText;
+using colour::HtmlText;
 
 class tst_PageState : public QObject
 {
@@ -25,21 +25,21 @@ void tst_PageState::showsTheFirstOrTheBuiltText_data()
 
     // The start colours: the built texts space and spell them otherwise than the first ones.
     QTest::newRow("body tag")
-        << int(ShownText::BodyTag)
+        << int(HtmlText::BodyTag)
         << R"(<body bgcolor="#FFFFFF"  text="#000000"   link="#0000FF"  alink="#00FF00" vlink="#FF00FF">)"
         << R"(<body bgcolor="#FFFFFF"  text="#000000"  link="#0000FF"  alink="#008000"  vlink="#FF00FF" >)";
-    QTest::newRow("css body") << int(ShownText::CssBodyRule)
+    QTest::newRow("css body") << int(HtmlText::CssBodyRule)
                               << "Body { background-color: #FFFFFF;  color: #000000; }"
                               << "Body { background-color: #FFFFFF;    color: #000000; }";
-    QTest::newRow("css link") << int(ShownText::CssLinkRule) << "A:link { color: #0000FF }"
+    QTest::newRow("css link") << int(HtmlText::CssLinkRule) << "A:link { color: #0000FF }"
                               << "A:link { color: #0000FF }";
-    QTest::newRow("css active") << int(ShownText::CssActiveRule) << "A:active { color: #00FF00 }"
+    QTest::newRow("css active") << int(HtmlText::CssActiveRule) << "A:active { color: #00FF00 }"
                                 << "A:active { color: #008000 }";
-    QTest::newRow("css visited") << int(ShownText::CssVisitedRule) << "A:visited { color: #FF00FF }"
+    QTest::newRow("css visited") << int(HtmlText::CssVisitedRule) << "A:visited { color: #FF00FF }"
                                  << "A:visited { color: #FF00FF }";
-    QTest::newRow("font tag") << int(ShownText::FontTag) << R"(<font color="#000000"></font>)"
+    QTest::newRow("font tag") << int(HtmlText::FontTag) << R"(<font color="#000000"></font>)"
                               << R"(<font color="#000000" > </font>)";
-    QTest::newRow("css font") << int(ShownText::CssFontRule) << "P {color: #000000}"
+    QTest::newRow("css font") << int(HtmlText::CssFontRule) << "P {color: #000000}"
                               << "P {color: #000000}";
 }
 
@@ -52,7 +52,7 @@ void tst_PageState::showsTheFirstOrTheBuiltText()
     pages::HtmlPageState state;
     state.tags = {TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 255), TColor::fromRgb(0, 0, 0),
                   TColor::fromRgb(0, 128, 0),     TColor::fromRgb(0, 0, 0),   TColor::fromRgb(255, 0, 255)};
-    const auto which = ShownText(text);
+    const auto which = HtmlText(text);
     QVERIFY(state.showsFirst(which));
     QCOMPARE(pages::ShownTextOf(state, which), first);
     state.setShowsFirst(which, false);
@@ -62,17 +62,17 @@ void tst_PageState::showsTheFirstOrTheBuiltText()
 void tst_PageState::firstTextBitsAreIndependent()
 {
     pages::HtmlPageState state;
-    state.setShowsFirst(ShownText::CssActiveRule, false);
-    state.setShowsFirst(ShownText::FontTag, false);
-    for (int i = 0; i < pages::ShownTextCount; ++i) {
-        const bool expected = i != int(ShownText::CssActiveRule) && i != int(ShownText::FontTag);
-        QCOMPARE(state.showsFirst(ShownText(i)), expected);
+    state.setShowsFirst(HtmlText::CssActiveRule, false);
+    state.setShowsFirst(HtmlText::FontTag, false);
+    for (int i = 0; i < colour::HtmlTextCount; ++i) {
+        const bool expected = i != int(HtmlText::CssActiveRule) && i != int(HtmlText::FontTag);
+        QCOMPARE(state.showsFirst(HtmlText(i)), expected);
     }
     pages::HtmlPageState other = state;
     QCOMPARE(other, state);
-    other.setShowsFirst(ShownText::FontTag, true);
+    other.setShowsFirst(HtmlText::FontTag, true);
     QVERIFY(other != state);
-    QVERIFY(other.showsFirst(ShownText::FontTag));
+    QVERIFY(other.showsFirst(HtmlText::FontTag));
 }
 
 void tst_PageState::sharedTextsKeepTheirValues()

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -159,6 +160,7 @@ private Q_SLOTS:
     void pickAsTheProgramStarts_data();
     void pickAsTheProgramStarts();
     void modalWindowDuringThePickEndsIt();
+    void inputHeldElsewhereEndsThePick();
 
 private:
     // Inside the main window's modal loop: opens the rectangle's menu with the mouse, picks with the
@@ -484,6 +486,43 @@ void tst_ScreenPickerX11::modalWindowDuringThePickEndsIt()
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY(!picker.isPicking());
     QVERIFY(otherClientCanGrab());
+}
+
+// Another program holding the keyboard when the magnifier comes on the screen ends the pick with the reason,
+// and leaves the pointer free. (The pointer itself is no test of it: Qt reports its grab of the pointer as
+// taken whenever the server answers, whatever the answer says.)
+void tst_ScreenPickerX11::inputHeldElsewhereEndsThePick()
+{
+    xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+    const auto disconnect = qScopeGuard([other]() { xcb_disconnect(other); });
+    QVERIFY(!xcb_connection_has_error(other));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    auto *held = xcb_grab_keyboard_reply(
+        other, xcb_grab_keyboard(other, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const bool holds = held && held->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(held);
+    QVERIFY(holds);
+
+    widgets::ScreenPicker picker;
+    QSignalSpy failed(&picker, &widgets::ScreenPicker::failed);
+    QSignalSpy picked(&picker, &widgets::ScreenPicker::picked);
+    picker.pick(langHTML);
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(),
+             QStringLiteral("Another program holds the pointer; the colour could not be picked."));
+    QVERIFY(!picker.isPicking());
+    QVERIFY(!shownMagnifier());
+    QCOMPARE(picked.size(), 0);
+    xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
+    xcb_flush(other);
+    QVERIFY(otherClientCanGrab());
+
+    // Once that program lets go, a pick holds the pointer and the keyboard as usual.
+    QVERIFY(startPick(picker));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(!picker.isPicking());
+    QCOMPARE(failed.size(), 1);
 }
 
 QTEST_MAIN(tst_ScreenPickerX11)

@@ -43,7 +43,7 @@ struct LineControls
     widgets::Label *other;
 };
 
-LineControls controls(RgbPageFixture &ui, Line which)
+LineControls lineControls(RgbPageFixture &ui, Line which)
 {
     if (which == Upper)
         return {ui.text1, ui.uptxt_edit, ui.uptxt_font, ui.uptxt_size, ui.uptxt_align, ui.text2};
@@ -320,7 +320,7 @@ void tst_TextOptions::placing()
     QFETCH(int, width);
     QFETCH(int, left);
     RgbPageFixture ui;
-    const LineControls c = controls(ui, Line(line));
+    const LineControls c = lineControls(ui, Line(line));
     const LineState other = stateOf(c.other);
     c.align->setItemIndex(alignment);
     c.line->move(37, c.line->y());
@@ -372,7 +372,7 @@ void tst_TextOptions::everyChangeAppliesAtOnceAndPlacesTheLineAgain()
     QFETCH(QString, control);
     QFETCH(QString, value);
     RgbPageFixture ui;
-    const LineControls c = controls(ui, Line(line));
+    const LineControls c = lineControls(ui, Line(line));
     c.align->setItemIndex(alignment);
     const LineState other = stateOf(c.other);
     const int top = c.line->y();
@@ -418,7 +418,7 @@ void tst_TextOptions::typingOneThenTwoOverTheSelectedSize()
 {
     QFETCH(int, line);
     RgbPageFixture ui;
-    const LineControls c = controls(ui, Line(line));
+    const LineControls c = lineControls(ui, Line(line));
     ui.show();
     ui.rgbopt_box->show();
     ui.activateWindow();
@@ -455,7 +455,7 @@ void tst_TextOptions::sizeThatIsNoWholeNumber()
     QFETCH(int, line);
     QFETCH(QString, text);
     RgbPageFixture ui;
-    const LineControls c = controls(ui, Line(line));
+    const LineControls c = lineControls(ui, Line(line));
     const LineState before = stateOf(c.line);
 
     if (text.isEmpty()) {
@@ -507,7 +507,7 @@ void tst_TextOptions::anyWholeNumberIsADrawableSize()
     if (drawn == 0)
         drawn = platform::MaxDrawablePointSize();
     RgbPageFixture ui;
-    const LineControls c = controls(ui, Line(line));
+    const LineControls c = lineControls(ui, Line(line));
     const QSize startSize = c.line->size();
     // Qt warns, and keeps the old size, when it is handed a size below one point.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
@@ -569,7 +569,7 @@ void tst_TextOptions::pastingSeveralLinesKeepsTheFirst()
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
     RgbPageFixture ui;
-    const LineControls c = controls(ui, Line(line));
+    const LineControls c = lineControls(ui, Line(line));
     QLineEdit *edit = control == QLatin1String("text")   ? c.edit
                       : control == QLatin1String("face") ? c.font->lineEdit()
                                                          : c.size->lineEdit();
@@ -607,7 +607,7 @@ void tst_TextOptions::aLongLineIsDrawnAsAShortOneIs()
     QFETCH(int, line);
     QFETCH(int, alignment);
     RgbPageFixture ui;
-    const LineControls c = controls(ui, Line(line));
+    const LineControls c = lineControls(ui, Line(line));
     c.align->setItemIndex(alignment);
     align(ui, Line(line));
     QString text;

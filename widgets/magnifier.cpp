@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 namespace widgets {
@@ -19,9 +18,6 @@ constexpr int Border = 1;
 constexpr int CaptionHeight = 18;
 // Far enough from the hot spot that the window never covers the pixels it shows.
 constexpr int Offset = 24;
-// The window maps a moment after it is shown, and only a mapped window can take the pointer.
-constexpr int GrabRetryMs = 20;
-constexpr int GrabTries = 100;
 // The arrow keys' steps in device pixels, without and with Shift.
 constexpr int KeyStep = 1;
 constexpr int ShiftKeyStep = 10;
@@ -74,9 +70,6 @@ TMagnifier::TMagnifier(TLanguage notation, QWidget *parent)
         !hintRoom.contains(
             QFontMetrics(m_hintFont).boundingRect(hintRoom, Qt::AlignCenter | Qt::TextWordWrap, keysHint())))
         m_hintFont.setPointSizeF(m_hintFont.pointSizeF() - 0.5);
-    m_grabRetry = new QTimer(this);
-    m_grabRetry->setInterval(GrabRetryMs);
-    connect(m_grabRetry, &QTimer::timeout, this, [this]() { platform::Guard([this]() { tryGrab(); }); });
 }
 
 TMagnifier::~TMagnifier()
@@ -90,9 +83,14 @@ void TMagnifier::start()
         return;
     m_active = true;
     follow(platform::X11PointerPosition());
+    // Only a window on the screen can take the pointer: the grab waits for the window's expose.
+    create();
+    windowHandle()->installEventFilter(this);
     show();
-    m_grabTries = 0;
-    tryGrab();
+    if (blockedByModal(windowHandle()))
+        fail(BlockedMessage());
+    else if (windowHandle()->isExposed())
+        takeInput();
 }
 
 QString TMagnifier::keysHint()
@@ -100,24 +98,19 @@ QString TMagnifier::keysHint()
     return QStringLiteral("Arrow keys move, Enter picks, Esc cancels");
 }
 
-void TMagnifier::tryGrab()
+void TMagnifier::takeInput()
 {
     QWindow *window = windowHandle();
     if (blockedByModal(window)) {
         fail(BlockedMessage());
         return;
     }
-    if (window && window->isExposed() && window->setMouseGrabEnabled(true)) {
+    if (window->setMouseGrabEnabled(true)) {
         if (window->setKeyboardGrabEnabled(true)) {
-            m_grabRetry->stop();
             m_holding = true;
             return;
         }
         window->setMouseGrabEnabled(false);
-    }
-    if (++m_grabTries < GrabTries) {
-        m_grabRetry->start();
-        return;
     }
     fail(QStringLiteral("Another program holds the pointer; the colour could not be picked."));
 }
@@ -254,6 +247,15 @@ bool TMagnifier::event(QEvent *event)
     return QWidget::event(event);
 }
 
+bool TMagnifier::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window's state says exposed by the time its expose event comes.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_active && !m_holding &&
+        windowHandle()->isExposed())
+        platform::Guard([this]() { takeInput(); });
+    return QWidget::eventFilter(watched, event);
+}
+
 void TMagnifier::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
@@ -281,7 +283,6 @@ void TMagnifier::finish()
         return;
     m_active = false;
     m_holding = false;
-    m_grabRetry->stop();
     if (QWindow *window = windowHandle()) {
         window->setKeyboardGrabEnabled(false);
         window->setMouseGrabEnabled(false);

@@ -11,8 +11,6 @@
 #include <QImage>
 #include <QWidget>
 
-class QTimer;
-
 namespace widgets {
 
 class TMagnifier : public QWidget
@@ -30,8 +28,8 @@ public:
     explicit TMagnifier(TLanguage notation, QWidget *parent = nullptr);
     ~TMagnifier() override;
 
-    // Shows the window and takes the pointer and the keyboard; failed when the server refuses or when a
-    // modal window would keep the input from it.
+    // Shows the window and, once it is on the screen, takes the pointer and the keyboard; failed when the
+    // server refuses them then or when a modal window would keep the input from it.
     void start();
     // The line under the pixel's text that tells how to pick without a mouse.
     static QString keysHint();
@@ -50,6 +48,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -57,7 +56,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void tryGrab();
+    void takeInput();
     void follow(const QPoint &device);
     void take();
     void fail(const QString &message);
@@ -67,8 +66,6 @@ private:
     QFont m_hintFont;
     QImage m_pixels;
     QPoint m_hotSpot{-1, -1};
-    QTimer *m_grabRetry = nullptr;
-    int m_grabTries = 0;
     bool m_active = false;
     bool m_holding = false;
 };

@@ -44,6 +44,14 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    // Frees the children in the order given, each pointer cleared once its child is gone, while the panel is
+    // still whole: what a child's end sets off (the focus moving on, a last signal) then reaches an owner
+    // that is all there, which it would not once Qt frees the children after the panel's destructor.
+    template<typename... Children> static void freeInOrder(Children *&...children)
+    {
+        ((delete children, children = nullptr), ...);
+    }
+
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
