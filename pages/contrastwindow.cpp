@@ -1,0 +1,589 @@
+// The Contrast window: one painted row a pair, so that a screen reader meets each pair as one line, and the
+// rows work out nothing until the page's change has returned.
+#include "pages/contrastwindow.h"
+
+#include "platform/application.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace pages {
+
+namespace {
+
+// The target chosen last, in either page's window: a user who works to AAA does so on both pages.
+colour::ContrastTarget chosenTarget = colour::ContrastTarget::Aa;
+
+constexpr colour::ContrastTarget Targets[] = {colour::ContrastTarget::Aa, colour::ContrastTarget::Aaa,
+                                              colour::ContrastTarget::ApcaBody,
+                                              colour::ContrastTarget::ApcaLarge};
+
+enum Column
+{
+    NameColumn,
+    SampleColumn,
+    SizeColumn,
+    RatioColumn,
+    AaColumn,
+    AaaColumn,
+    LcColumn,
+    ApcaColumn,
+    ColumnCount
+};
+using Widths = std::array<int, ColumnCount>;
+
+constexpr int CellGap = 12;
+constexpr int SampleWidth = 44;
+constexpr int Margin = 4;
+
+const char *const Headings[ColumnCount] = {"Pair", "Sample", "Size", "WCAG 2",
+                                           "AA",   "AAA",    "APCA", "APCA level"};
+
+QString fixCaption(colour::FixMove move)
+{
+    return move == colour::FixMove::Text ? QStringLiteral("Fix Text") : QStringLiteral("Fix Background");
+}
+
+const QString &nothingPasses()
+{
+    static const QString text = QStringLiteral("No lightness passes");
+    return text;
+}
+
+const QString &passesAlready()
+{
+    static const QString text = QStringLiteral("Passes already");
+    return text;
+}
+
+QString verdict(bool passes, const QString &what)
+{
+    return (passes ? QStringLiteral("passes ") : QStringLiteral("fails ")) + what;
+}
+
+QString points(double size)
+{
+    // Whole sizes as the size boxes write them; others to a tenth.
+    return std::abs(size - std::round(size)) < 0.05 ? QString::number(int(std::round(size)))
+                                                    : QString::number(size, 'f', 1);
+}
+
+// Pass and fail in colours that read on the window's own face, light or dark.
+QColor verdictColour(bool passes, const QPalette &palette)
+{
+    const bool darkFace = palette.color(QPalette::Window).lightnessF() < 0.5;
+    if (passes)
+        return darkFace ? QColor(0x7C, 0xD9, 0x92) : QColor(0x00, 0x6B, 0x1F);
+    return darkFace ? QColor(0xFF, 0x8A, 0x8A) : QColor(0xB0, 0x00, 0x20);
+}
+
+QColor plain(TColor colour)
+{
+    return QColor(colour.red(), colour.green(), colour.blue());
+}
+
+} // namespace
+
+ContrastReading ReadContrast(const ContrastPair &pair)
+{
+    ContrastReading reading;
+    const colour::ContrastVerdict judged = colour::JudgeContrast(pair.text, pair.background);
+    const QString ratio = colour::FormatRatio(judged.ratio);
+    reading.ratio = ratio + QStringLiteral(":1");
+    // Cut towards zero like the ratio, so that a shown level is never one the pair misses.
+    const int lc = int(std::trunc(colour::ApcaContrast(pair.text, pair.background)));
+    reading.lc = QStringLiteral("Lc ") + QString::number(lc);
+    const double trueLc = std::abs(colour::ApcaContrast(pair.text, pair.background));
+    QString spokenWcag;
+    colour::ApcaLevel level = colour::ApcaLevel::NonText;
+    if (pair.size) {
+        const bool large = colour::IsLargeText(*pair.size);
+        reading.passesWcag = large ? judged.largeAA : judged.normalAA;
+        reading.passesAaa = large ? judged.largeAAA : judged.normalAAA;
+        reading.wcag = verdict(reading.passesWcag, QStringLiteral("AA"));
+        reading.wcagAaa = verdict(reading.passesAaa, QStringLiteral("AAA"));
+        // AAA is named once AA passes; a pair that fails AA fails AAA too.
+        spokenWcag = !reading.passesWcag ? reading.wcag
+                     : reading.passesAaa ? QStringLiteral("passes AA and AAA")
+                                         : QStringLiteral("passes AA, fails AAA");
+        level = colour::ApcaLevelFor(*pair.size);
+        reading.size = points(pair.size->points) + QStringLiteral(" pt") +
+                       (pair.size->bold ? QStringLiteral(" bold") : QString()) +
+                       (large ? QStringLiteral(", large") : QString());
+    } else {
+        // WCAG 2's 3:1 for what is no text: a shape against its ground, a link against the text around it.
+        reading.passesWcag = colour::RatioHundredths(judged.ratio) >= 300;
+        reading.wcag = verdict(reading.passesWcag, QStringLiteral("3:1"));
+        spokenWcag = verdict(reading.passesWcag, QStringLiteral("3 to 1"));
+        reading.size = QStringLiteral("no text");
+    }
+    reading.passesApca = trueLc >= colour::ApcaLevelLc(level);
+    reading.apca = verdict(reading.passesApca, colour::ApcaLevelName(level));
+    reading.spoken = QStringLiteral("%1: %2 to 1, %3; APCA %4, %5")
+                         .arg(pair.name, ratio, spokenWcag, QString::number(lc), reading.apca);
+    return reading;
+}
+
+// One pair: its cells painted in the window's columns, its fix buttons at the end. One focus stop and one
+// accessible line, so that the cells are not read out one by one.
+class TContrastRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TContrastRow(int index, bool fixes, QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("contrast_row%1").arg(index));
+        setFocusPolicy(Qt::StrongFocus);
+        if (!fixes)
+            return;
+        for (const colour::FixMove move : {colour::FixMove::Text, colour::FixMove::Background}) {
+            auto *button = new QPushButton(fixCaption(move), this);
+            button->setObjectName((move == colour::FixMove::Text ? QStringLiteral("fix_text%1")
+                                                                 : QStringLiteral("fix_background%1"))
+                                      .arg(index));
+            button->setAutoDefault(false);
+            button->setToolTip(
+                move == colour::FixMove::Text
+                    ? QStringLiteral("The nearest text colour that passes, by lightness alone")
+                    : QStringLiteral("The nearest background that passes, by lightness alone"));
+            m_buttons.push_back(button);
+        }
+    }
+
+    const std::vector<QPushButton *> &buttons() const { return m_buttons; }
+    QPushButton *button(colour::FixMove move) const
+    {
+        return m_buttons.empty() ? nullptr : m_buttons.at(move == colour::FixMove::Text ? 0 : 1);
+    }
+
+    void setWidths(const Widths &widths, int buttonWidth)
+    {
+        m_widths = widths;
+        int x = Margin;
+        for (const int width : widths)
+            x += width + CellGap;
+        int height = fontMetrics().height() + 2 * Margin;
+        for (QPushButton *button : m_buttons) {
+            height = std::max(height, button->sizeHint().height() + 2);
+            button->setFixedWidth(buttonWidth);
+        }
+        for (QPushButton *button : m_buttons) {
+            button->move(x, (height - button->sizeHint().height()) / 2);
+            button->resize(buttonWidth, button->sizeHint().height());
+            x += buttonWidth + Margin;
+        }
+        m_width = x + Margin;
+        m_height = height;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {m_width, m_height}; }
+
+    // Takes the pair; a pair as it was changes nothing.
+    void setPair(const ContrastPair &pair)
+    {
+        if (m_pair && *m_pair == pair)
+            return;
+        m_pair = pair;
+        m_reading = ReadContrast(pair);
+        if (accessibleName() != m_reading.spoken)
+            setAccessibleName(m_reading.spoken);
+        const QString described = pair.size ? m_reading.size + QStringLiteral(" text") : m_reading.size;
+        if (accessibleDescription() != described)
+            setAccessibleDescription(described);
+        resetButtons();
+        update();
+    }
+    const ContrastPair &pair() const { return *m_pair; }
+
+    // What a fix said last gives way to the buttons' own captions once the pair or the target changes.
+    void resetButtons()
+    {
+        for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+            const QString caption = fixCaption(i == 0 ? colour::FixMove::Text : colour::FixMove::Background);
+            if (m_buttons[i]->text() != caption)
+                m_buttons[i]->setText(caption);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        platform::Guard([this]() { paint(); });
+    }
+
+private:
+    void paint()
+    {
+        if (!m_pair)
+            return;
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        const int textTop = (m_height - metrics.height()) / 2;
+        int x = Margin;
+        const auto cell = [&](int column, const QString &text, const QColor &colour) {
+            painter.setPen(colour);
+            painter.drawText(QRect(x, textTop, m_widths.at(std::size_t(column)), metrics.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            x += m_widths.at(std::size_t(column)) + CellGap;
+        };
+        const QColor ink = palette().color(QPalette::WindowText);
+        cell(NameColumn, m_pair->name, ink);
+        paintSample(painter, QRect(x, 2, SampleWidth, m_height - 4));
+        x += m_widths.at(SampleColumn) + CellGap;
+        cell(SizeColumn, m_reading.size, ink);
+        cell(RatioColumn, m_reading.ratio, ink);
+        cell(AaColumn, m_reading.wcag, verdictColour(m_reading.passesWcag, palette()));
+        cell(AaaColumn, m_reading.wcagAaa, verdictColour(m_reading.passesAaa, palette()));
+        cell(LcColumn, m_reading.lc, ink);
+        cell(ApcaColumn, m_reading.apca, verdictColour(m_reading.passesApca, palette()));
+        if (hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = rect().adjusted(1, 1, -1, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
+    }
+
+    // Text as "Aa" in the line's weight; a shape as a dot on its ground.
+    void paintSample(QPainter &painter, const QRect &place)
+    {
+        painter.fillRect(place, plain(m_pair->background));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(place.adjusted(0, 0, -1, -1));
+        if (m_pair->size) {
+            QFont font = this->font();
+            font.setBold(m_pair->size->bold);
+            font.setPixelSize(std::max(10, place.height() - 8));
+            painter.setFont(font);
+            painter.setPen(plain(m_pair->text));
+            painter.drawText(place, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("Aa"));
+            painter.setFont(this->font());
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(plain(m_pair->text));
+            const int diameter = place.height() - 6;
+            painter.drawEllipse(
+                QRect(place.center().x() - diameter / 2, place.top() + 3, diameter, diameter));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
+    }
+
+    std::vector<QPushButton *> m_buttons;
+    std::optional<ContrastPair> m_pair;
+    ContrastReading m_reading;
+    Widths m_widths{};
+    int m_width = 0;
+    int m_height = 0;
+};
+
+namespace {
+
+// A row is a line of static text to assistive technology, named by what it says.
+QAccessibleInterface *rowAccessible(const QString &key, QObject *object)
+{
+    if (key == QLatin1String("pages::TContrastRow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
+// The widest text each column can show, the heading's included.
+Widths columnWidths(const QFontMetrics &metrics, const std::vector<ContrastPair> &pairs)
+{
+    Widths widths{};
+    const auto fit = [&](int column, const QString &text) {
+        auto &width = widths.at(std::size_t(column));
+        width = std::max(width, metrics.horizontalAdvance(text));
+    };
+    for (int column = 0; column < ColumnCount; ++column)
+        fit(column, QLatin1String(Headings[column]));
+    for (const ContrastPair &pair : pairs)
+        fit(NameColumn, pair.name + QStringLiteral(" (window text colour)"));
+    widths.at(SampleColumn) = std::max(widths.at(SampleColumn), SampleWidth);
+    fit(SizeColumn, QStringLiteral("88.8 pt bold, large"));
+    fit(RatioColumn, QStringLiteral("21.00:1"));
+    for (const char *what : {"AA", "3:1"}) {
+        fit(AaColumn, verdict(true, QLatin1String(what)));
+        fit(AaColumn, verdict(false, QLatin1String(what)));
+    }
+    fit(AaaColumn, verdict(false, QStringLiteral("AAA")));
+    fit(AaaColumn, verdict(true, QStringLiteral("AAA")));
+    fit(LcColumn, QStringLiteral("Lc -108"));
+    for (const colour::ApcaLevel level :
+         {colour::ApcaLevel::BodyText, colour::ApcaLevel::ContentText, colour::ApcaLevel::LargeText,
+          colour::ApcaLevel::SpotText, colour::ApcaLevel::NonText}) {
+        fit(ApcaColumn, verdict(true, colour::ApcaLevelName(level)));
+        fit(ApcaColumn, verdict(false, colour::ApcaLevelName(level)));
+    }
+    return widths;
+}
+
+// The header, painted in the rows' columns.
+class THeading : public QWidget
+{
+public:
+    THeading(const Widths &widths, QWidget *parent) : QWidget(parent), m_widths(widths)
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        QStringList names;
+        for (const char *heading : Headings)
+            names << QLatin1String(heading);
+        setAccessibleName(QStringLiteral("Columns: ") + names.join(QStringLiteral(", ")));
+    }
+    QSize sizeHint() const override
+    {
+        int width = Margin;
+        for (const int column : m_widths)
+            width += column + CellGap;
+        return {width, fontMetrics().height() + Margin};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        platform::Guard([this]() {
+            QPainter painter(this);
+            painter.setPen(palette().color(QPalette::WindowText));
+            int x = Margin;
+            for (int column = 0; column < ColumnCount; ++column) {
+                const int width = m_widths.at(std::size_t(column));
+                painter.drawText(QRect(x, 0, width, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                                 QLatin1String(Headings[column]));
+                x += width + CellGap;
+            }
+        });
+    }
+
+private:
+    Widths m_widths;
+};
+
+} // namespace
+
+TContrastWindow::TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Tool), m_pairs(std::move(pairs)), m_fix(std::move(fix))
+{
+    static const bool factory = (QAccessible::installFactory(rowAccessible), true);
+    Q_UNUSED(factory);
+    setObjectName(QStringLiteral("contrast_window"));
+    setWindowTitle(QStringLiteral("Contrast \u2013 ") + pageName);
+    setAccessibleName(windowTitle());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(2);
+
+    auto *targetLine = new QHBoxLayout;
+    auto *targetLabel = new QLabel(QStringLiteral("&Fix to:"), this);
+    targetLabel->setTextFormat(Qt::PlainText);
+    m_target = new QComboBox(this);
+    m_target->setObjectName(QStringLiteral("contrast_target"));
+    m_target->setAccessibleName(QStringLiteral("Fix to"));
+    for (const colour::ContrastTarget target : Targets)
+        m_target->addItem(colour::ContrastTargetName(target));
+    targetLabel->setBuddy(m_target);
+    targetLine->addWidget(targetLabel);
+    targetLine->addWidget(m_target);
+    targetLine->addStretch();
+    layout->addLayout(targetLine);
+    layout->addSpacing(4);
+
+    const std::vector<ContrastPair> now = m_pairs();
+    const Widths widths = columnWidths(fontMetrics(), now);
+    layout->addWidget(new THeading(widths, this));
+    int buttonWidth = 0;
+    for (const QString &caption : {fixCaption(colour::FixMove::Text), fixCaption(colour::FixMove::Background),
+                                   nothingPasses(), passesAlready()}) {
+        const QPushButton probe(caption, this);
+        buttonWidth = std::max(buttonWidth, probe.sizeHint().width());
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        auto *row = new TContrastRow(int(i), now[i].size.has_value(), this);
+        row->setWidths(widths, buttonWidth);
+        layout->addWidget(row);
+        m_rows.push_back(row);
+        for (const colour::FixMove move : {colour::FixMove::Text, colour::FixMove::Background}) {
+            if (QPushButton *button = row->button(move))
+                connect(button, &QPushButton::clicked, this,
+                        [this, i, move]() { platform::Guard([&]() { fixClicked(int(i), move); }); });
+        }
+    }
+
+    auto *note = new QLabel(QStringLiteral("Ratios are cut to hundredths, never rounded up. Lc is APCA-W3's "
+                                           "lightness contrast, negative for light text on a dark ground. "
+                                           "A fix moves only the OKLCH lightness."),
+                            this);
+    note->setObjectName(QStringLiteral("contrast_note"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    layout->addSpacing(4);
+    layout->addWidget(note);
+
+    connect(m_target, &QComboBox::activated, this,
+            [this](int index) { platform::Guard([&]() { targetChosen(index); }); });
+
+    // Esc closes the window as it closes any tool window; the page's key goes back to the main window.
+    auto *close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+    auto *back = new QAction(this);
+    back->setShortcut(ContrastKey());
+    connect(back, &QAction::triggered, this, [this]() {
+        if (QWidget *main = parentWidget()) {
+            main->raise();
+            main->activateWindow();
+        }
+    });
+    addAction(back);
+}
+
+TContrastWindow::~TContrastWindow() = default;
+
+QKeySequence ContrastKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+}
+
+colour::ContrastTarget TContrastWindow::target() const
+{
+    return chosenTarget;
+}
+
+void TContrastWindow::pairsChanged()
+{
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    if (m_pending)
+        return;
+    m_pending = true;
+    // After the change's own event: a coupled move or an undo changes several colours, and is read once.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_pending = false;
+            platform::Guard([this]() { refresh(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void TContrastWindow::refresh()
+{
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
+    const std::vector<ContrastPair> pairs = m_pairs();
+    for (std::size_t i = 0; i < m_rows.size() && i < pairs.size(); ++i)
+        m_rows[i]->setPair(pairs[i]);
+    Q_EMIT rowsUpdated();
+}
+
+void TContrastWindow::open()
+{
+    if (!m_placed) {
+        adjustSize();
+        placeBesideMainWindow();
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TContrastWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    platform::Guard([this]() {
+        const auto *found = std::find(std::begin(Targets), std::end(Targets), chosenTarget);
+        m_target->setCurrentIndex(int(found - std::begin(Targets)));
+        if (m_stale)
+            refresh();
+    });
+}
+
+bool TContrastWindow::event(QEvent *event)
+{
+    // A change of the desktop's scheme changes the verdicts' colours and may change a system colour.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+        for (TContrastRow *row : m_rows)
+            row->update();
+    }
+    return QWidget::event(event);
+}
+
+void TContrastWindow::placeBesideMainWindow()
+{
+    QWidget *main = parentWidget();
+    if (!main)
+        return;
+    constexpr int Gap = 8;
+    const QRect beside = main->frameGeometry();
+    const QScreen *screen = main->screen();
+    const QRect room = screen ? screen->availableGeometry() : beside;
+    const QSize size = frameSize();
+    int x = beside.right() + 1 + Gap;
+    // Right of it where the screen has room, else left, else as far right as it goes.
+    if (x + size.width() > room.right() + 1)
+        x = beside.left() - Gap - size.width();
+    if (x < room.left())
+        x = std::max(room.left(), room.right() + 1 - size.width());
+    const int y =
+        std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    move(x, y);
+}
+
+void TContrastWindow::targetChosen(int index)
+{
+    if (index < 0 || index >= int(std::size(Targets)))
+        return;
+    chosenTarget = Targets[index];
+    for (TContrastRow *row : m_rows)
+        row->resetButtons();
+}
+
+void TContrastWindow::fixClicked(int row, colour::FixMove move)
+{
+    // From the page as it is now: a change may still be on its way to the rows.
+    const std::vector<ContrastPair> pairs = m_pairs();
+    const ContrastPair &pair = pairs.at(std::size_t(row));
+    if (!pair.size)
+        return;
+    QPushButton *button = m_rows.at(std::size_t(row))->button(move);
+    const std::optional<TColor> fixed =
+        colour::FixContrast(pair.text, pair.background, chosenTarget, move, *pair.size);
+    const TColor moved = move == colour::FixMove::Text ? pair.text : pair.background;
+    if (!fixed || *fixed == moved) {
+        button->setText(fixed ? passesAlready() : nothingPasses());
+        return;
+    }
+    m_fix(row, move, *fixed,
+          move == colour::FixMove::Text ? QStringLiteral("Fix Text Color")
+                                        : QStringLiteral("Fix Background Color"));
+    refresh();
+}
+
+} // namespace pages
+
+#include "contrastwindow.moc"
