@@ -1,11 +1,11 @@
 #include "cli/commands.h"
 
-#include "cli/contrast.h"
 #include "cli/inputtext.h"
 #include "cli/pick.h"
 #include "cli/suggest.h"
 #include "cli/usage.h"
 #include "colour/colorparser.h"
+#include "colour/contrast.h"
 #include "colour/hexformat.h"
 #include "colour/safepalette.h"
 
@@ -144,7 +144,7 @@ void contrast(Call &call, const QStringList &arguments)
         throw UsageError(QStringLiteral("contrast reads only one of FG and BG from the standard input"));
     Output &out = call.out;
     auto judge = [&](TColor foreground, TColor background) {
-        const ContrastVerdict v = JudgeContrast(foreground, background);
+        const colour::ContrastVerdict v = colour::JudgeContrast(foreground, background);
         const bool meets = !call.minimum || v.ratio >= *call.minimum;
         if (!meets)
             call.belowMinimum = true;
@@ -152,7 +152,7 @@ void contrast(Call &call, const QStringList &arguments)
             JsonLine json(out);
             json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
                 .string(QLatin1String("background"), colour::RGBToHexSS(background))
-                .plain(QLatin1String("ratio"), FormatRatio(v.ratio))
+                .plain(QLatin1String("ratio"), colour::FormatRatio(v.ratio))
                 .boolean(QLatin1String("normalAA"), v.normalAA)
                 .boolean(QLatin1String("normalAAA"), v.normalAAA)
                 .boolean(QLatin1String("largeAA"), v.largeAA)
@@ -164,7 +164,7 @@ void contrast(Call &call, const QStringList &arguments)
         }
         auto verdict = [](bool pass) { return pass ? QLatin1String("pass") : QLatin1String("fail"); };
         // The pair is named, for many lines of the input give many verdicts.
-        out.put(FormatRatio(v.ratio));
+        out.put(colour::FormatRatio(v.ratio));
         out.put(QLatin1String(":1  "));
         out.swatch(foreground);
         out.put(colour::RGBToHexSS(foreground));

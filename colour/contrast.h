@@ -78,5 +78,11 @@ enum class FixMove
 // rounding to 8 bits; the colour itself when it already passes; nothing when no lightness passes.
 std::optional<TColor> FixContrast(TColor text, TColor background, ContrastTarget target, FixMove move,
                                   TextSize size = {});
+// The OKLCH lightness FixContrast gives the moved colour, before the mapping into sRGB and the rounding: the
+// moved colour's own when it passes already.
+std::optional<double> FixLightness(TColor text, TColor background, ContrastTarget target, FixMove move,
+                                   TextSize size = {});
+// The colour with its OKLCH lightness set (from 0 to 1), its hue and chroma kept where sRGB lets them be.
+TColor ColorAtLightness(TColor color, double lightness);
 
 } // namespace colour
