@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -35,9 +36,8 @@ constexpr colour::ContrastTarget Targets[] = {colour::ContrastTarget::Aa, colour
 
 enum Column
 {
-    NameColumn,
     SampleColumn,
-    SizeColumn,
+    NameColumn,
     RatioColumn,
     AaColumn,
     AaaColumn,
@@ -51,8 +51,7 @@ constexpr int CellGap = 12;
 constexpr int SampleWidth = 44;
 constexpr int Margin = 4;
 
-const char *const Headings[ColumnCount] = {"Pair", "Sample", "Size", "WCAG 2",
-                                           "AA",   "AAA",    "APCA", "APCA level"};
+const char *const Headings[ColumnCount] = {"Sample", "Pair", "WCAG 2", "AA", "AAA", "APCA", "APCA level"};
 
 QString fixCaption(colour::FixMove move)
 {
@@ -134,8 +133,11 @@ ContrastReading ReadContrast(const ContrastPair &pair)
     }
     reading.passesApca = trueLc >= colour::ApcaLevelLc(level);
     reading.apca = verdict(reading.passesApca, colour::ApcaLevelName(level));
+    const QString name = pair.note.isEmpty() ? pair.name : pair.name + QStringLiteral(" (%1)").arg(pair.note);
+    if (!pair.note.isEmpty())
+        reading.size += QStringLiteral(", ") + pair.note;
     reading.spoken = QStringLiteral("%1: %2 to 1, %3; APCA %4, %5")
-                         .arg(pair.name, ratio, spokenWcag, QString::number(lc), reading.apca);
+                         .arg(name, ratio, spokenWcag, QString::number(lc), reading.apca);
     return reading;
 }
 
@@ -178,18 +180,15 @@ public:
         int x = Margin;
         for (const int width : widths)
             x += width + CellGap;
-        int height = fontMetrics().height() + 2 * Margin;
+        // Two lines of text, or the two buttons one over the other.
+        const int buttonHeight = QPushButton(QStringLiteral("Fix"), this).sizeHint().height();
+        m_height = std::max(2 * fontMetrics().height() + 2 * Margin, 2 * buttonHeight + 3 * Margin / 2);
+        int y = (m_height - 2 * buttonHeight - Margin / 2) / 2;
         for (QPushButton *button : m_buttons) {
-            height = std::max(height, button->sizeHint().height() + 2);
-            button->setFixedWidth(buttonWidth);
+            button->setGeometry(x, y, buttonWidth, buttonHeight);
+            y += buttonHeight + Margin / 2;
         }
-        for (QPushButton *button : m_buttons) {
-            button->move(x, (height - button->sizeHint().height()) / 2);
-            button->resize(buttonWidth, button->sizeHint().height());
-            x += buttonWidth + Margin;
-        }
-        m_width = x + Margin;
-        m_height = height;
+        m_width = x + buttonWidth + Margin;
         updateGeometry();
     }
     QSize sizeHint() const override { return {m_width, m_height}; }
@@ -203,9 +202,8 @@ public:
         m_reading = ReadContrast(pair);
         if (accessibleName() != m_reading.spoken)
             setAccessibleName(m_reading.spoken);
-        const QString described = pair.size ? m_reading.size + QStringLiteral(" text") : m_reading.size;
-        if (accessibleDescription() != described)
-            setAccessibleDescription(described);
+        if (accessibleDescription() != m_reading.size)
+            setAccessibleDescription(m_reading.size);
         resetButtons();
         update();
     }
@@ -234,19 +232,24 @@ private:
             return;
         QPainter painter(this);
         const QFontMetrics metrics = fontMetrics();
-        const int textTop = (m_height - metrics.height()) / 2;
+        const int lineHeight = metrics.height();
         int x = Margin;
-        const auto cell = [&](int column, const QString &text, const QColor &colour) {
+        const auto cellAt = [&](int column, int top, const QString &text, const QColor &colour) {
             painter.setPen(colour);
-            painter.drawText(QRect(x, textTop, m_widths.at(std::size_t(column)), metrics.height()),
+            painter.drawText(QRect(x, top, m_widths.at(std::size_t(column)), lineHeight),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        };
+        const auto cell = [&](int column, const QString &text, const QColor &colour) {
+            cellAt(column, (m_height - lineHeight) / 2, text, colour);
             x += m_widths.at(std::size_t(column)) + CellGap;
         };
         const QColor ink = palette().color(QPalette::WindowText);
-        cell(NameColumn, m_pair->name, ink);
-        paintSample(painter, QRect(x, 2, SampleWidth, m_height - 4));
+        paintSample(painter, QRect(x, Margin, SampleWidth, m_height - 2 * Margin));
         x += m_widths.at(SampleColumn) + CellGap;
-        cell(SizeColumn, m_reading.size, ink);
+        const int nameTop = (m_height - 2 * lineHeight) / 2;
+        cellAt(NameColumn, nameTop, m_pair->name, ink);
+        cellAt(NameColumn, nameTop + lineHeight, m_reading.size, palette().color(QPalette::PlaceholderText));
+        x += m_widths.at(NameColumn) + CellGap;
         cell(RatioColumn, m_reading.ratio, ink);
         cell(AaColumn, m_reading.wcag, verdictColour(m_reading.passesWcag, palette()));
         cell(AaaColumn, m_reading.wcagAaa, verdictColour(m_reading.passesAaa, palette()));
@@ -269,7 +272,7 @@ private:
         if (m_pair->size) {
             QFont font = this->font();
             font.setBold(m_pair->size->bold);
-            font.setPixelSize(std::max(10, place.height() - 8));
+            font.setPixelSize(std::max(10, place.height() / 2));
             painter.setFont(font);
             painter.setPen(plain(m_pair->text));
             painter.drawText(place, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("Aa"));
@@ -313,10 +316,14 @@ Widths columnWidths(const QFontMetrics &metrics, const std::vector<ContrastPair>
     };
     for (int column = 0; column < ColumnCount; ++column)
         fit(column, QLatin1String(Headings[column]));
-    for (const ContrastPair &pair : pairs)
-        fit(NameColumn, pair.name + QStringLiteral(" (window text colour)"));
+    for (const ContrastPair &pair : pairs) {
+        fit(NameColumn, pair.name);
+        fit(NameColumn, QStringLiteral("88.8 pt bold, large, ") + pair.note);
+    }
+    // A little room for a name that grows, and for a ratio or a level in a face whose figures are wider.
+    widths.at(NameColumn) += metrics.averageCharWidth();
     widths.at(SampleColumn) = std::max(widths.at(SampleColumn), SampleWidth);
-    fit(SizeColumn, QStringLiteral("88.8 pt bold, large"));
+    fit(NameColumn, QStringLiteral("88.8 pt bold, large"));
     fit(RatioColumn, QStringLiteral("21.00:1"));
     for (const char *what : {"AA", "3:1"}) {
         fit(AaColumn, verdict(true, QLatin1String(what)));
@@ -437,23 +444,14 @@ TContrastWindow::TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, 
     layout->addSpacing(4);
     layout->addWidget(note);
 
-    connect(m_target, &QComboBox::activated, this,
+    connect(m_target, &QComboBox::currentIndexChanged, this,
             [this](int index) { platform::Guard([&]() { targetChosen(index); }); });
 
-    // Esc closes the window as it closes any tool window; the page's key goes back to the main window.
+    // Esc closes it as it closes any tool window.
     auto *close = new QAction(this);
     close->setShortcut(Qt::Key_Escape);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
-    auto *back = new QAction(this);
-    back->setShortcut(ContrastKey());
-    connect(back, &QAction::triggered, this, [this]() {
-        if (QWidget *main = parentWidget()) {
-            main->raise();
-            main->activateWindow();
-        }
-    });
-    addAction(back);
 }
 
 TContrastWindow::~TContrastWindow() = default;
@@ -502,6 +500,14 @@ void TContrastWindow::refresh()
 
 void TContrastWindow::open()
 {
+    // The main window's keys work in its tool windows: the key that opened the window leads back.
+    if (QApplication::activeWindow() == this) {
+        if (QWidget *main = parentWidget()) {
+            main->raise();
+            main->activateWindow();
+        }
+        return;
+    }
     if (!m_placed) {
         adjustSize();
         placeBesideMainWindow();
@@ -533,25 +539,28 @@ bool TContrastWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
+QPoint PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &room)
+{
+    constexpr int Gap = 8;
+    int x = mainFrame.right() + 1 + Gap;
+    if (x + size.width() > room.right() + 1)
+        x = mainFrame.left() - Gap - size.width();
+    if (x < room.left())
+        x = std::max(room.left(), room.right() + 1 - size.width());
+    const int y =
+        std::clamp(mainFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
 void TContrastWindow::placeBesideMainWindow()
 {
     QWidget *main = parentWidget();
     if (!main)
         return;
-    constexpr int Gap = 8;
-    const QRect beside = main->frameGeometry();
+    const QRect frame = main->frameGeometry();
     const QScreen *screen = main->screen();
-    const QRect room = screen ? screen->availableGeometry() : beside;
-    const QSize size = frameSize();
-    int x = beside.right() + 1 + Gap;
-    // Right of it where the screen has room, else left, else as far right as it goes.
-    if (x + size.width() > room.right() + 1)
-        x = beside.left() - Gap - size.width();
-    if (x < room.left())
-        x = std::max(room.left(), room.right() + 1 - size.width());
-    const int y =
-        std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-    move(x, y);
+    // The frame's own edges are not known before the first showing: the client area's size stands for it.
+    move(PlaceBeside(frame, size(), screen ? screen->availableGeometry() : frame));
 }
 
 void TContrastWindow::targetChosen(int index)

@@ -6,6 +6,8 @@
 #include "colour/tcolor.h"
 
 #include <QKeySequence>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -21,12 +23,13 @@ namespace pages {
 // One pair the window judges. The colours are plain: the page resolves a system colour before.
 struct ContrastPair
 {
-    // "Upper line on Rectangle"; it says so when a colour is the desktop's.
-    QString name;
+    QString name; // "Upper line on Rectangle"
     TColor text;
     TColor background;
     // The line's size and weight; none for a pair that is no text, judged at 3:1 and with no fix.
     std::optional<colour::TextSize> size;
+    // Said beside the name: where a colour comes from when it is not the page's own ("window text colour").
+    QString note;
 
     friend bool operator==(const ContrastPair &a, const ContrastPair &b)
     {
@@ -34,7 +37,7 @@ struct ContrastPair
                                  const std::optional<colour::TextSize> &y) {
             return x.has_value() == y.has_value() && (!x || (x->points == y->points && x->bold == y->bold));
         };
-        return a.name == b.name && a.text == b.text && a.background == b.background &&
+        return a.name == b.name && a.note == b.note && a.text == b.text && a.background == b.background &&
                sameSize(a.size, b.size);
     }
 };
@@ -60,6 +63,10 @@ ContrastReading ReadContrast(const ContrastPair &pair);
 // The key that opens a page's Contrast window, and goes back from it to the main window.
 QKeySequence ContrastKey();
 
+// Where a window of that size goes beside the main window's frame within the screen's room: right of it where
+// there is room, else left of it, else as far right as the room allows; level with its top where it fits.
+QPoint PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &room);
+
 class TContrastRow;
 
 class TContrastWindow : public QWidget
@@ -79,7 +86,8 @@ public:
     // The page's colours changed: the rows follow once the event that changed them has returned, and only
     // while the window is shown.
     void pairsChanged();
-    // Shows the window, beside the main window the first time, and brings it to the front.
+    // Shows the window, beside the main window the first time, and brings it to the front; while it is the
+    // active window, goes back to the main window instead.
     void open();
 
     // The target a fix reaches; one for the whole program, kept while it runs.

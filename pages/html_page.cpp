@@ -631,14 +631,14 @@ std::vector<pages::ContrastPair> THtmlPage::ContrastPairs() const
         const PairTags &tags = ContrastTags[i];
         const TColor text = TagColour(tags.text);
         const TColor background = TagColour(tags.background);
-        QString name = QLatin1String(Tags[int(tags.text)].item) +
-                       (i == LinkAgainstText ? QStringLiteral(" against ") : QStringLiteral(" on ")) +
-                       QLatin1String(Tags[int(tags.background)].item);
+        const QString name = QLatin1String(Tags[int(tags.text)].item) +
+                             (i == LinkAgainstText ? QStringLiteral(" against ") : QStringLiteral(" on ")) +
+                             QLatin1String(Tags[int(tags.background)].item);
+        pages::ContrastPair pair{name, plainColour(platform::ToQColor(text)),
+                                 plainColour(platform::ToQColor(background)), std::nullopt, QString()};
         // The desktop's colour is judged as it is drawn now, and the row says which it is.
         if (text.isSystemColor())
-            name += QStringLiteral(" (window text colour)");
-        pages::ContrastPair pair{name, plainColour(platform::ToQColor(text)),
-                                 plainColour(platform::ToQColor(background)), std::nullopt};
+            pair.note = QStringLiteral("window text colour");
         if (i != LinkAgainstText) {
             const QFont font = TagLabels.at(std::size_t(tags.text))->font();
             pair.size = colour::TextSize{font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75,
@@ -671,9 +671,6 @@ void THtmlPage::ContrastClick(QObject *)
         };
         m_contrast = new pages::TContrastWindow(
             QStringLiteral("HTML Tags"), [this]() { return ContrastPairs(); }, fix, window());
-        // A fix undone from the window itself, by the page's keys.
-        if (m_history)
-            m_contrast->addActions({m_history->undoAction(), m_history->redoAction()});
     }
     m_contrast->open();
 }

@@ -441,11 +441,11 @@ std::vector<pages::ContrastPair> TRgbPage::ContrastPairs() const
     const colour::TextSize upper = sizeOf(text1);
     const colour::TextSize lower = sizeOf(text2);
     return {
-        {QStringLiteral("Upper line on Rectangle"), text, rectangleColour, upper},
-        {QStringLiteral("Upper line on Ellipse"), text, ellipseColour, upper},
-        {QStringLiteral("Lower line on Rectangle"), text, rectangleColour, lower},
-        {QStringLiteral("Lower line on Ellipse"), text, ellipseColour, lower},
-        {QStringLiteral("Ellipse on Rectangle"), ellipseColour, rectangleColour, std::nullopt},
+        {QStringLiteral("Upper line on Rectangle"), text, rectangleColour, upper, {}},
+        {QStringLiteral("Upper line on Ellipse"), text, ellipseColour, upper, {}},
+        {QStringLiteral("Lower line on Rectangle"), text, rectangleColour, lower, {}},
+        {QStringLiteral("Lower line on Ellipse"), text, ellipseColour, lower, {}},
+        {QStringLiteral("Ellipse on Rectangle"), ellipseColour, rectangleColour, std::nullopt, {}},
     };
 }
 
@@ -461,9 +461,6 @@ void TRgbPage::ContrastClick(QObject *)
         };
         m_contrast = new pages::TContrastWindow(
             QStringLiteral("RGB"), [this]() { return ContrastPairs(); }, fix, window());
-        // A fix undone from the window itself, by the page's keys.
-        if (m_history)
-            m_contrast->addActions({m_history->undoAction(), m_history->redoAction()});
     }
     m_contrast->open();
 }

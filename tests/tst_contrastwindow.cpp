@@ -183,12 +183,15 @@ struct RgbWithWindow
         if (window && !QTest::qWaitForWindowExposed(window))
             qWarning("the Contrast window was not exposed");
         QCoreApplication::processEvents();
+        // The history, and its actions, start with the page's first showing.
+        undo = pageAction(&ui.page, "Undo");
+        redo = pageAction(&ui.page, "Redo");
     }
 
     RgbPageFixture ui;
     TContrastWindow *window = nullptr;
-    QAction *undo = pageAction(&ui.page, "Undo");
-    QAction *redo = pageAction(&ui.page, "Redo");
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
 };
 
 void chooseTarget(TContrastWindow *window, int index)
@@ -325,7 +328,9 @@ void tst_ContrastWindow::takesInputWhileTheMainWindowIsModal()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(QApplication::activeModalWidget(), &form);
-    clickButton(fixButton(window, 0, colour::FixMove::Text));
+    // Through the window system, where modality blocks what it blocks.
+    QPushButton *fix = fixButton(window, 0, colour::FixMove::Text);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, fix->mapTo(window, fix->rect().center()));
     QCoreApplication::processEvents();
     QVERIFY(colour::PassesTarget(text->RGB(), rectangle->RGB(), colour::ContrastTarget::Aa, {20, false}));
 }
@@ -339,10 +344,10 @@ void tst_ContrastWindow::liveChangesLeaveTheMainWindowActive()
     QTest::keyClick(form.ts_RGB(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     TContrastWindow *window = contrastWindowOf(&form, QStringLiteral("RGB"));
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
     // The key goes back to the main window, and the slider moves from there.
     QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
     auto *ellipse = form.findChild<TRGBSlider *>(QStringLiteral("elli_group"));
     QSlider *red = trackBar(ellipse, 0);
     auto *rectangle = form.findChild<TRGBSlider *>(QStringLiteral("rect_group"));
@@ -516,7 +521,8 @@ void tst_ContrastWindow::rgbFixIsOneStepThatPasses_data()
     QTest::newRow("text on the rectangle, AA") << 0 << true << 0 << "12";
     QTest::newRow("rectangle behind the upper line, AA") << 0 << false << 0 << "12";
     QTest::newRow("ellipse behind the lower line, AAA") << 3 << false << 1 << "20";
-    QTest::newRow("text on the ellipse, APCA body text") << 1 << true << 2 << "12";
+    QTest::newRow("text on the rectangle, APCA body text") << 0 << true << 2 << "12";
+    QTest::newRow("ellipse behind the upper line, AA") << 1 << false << 0 << "12";
     QTest::newRow("text on the rectangle, APCA large text") << 2 << true << 3 << "20";
 }
 
@@ -543,14 +549,15 @@ void tst_ContrastWindow::rgbFixIsOneStepThatPasses()
                                               colour::ContrastTarget::ApcaLarge};
     const colour::TextSize line{double(ui.ui.rgbopt_box->LineState(row / 2).points), false};
     QVERIFY(!colour::PassesTarget(ui.ui.text_group->RGB(), ground->RGB(), targets[target], line));
-    const TColor expected =
-        *colour::FixContrast(ui.ui.text_group->RGB(), ground->RGB(), targets[target],
-                             text ? colour::FixMove::Text : colour::FixMove::Background, line);
+    const std::optional<TColor> expected =
+        colour::FixContrast(ui.ui.text_group->RGB(), ground->RGB(), targets[target],
+                            text ? colour::FixMove::Text : colour::FixMove::Background, line);
+    QVERIFY(expected);
 
     QSignalSpy changes(moved, &TRGBSlider::actionStarted);
     clickButton(fixButton(ui.window, row, text ? colour::FixMove::Text : colour::FixMove::Background));
     QCoreApplication::processEvents();
-    QCOMPARE(moved->RGB(), expected);
+    QCOMPARE(moved->RGB(), *expected);
     QVERIFY(colour::PassesTarget(ui.ui.text_group->RGB(), ground->RGB(), targets[target], line));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(ui.undo->text(),
@@ -568,7 +575,7 @@ void tst_ContrastWindow::rgbFixIsOneStepThatPasses()
     QVERIFY(ui.ui.page.State() == after);
     // Undone from the Contrast window itself, by the page's key.
     ui.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ui.window));
+    QTRY_COMPARE(QApplication::activeWindow(), ui.window);
     QTest::keyClick(fixButton(ui.window, row, colour::FixMove::Text), Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QVERIFY(ui.ui.page.State() == before);
