@@ -3,6 +3,7 @@
 #include "pages/contrastwindow.h"
 
 #include "platform/application.h"
+#include "platform/fonts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -41,7 +42,6 @@ enum Column
     RatioColumn,
     AaColumn,
     AaaColumn,
-    LcColumn,
     ApcaColumn,
     ColumnCount
 };
@@ -51,7 +51,7 @@ constexpr int CellGap = 12;
 constexpr int SampleWidth = 44;
 constexpr int Margin = 4;
 
-const char *const Headings[ColumnCount] = {"Sample", "Pair", "WCAG 2", "AA", "AAA", "APCA", "APCA level"};
+const char *const Headings[ColumnCount] = {"Sample", "Pair", "WCAG 2", "AA", "AAA", "APCA"};
 
 QString fixCaption(colour::FixMove move)
 {
@@ -68,6 +68,11 @@ const QString &passesAlready()
 {
     static const QString text = QStringLiteral("Passes already");
     return text;
+}
+
+QString passesOrFails(bool passes)
+{
+    return passes ? QStringLiteral("passes") : QStringLiteral("fails");
 }
 
 QString verdict(bool passes, const QString &what)
@@ -251,10 +256,22 @@ private:
         cellAt(NameColumn, nameTop + lineHeight, m_reading.size, palette().color(QPalette::PlaceholderText));
         x += m_widths.at(NameColumn) + CellGap;
         cell(RatioColumn, m_reading.ratio, ink);
-        cell(AaColumn, m_reading.wcag, verdictColour(m_reading.passesWcag, palette()));
-        cell(AaaColumn, m_reading.wcagAaa, verdictColour(m_reading.passesAaa, palette()));
-        cell(LcColumn, m_reading.lc, ink);
-        cell(ApcaColumn, m_reading.apca, verdictColour(m_reading.passesApca, palette()));
+        // Under the AA and AAA headings a word is enough; what is no text is judged at 3:1 across both.
+        const QColor wcagColour = verdictColour(m_reading.passesWcag, palette());
+        if (m_pair->size) {
+            cell(AaColumn, passesOrFails(m_reading.passesWcag), wcagColour);
+            cell(AaaColumn, passesOrFails(m_reading.passesAaa),
+                 verdictColour(m_reading.passesAaa, palette()));
+        } else {
+            painter.setPen(wcagColour);
+            painter.drawText(QRect(x, (m_height - lineHeight) / 2,
+                                   m_widths.at(AaColumn) + CellGap + m_widths.at(AaaColumn), lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_reading.wcag);
+            x += m_widths.at(AaColumn) + m_widths.at(AaaColumn) + 2 * CellGap;
+        }
+        cellAt(ApcaColumn, nameTop, m_reading.lc, ink);
+        cellAt(ApcaColumn, nameTop + lineHeight, m_reading.apca,
+               verdictColour(m_reading.passesApca, palette()));
         if (hasFocus()) {
             QStyleOptionFocusRect option;
             option.initFrom(this);
@@ -298,16 +315,22 @@ private:
 
 namespace {
 
-// A row is a line of static text to assistive technology, named by what it says.
+// A row is a line of static text to assistive technology, named by what it says; the window is a window.
 QAccessibleInterface *rowAccessible(const QString &key, QObject *object)
 {
-    if (key == QLatin1String("pages::TContrastRow") && object->isWidgetType())
+    if (!object->isWidgetType())
+        return nullptr;
+    if (key == QLatin1String("pages::TContrastRow"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    // A window of its own, not a pane of the main one.
+    if (key == QLatin1String("pages::TContrastWindow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 
 // The widest text each column can show, the heading's included.
-Widths columnWidths(const QFontMetrics &metrics, const std::vector<ContrastPair> &pairs)
+Widths columnWidths(const QFontMetrics &metrics, const QFontMetrics &headings,
+                    const std::vector<ContrastPair> &pairs)
 {
     Widths widths{};
     const auto fit = [&](int column, const QString &text) {
@@ -315,7 +338,7 @@ Widths columnWidths(const QFontMetrics &metrics, const std::vector<ContrastPair>
         width = std::max(width, metrics.horizontalAdvance(text));
     };
     for (int column = 0; column < ColumnCount; ++column)
-        fit(column, QLatin1String(Headings[column]));
+        widths.at(std::size_t(column)) = headings.horizontalAdvance(QLatin1String(Headings[column]));
     for (const ContrastPair &pair : pairs) {
         fit(NameColumn, pair.name);
         fit(NameColumn, QStringLiteral("88.8 pt bold, large, ") + pair.note);
@@ -325,13 +348,14 @@ Widths columnWidths(const QFontMetrics &metrics, const std::vector<ContrastPair>
     widths.at(SampleColumn) = std::max(widths.at(SampleColumn), SampleWidth);
     fit(NameColumn, QStringLiteral("88.8 pt bold, large"));
     fit(RatioColumn, QStringLiteral("21.00:1"));
-    for (const char *what : {"AA", "3:1"}) {
-        fit(AaColumn, verdict(true, QLatin1String(what)));
-        fit(AaColumn, verdict(false, QLatin1String(what)));
+    for (const bool passes : {true, false}) {
+        fit(AaColumn, passesOrFails(passes));
+        fit(AaaColumn, passesOrFails(passes));
     }
-    fit(AaaColumn, verdict(false, QStringLiteral("AAA")));
-    fit(AaaColumn, verdict(true, QStringLiteral("AAA")));
-    fit(LcColumn, QStringLiteral("Lc -108"));
+    // The 3:1 verdict of a pair that is no text spans both.
+    const int across = metrics.horizontalAdvance(verdict(false, QStringLiteral("3:1"))) - CellGap;
+    widths.at(AaaColumn) = std::max(widths.at(AaaColumn), across - widths.at(AaColumn));
+    fit(ApcaColumn, QStringLiteral("Lc -108"));
     for (const colour::ApcaLevel level :
          {colour::ApcaLevel::BodyText, colour::ApcaLevel::ContentText, colour::ApcaLevel::LargeText,
           colour::ApcaLevel::SpotText, colour::ApcaLevel::NonText}) {
@@ -391,6 +415,8 @@ TContrastWindow::TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, 
     static const bool factory = (QAccessible::installFactory(rowAccessible), true);
     Q_UNUSED(factory);
     setObjectName(QStringLiteral("contrast_window"));
+    // The main window's face, as every page has it.
+    setFont(platform::ControlFont());
     setWindowTitle(QStringLiteral("Contrast \u2013 ") + pageName);
     setAccessibleName(windowTitle());
 
@@ -414,7 +440,9 @@ TContrastWindow::TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, 
     layout->addSpacing(4);
 
     const std::vector<ContrastPair> now = m_pairs();
-    const Widths widths = columnWidths(fontMetrics(), now);
+    QFont bold = font();
+    bold.setBold(true);
+    const Widths widths = columnWidths(fontMetrics(), QFontMetrics(bold), now);
     layout->addWidget(new THeading(widths, this));
     int buttonWidth = 0;
     for (const QString &caption : {fixCaption(colour::FixMove::Text), fixCaption(colour::FixMove::Background),
@@ -545,8 +573,11 @@ QPoint PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &room)
     int x = mainFrame.right() + 1 + Gap;
     if (x + size.width() > room.right() + 1)
         x = mainFrame.left() - Gap - size.width();
-    if (x < room.left())
-        x = std::max(room.left(), room.right() + 1 - size.width());
+    // Room on neither side: flush with the screen's edge on the side with more of it.
+    if (x < room.left()) {
+        const bool rightIsWider = room.right() - mainFrame.right() >= mainFrame.left() - room.left();
+        x = rightIsWider ? std::max(room.left(), room.right() + 1 - size.width()) : room.left();
+    }
     const int y =
         std::clamp(mainFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
     return {x, y};

@@ -64,7 +64,8 @@ ContrastReading ReadContrast(const ContrastPair &pair);
 QKeySequence ContrastKey();
 
 // Where a window of that size goes beside the main window's frame within the screen's room: right of it where
-// there is room, else left of it, else as far right as the room allows; level with its top where it fits.
+// there is room, else left of it, else against the screen's edge on the wider side; level with its top where
+// it fits.
 QPoint PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &room);
 
 class TContrastRow;

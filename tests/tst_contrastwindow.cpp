@@ -298,6 +298,7 @@ void tst_ContrastWindow::opensFromThePreviewMenuAndItsKey()
     QCOMPARE(window->windowTitle(), QStringLiteral("Contrast \u2013 ") + name);
     QCOMPARE(window->rowCount(), rows);
     QVERIFY(!window->isModal());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     // The other page's window is not built by this one.
     QVERIFY(!contrastWindowOf(&form, html ? QStringLiteral("RGB") : QStringLiteral("HTML Tags")));
 
@@ -706,6 +707,8 @@ void tst_ContrastWindow::placesBesideTheMainWindow_data()
     QTest::newRow("room on the right") << QRect(100, 50, 520, 420) << QSize(600, 300) << QPoint(628, 50);
     QTest::newRow("room on the left only") << QRect(1300, 50, 520, 420) << QSize(600, 300) << QPoint(692, 50);
     QTest::newRow("room on neither side") << QRect(700, 50, 520, 420) << QSize(700, 300) << QPoint(1220, 50);
+    QTest::newRow("room on neither side, more on the left")
+        << QRect(1000, 50, 520, 420) << QSize(1100, 300) << QPoint(0, 50);
     QTest::newRow("kept on the screen below")
         << QRect(100, 900, 520, 420) << QSize(600, 300) << QPoint(628, 780);
 }
