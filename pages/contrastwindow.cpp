@@ -559,10 +559,13 @@ void TContrastWindow::showEvent(QShowEvent *event)
 
 bool TContrastWindow::event(QEvent *event)
 {
-    // A change of the desktop's scheme changes the verdicts' colours and may change a system colour.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
-        for (TContrastRow *row : m_rows)
-            row->update();
+    // A change of the desktop's scheme may change a system colour of the page's, and the verdicts' colours.
+    if (event->type() == QEvent::PaletteChange) {
+        platform::Guard([this]() {
+            for (TContrastRow *row : m_rows)
+                row->update();
+            pairsChanged();
+        });
     }
     return QWidget::event(event);
 }

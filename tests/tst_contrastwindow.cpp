@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -228,6 +229,7 @@ private Q_SLOTS:
         addSeedRows("HUEMILL_CONTRAST_SEED", {1, 20270102, 99991});
     }
     void htmlRowsFollowAWalkWithUndoAndRedo();
+    void theDesktopsTextColourIsJudgedAsDrawn();
     void rowsSpeakOneLineEach_data();
     void rowsSpeakOneLineEach();
     void rgbFixIsOneStepThatPasses_data();
@@ -462,6 +464,33 @@ void tst_ContrastWindow::htmlRowsFollowAWalkWithUndoAndRedo()
         QCoreApplication::processEvents();
         QCOMPARE(spokenRows(window), expectedHtmlRows(page->State()));
     }
+}
+
+void tst_ContrastWindow::theDesktopsTextColourIsJudgedAsDrawn()
+{
+    TestMainForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.mm_HTML()->trigger();
+    auto *page = static_cast<THtmlPage *>(form.ts_HTML());
+    QTest::keyClick(page, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    TContrastWindow *window = contrastWindowOf(&form, QStringLiteral("HTML Tags"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    QVERIFY(page->State().tags.at(std::size_t(colour::HtmlTag::FontTag)).isSystemColor());
+    // A dark scheme's light window text, on the page's white background.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&]() { QApplication::setPalette(before); });
+    const QString expected = expectedLine(QStringLiteral("Font Tag on Background (window text colour)"),
+                                          TColor::fromRgb(0xEE, 0xEE, 0xEE),
+                                          TColor::fromRgb(0xFF, 0xFF, 0xFF), colour::TextSize{10, true});
+    QVERIFY(expected.contains(QLatin1String("fails AA")));
+    QTRY_COMPARE(spokenRows(window).at(4), expected);
 }
 
 void tst_ContrastWindow::rowsSpeakOneLineEach_data()
