@@ -14,9 +14,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
@@ -110,9 +112,10 @@ ContrastReading ReadContrast(const ContrastPair &pair)
     const QString ratio = colour::FormatRatio(judged.ratio);
     reading.ratio = ratio + QStringLiteral(":1");
     // Cut towards zero like the ratio, so that a shown level is never one the pair misses.
-    const int lc = int(std::trunc(colour::ApcaContrast(pair.text, pair.background)));
+    const double apca = colour::ApcaContrast(pair.text, pair.background);
+    const int lc = int(std::trunc(apca));
     reading.lc = QStringLiteral("Lc ") + QString::number(lc);
-    const double trueLc = std::abs(colour::ApcaContrast(pair.text, pair.background));
+    const double trueLc = std::abs(apca);
     QString spokenWcag;
     colour::ApcaLevel level = colour::ApcaLevel::NonText;
     if (pair.size) {
@@ -147,7 +150,8 @@ ContrastReading ReadContrast(const ContrastPair &pair)
 }
 
 // One pair: its cells painted in the window's columns, its fix buttons at the end. One focus stop and one
-// accessible line, so that the cells are not read out one by one.
+// accessible line, so that the cells are not read out one by one. A change repaints the cells whose text or
+// colour changed, from texts laid out once.
 class TContrastRow : public QWidget
 {
     Q_OBJECT
@@ -173,7 +177,6 @@ public:
         }
     }
 
-    const std::vector<QPushButton *> &buttons() const { return m_buttons; }
     QPushButton *button(colour::FixMove move) const
     {
         return m_buttons.empty() ? nullptr : m_buttons.at(move == colour::FixMove::Text ? 0 : 1);
@@ -181,13 +184,30 @@ public:
 
     void setWidths(const Widths &widths, int buttonWidth)
     {
-        m_widths = widths;
-        int x = Margin;
-        for (const int width : widths)
-            x += width + CellGap;
+        const int lineHeight = fontMetrics().height();
         // Two lines of text, or the two buttons one over the other.
         const int buttonHeight = QPushButton(QStringLiteral("Fix"), this).sizeHint().height();
-        m_height = std::max(2 * fontMetrics().height() + 2 * Margin, 2 * buttonHeight + 3 * Margin / 2);
+        m_height = std::max(2 * lineHeight + 2 * Margin, 2 * buttonHeight + 3 * Margin / 2);
+        const int oneLine = (m_height - lineHeight) / 2;
+        const int upper = (m_height - 2 * lineHeight) / 2;
+        int x = Margin;
+        std::array<int, ColumnCount> left{};
+        for (int column = 0; column < ColumnCount; ++column) {
+            left.at(std::size_t(column)) = x;
+            x += widths.at(std::size_t(column)) + CellGap;
+        }
+        const auto place = [&](Column column, int top, int width = 0) {
+            return QRect(left.at(column), top, width ? width : widths.at(column), lineHeight);
+        };
+        m_sample = QRect(left.at(SampleColumn), Margin, SampleWidth, m_height - 2 * Margin);
+        m_cells.at(NameCell).rect = place(NameColumn, upper);
+        m_cells.at(SizeCell).rect = place(NameColumn, upper + lineHeight);
+        m_cells.at(RatioCell).rect = place(RatioColumn, oneLine);
+        m_cells.at(AaCell).rect =
+            place(AaColumn, oneLine, widths.at(AaColumn) + CellGap + widths.at(AaaColumn));
+        m_cells.at(AaaCell).rect = place(AaaColumn, oneLine);
+        m_cells.at(LcCell).rect = place(ApcaColumn, upper);
+        m_cells.at(ApcaCell).rect = place(ApcaColumn, upper + lineHeight);
         int y = (m_height - 2 * buttonHeight - Margin / 2) / 2;
         for (QPushButton *button : m_buttons) {
             button->setGeometry(x, y, buttonWidth, buttonHeight);
@@ -203,16 +223,41 @@ public:
     {
         if (m_pair && *m_pair == pair)
             return;
+        if (!m_pair || m_pair->text != pair.text || m_pair->background != pair.background ||
+            m_pair->size.has_value() != pair.size.has_value() ||
+            (pair.size && m_pair->size->bold != pair.size->bold))
+            update(m_sample);
         m_pair = pair;
-        m_reading = ReadContrast(pair);
-        if (accessibleName() != m_reading.spoken)
-            setAccessibleName(m_reading.spoken);
-        if (accessibleDescription() != m_reading.size)
-            setAccessibleDescription(m_reading.size);
+        const ContrastReading reading = ReadContrast(pair);
+        const QPalette &colours = palette();
+        const QColor ink = colours.color(QPalette::WindowText);
+        const QColor wcag = verdictColour(reading.passesWcag, colours);
+        // Under the AA and AAA headings a word is enough; what is no text is judged at 3:1 across both.
+        setCell(NameCell, pair.name, ink);
+        setCell(SizeCell, reading.size, colours.color(QPalette::PlaceholderText));
+        setCell(RatioCell, reading.ratio, ink);
+        setCell(AaCell, pair.size ? passesOrFails(reading.passesWcag) : reading.wcag, wcag);
+        setCell(AaaCell, pair.size ? passesOrFails(reading.passesAaa) : QString(),
+                verdictColour(reading.passesAaa, colours));
+        setCell(LcCell, reading.lc, ink);
+        setCell(ApcaCell, reading.apca, verdictColour(reading.passesApca, colours));
+        if (accessibleName() != reading.spoken)
+            setAccessibleName(reading.spoken);
+        if (accessibleDescription() != reading.size)
+            setAccessibleDescription(reading.size);
         resetButtons();
+    }
+
+    // The scheme changed: every cell's colour is read again.
+    void repaintAll()
+    {
+        if (!m_pair)
+            return;
+        const ContrastPair pair = *m_pair;
+        m_pair.reset();
+        setPair(pair);
         update();
     }
-    const ContrastPair &pair() const { return *m_pair; }
 
     // What a fix said last gives way to the buttons' own captions once the pair or the target changes.
     void resetButtons()
@@ -225,53 +270,57 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
-        platform::Guard([this]() { paint(); });
+        platform::Guard([&]() { paint(event->rect()); });
     }
 
 private:
-    void paint()
+    enum CellName
+    {
+        NameCell,
+        SizeCell,
+        RatioCell,
+        AaCell,
+        AaaCell,
+        LcCell,
+        ApcaCell,
+        CellCount
+    };
+    struct Cell
+    {
+        QRect rect;
+        QStaticText text;
+        QColor colour;
+    };
+
+    void setCell(CellName name, const QString &text, const QColor &colour)
+    {
+        Cell &cell = m_cells.at(name);
+        if (cell.text.text() == text && cell.colour == colour)
+            return;
+        if (cell.text.text() != text) {
+            cell.text.setText(text);
+            cell.text.setTextFormat(Qt::PlainText);
+            cell.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        }
+        cell.colour = colour;
+        update(cell.rect);
+    }
+
+    void paint(const QRect &dirty)
     {
         if (!m_pair)
             return;
         QPainter painter(this);
-        const QFontMetrics metrics = fontMetrics();
-        const int lineHeight = metrics.height();
-        int x = Margin;
-        const auto cellAt = [&](int column, int top, const QString &text, const QColor &colour) {
-            painter.setPen(colour);
-            painter.drawText(QRect(x, top, m_widths.at(std::size_t(column)), lineHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        };
-        const auto cell = [&](int column, const QString &text, const QColor &colour) {
-            cellAt(column, (m_height - lineHeight) / 2, text, colour);
-            x += m_widths.at(std::size_t(column)) + CellGap;
-        };
-        const QColor ink = palette().color(QPalette::WindowText);
-        paintSample(painter, QRect(x, Margin, SampleWidth, m_height - 2 * Margin));
-        x += m_widths.at(SampleColumn) + CellGap;
-        const int nameTop = (m_height - 2 * lineHeight) / 2;
-        cellAt(NameColumn, nameTop, m_pair->name, ink);
-        cellAt(NameColumn, nameTop + lineHeight, m_reading.size, palette().color(QPalette::PlaceholderText));
-        x += m_widths.at(NameColumn) + CellGap;
-        cell(RatioColumn, m_reading.ratio, ink);
-        // Under the AA and AAA headings a word is enough; what is no text is judged at 3:1 across both.
-        const QColor wcagColour = verdictColour(m_reading.passesWcag, palette());
-        if (m_pair->size) {
-            cell(AaColumn, passesOrFails(m_reading.passesWcag), wcagColour);
-            cell(AaaColumn, passesOrFails(m_reading.passesAaa),
-                 verdictColour(m_reading.passesAaa, palette()));
-        } else {
-            painter.setPen(wcagColour);
-            painter.drawText(QRect(x, (m_height - lineHeight) / 2,
-                                   m_widths.at(AaColumn) + CellGap + m_widths.at(AaaColumn), lineHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_reading.wcag);
-            x += m_widths.at(AaColumn) + m_widths.at(AaaColumn) + 2 * CellGap;
+        if (dirty.intersects(m_sample))
+            paintSample(painter, m_sample);
+        for (const Cell &cell : m_cells) {
+            if (!dirty.intersects(cell.rect) || cell.text.text().isEmpty())
+                continue;
+            painter.setPen(cell.colour);
+            painter.drawStaticText(cell.rect.topLeft(), cell.text);
         }
-        cellAt(ApcaColumn, nameTop, m_reading.lc, ink);
-        cellAt(ApcaColumn, nameTop + lineHeight, m_reading.apca,
-               verdictColour(m_reading.passesApca, palette()));
         if (hasFocus()) {
             QStyleOptionFocusRect option;
             option.initFrom(this);
@@ -298,17 +347,17 @@ private:
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
             painter.setBrush(plain(m_pair->text));
-            const int diameter = place.height() - 6;
-            painter.drawEllipse(
-                QRect(place.center().x() - diameter / 2, place.top() + 3, diameter, diameter));
+            const int diameter = std::min(place.width(), place.height()) - 10;
+            painter.drawEllipse(QRect(place.center().x() - diameter / 2, place.center().y() - diameter / 2,
+                                      diameter, diameter));
             painter.setRenderHint(QPainter::Antialiasing, false);
         }
     }
 
     std::vector<QPushButton *> m_buttons;
     std::optional<ContrastPair> m_pair;
-    ContrastReading m_reading;
-    Widths m_widths{};
+    std::array<Cell, CellCount> m_cells{};
+    QRect m_sample;
     int m_width = 0;
     int m_height = 0;
 };
@@ -472,6 +521,12 @@ TContrastWindow::TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, 
     layout->addSpacing(4);
     layout->addWidget(note);
 
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this]() {
+        m_pending = false;
+        platform::Guard([this]() { refresh(); });
+    });
     connect(m_target, &QComboBox::currentIndexChanged, this,
             [this](int index) { platform::Guard([&]() { targetChosen(index); }); });
 
@@ -503,14 +558,13 @@ void TContrastWindow::pairsChanged()
     if (m_pending)
         return;
     m_pending = true;
-    // After the change's own event: a coupled move or an undo changes several colours, and is read once.
-    QMetaObject::invokeMethod(
-        this,
-        [this]() {
-            m_pending = false;
-            platform::Guard([this]() { refresh(); });
-        },
-        Qt::QueuedConnection);
+    // After the change's own event, and no more often than the screen shows a frame: a coupled move or an
+    // undo changes several colours, and a fast drag many in one frame; the rows read the last of them.
+    const QScreen *shown = screen();
+    const qreal rate = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
+    const qint64 frame = qint64(1000 / rate);
+    const qint64 since = m_lastRefresh.isValid() ? m_lastRefresh.elapsed() : frame;
+    m_frameTimer.start(int(std::clamp<qint64>(frame - since, 0, frame)));
 }
 
 void TContrastWindow::refresh()
@@ -520,6 +574,7 @@ void TContrastWindow::refresh()
         return;
     }
     m_stale = false;
+    m_lastRefresh.start();
     const std::vector<ContrastPair> pairs = m_pairs();
     for (std::size_t i = 0; i < m_rows.size() && i < pairs.size(); ++i)
         m_rows[i]->setPair(pairs[i]);
@@ -563,7 +618,7 @@ bool TContrastWindow::event(QEvent *event)
     if (event->type() == QEvent::PaletteChange) {
         platform::Guard([this]() {
             for (TContrastRow *row : m_rows)
-                row->update();
+                row->repaintAll();
             pairsChanged();
         });
     }

@@ -5,10 +5,12 @@
 #include "colour/contrast.h"
 #include "colour/tcolor.h"
 
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -84,8 +86,8 @@ public:
     TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, QWidget *mainWindow);
     ~TContrastWindow() override;
 
-    // The page's colours changed: the rows follow once the event that changed them has returned, and only
-    // while the window is shown.
+    // The page's colours changed: the rows follow once the event that changed them has returned, at most once
+    // a frame of the screen's, and only while the window is shown.
     void pairsChanged();
     // Shows the window, beside the main window the first time, and brings it to the front; while it is the
     // active window, goes back to the main window instead.
@@ -113,6 +115,8 @@ private:
     Fix m_fix;
     QComboBox *m_target = nullptr;
     std::vector<TContrastRow *> m_rows;
+    QTimer m_frameTimer;
+    QElapsedTimer m_lastRefresh;
     bool m_pending = false;
     bool m_stale = true;
     bool m_placed = false;

@@ -358,9 +358,9 @@ void tst_ContrastWindow::liveChangesLeaveTheMainWindowActive()
     for (int i = 0; i < 20; ++i) {
         QTest::keyClick(red, i % 5 ? Qt::Key_PageUp : Qt::Key_Home);
         QCoreApplication::processEvents();
-        QCOMPARE(spokenRows(window).constLast(),
-                 expectedLine(QStringLiteral("Ellipse on Rectangle"), ellipse->RGB(), rectangle->RGB(),
-                              std::nullopt));
+        QTRY_COMPARE(spokenRows(window).constLast(),
+                     expectedLine(QStringLiteral("Ellipse on Rectangle"), ellipse->RGB(), rectangle->RGB(),
+                                  std::nullopt));
         QCOMPARE(QApplication::activeWindow(), &form);
         QCOMPARE(QApplication::focusWidget(), red);
     }
@@ -376,7 +376,7 @@ void tst_ContrastWindow::rgbRowsFollowAWalkWithUndoAndRedo()
     QVERIFY(ui.window);
     TRGBSlider *groups[] = {ui.ui.rect_group, ui.ui.elli_group, ui.ui.text_group};
     QComboBox *sizes[] = {ui.ui.uptxt_size, ui.ui.lwrtxt_size};
-    QCOMPARE(spokenRows(ui.window), expectedRgbRows(ui.ui));
+    QTRY_COMPARE(spokenRows(ui.window), expectedRgbRows(ui.ui));
     for (int step = 0; step < 80; ++step) {
         QString what;
         switch (pick(6)) {
@@ -409,10 +409,11 @@ void tst_ContrastWindow::rgbRowsFollowAWalkWithUndoAndRedo()
             what = QStringLiteral("redo");
             break;
         }
-        QCoreApplication::processEvents();
-        if (spokenRows(ui.window) != expectedRgbRows(ui.ui))
-            qWarning("step %d, after %s", step, qPrintable(what));
-        QCOMPARE(spokenRows(ui.window), expectedRgbRows(ui.ui));
+        const auto where = qScopeGuard([&]() {
+            if (QTest::currentTestFailed())
+                qWarning("step %d, after %s", step, qPrintable(what));
+        });
+        QTRY_COMPARE(spokenRows(ui.window), expectedRgbRows(ui.ui));
     }
 }
 
@@ -437,7 +438,7 @@ void tst_ContrastWindow::htmlRowsFollowAWalkWithUndoAndRedo()
     QAction *undo = pageAction(page, "Undo");
     QAction *redo = pageAction(page, "Redo");
     // From the start, where the font tag is the desktop's window text colour.
-    QCOMPARE(spokenRows(window), expectedHtmlRows(page->State()));
+    QTRY_COMPARE(spokenRows(window), expectedHtmlRows(page->State()));
     QVERIFY(spokenRows(window).at(4).contains(QLatin1String("(window text colour)")));
     for (int step = 0; step < 80; ++step) {
         switch (pick(6)) {
@@ -462,7 +463,7 @@ void tst_ContrastWindow::htmlRowsFollowAWalkWithUndoAndRedo()
             break;
         }
         QCoreApplication::processEvents();
-        QCOMPARE(spokenRows(window), expectedHtmlRows(page->State()));
+        QTRY_COMPARE(spokenRows(window), expectedHtmlRows(page->State()));
     }
 }
 
@@ -531,7 +532,7 @@ void tst_ContrastWindow::rowsSpeakOneLineEach()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(row);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::StaticText);
-    QCOMPARE(accessible->text(QAccessible::Name), line);
+    QTRY_COMPARE(accessible->text(QAccessible::Name), line);
     // Its cells are painted, not children: the reader meets the pair once.
     QCOMPARE(accessible->childCount(), 0);
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("no text"));
@@ -592,14 +593,14 @@ void tst_ContrastWindow::rgbFixIsOneStepThatPasses()
     QCOMPARE(changes.size(), 1);
     QCOMPARE(ui.undo->text(),
              text ? QStringLiteral("Undo Fix Text Color") : QStringLiteral("Undo Fix Background Color"));
-    QCOMPARE(spokenRows(ui.window), expectedRgbRows(ui.ui));
+    QTRY_COMPARE(spokenRows(ui.window), expectedRgbRows(ui.ui));
     const pages::RgbPageState after = ui.ui.page.State();
 
     // One step: a single undo puts the page back as it was, a redo as the fix left it.
     ui.undo->trigger();
     QCoreApplication::processEvents();
     QVERIFY(ui.ui.page.State() == before);
-    QCOMPARE(spokenRows(ui.window), expectedRgbRows(ui.ui));
+    QTRY_COMPARE(spokenRows(ui.window), expectedRgbRows(ui.ui));
     ui.redo->trigger();
     QCoreApplication::processEvents();
     QVERIFY(ui.ui.page.State() == after);
@@ -668,7 +669,7 @@ void tst_ContrastWindow::htmlFixSetsItsTagAndUndoPutsItBack()
             QCOMPARE(after.tags.at(std::size_t(tag)), before.tags.at(std::size_t(tag)));
     }
     QVERIFY(spokenRows(window).at(row).contains(QLatin1String("passes AA")));
-    QCOMPARE(spokenRows(window), expectedHtmlRows(after));
+    QTRY_COMPARE(spokenRows(window), expectedHtmlRows(after));
     // The group edits the selected tag, and shows it still.
     QCOMPARE(after.selectedTag, selected);
     QCOMPARE(group->RGB(), selected == fixedTag ? after.tags.at(std::size_t(fixedTag)) : groupBefore);
@@ -683,7 +684,7 @@ void tst_ContrastWindow::htmlFixSetsItsTagAndUndoPutsItBack()
     QCoreApplication::processEvents();
     QVERIFY(page->State() == before);
     QCOMPARE(group->RGB(), groupBefore);
-    QCOMPARE(spokenRows(window), expectedHtmlRows(before));
+    QTRY_COMPARE(spokenRows(window), expectedHtmlRows(before));
 }
 
 void tst_ContrastWindow::aFixThatCannotOrNeedNotChangeSaysSo_data()
@@ -723,8 +724,7 @@ void tst_ContrastWindow::aFixThatCannotOrNeedNotChangeSaysSo()
     QCOMPARE(ui.undo->text(), undoText);
     // The button is itself again once the pair changes.
     QTest::keyClick(trackBar(ui.ui.rect_group, 0), Qt::Key_Right);
-    QCoreApplication::processEvents();
-    QCOMPARE(button->text(), QStringLiteral("Fix Text"));
+    QTRY_COMPARE(button->text(), QStringLiteral("Fix Text"));
 }
 
 void tst_ContrastWindow::placesBesideTheMainWindow_data()
