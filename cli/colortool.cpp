@@ -98,16 +98,24 @@ void readOptions(const QCommandLineParser &parser, const std::vector<QCommandLin
         if (command == QLatin1String("pick"))
             throw UsageError(QStringLiteral("--from is not for pick, whose colour comes from the screen"));
     }
+    call.apca = parser.isSet(option(options, "apca"));
     if (const QCommandLineOption &minimumOption = option(options, "min"); parser.isSet(minimumOption)) {
         call.minimumText = parser.value(minimumOption);
         bool ok = false;
         const double minimum = call.minimumText.toDouble(&ok);
-        if (!ok || !(minimum >= 1 && minimum <= 21)) {
+        if (call.apca && (!ok || !(minimum >= 0 && minimum <= 108))) {
+            throw UsageError(QLatin1String("--min ") + QuoteInput(call.minimumText) +
+                             QLatin1String(" is not a lightness contrast; expected a number from 0 to 108"));
+        }
+        if (!call.apca && (!ok || !(minimum >= 1 && minimum <= 21))) {
             throw UsageError(QLatin1String("--min ") + QuoteInput(call.minimumText) +
                              QLatin1String(" is not a contrast ratio; expected a number from 1 to 21"));
         }
         call.minimum = minimum;
     }
+    call.fixTarget = parser.value(option(options, "for"));
+    call.fixMove = parser.value(option(options, "move"));
+    call.fixForm = parser.value(option(options, "as"));
     for (std::size_t i = 0; i < HtmlColourOptions.size(); ++i) {
         const QCommandLineOption &html = option(options, HtmlColourOptions.at(i).name);
         if (parser.isSet(html))

@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace cli {
@@ -49,6 +50,28 @@ const std::array<Form, colour::Notations.size() + 2> &forms()
         return t;
     }();
     return table;
+}
+
+// What fix's --for names, in the order of its help.
+struct FixTarget
+{
+    QLatin1String name;
+    colour::ContrastTarget target;
+};
+const std::array<FixTarget, 4> FixTargets{{
+    {QLatin1String("aa"), colour::ContrastTarget::Aa},
+    {QLatin1String("aaa"), colour::ContrastTarget::Aaa},
+    {QLatin1String("apca-body"), colour::ContrastTarget::ApcaBody},
+    {QLatin1String("apca-large"), colour::ContrastTarget::ApcaLarge},
+}};
+const QLatin1String MoveText("fg");
+const QLatin1String MoveBackground("bg");
+
+// "a, b or c".
+QString listed(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
 }
 
 [[noreturn]] void unknownForm(const QString &name)
@@ -136,57 +159,18 @@ void palette(Call &call, const QStringList &arguments)
     }
 }
 
-void contrast(Call &call, const QStringList &arguments)
+// Runs judge once for the two colours, or for each line of the input against the one given.
+void forEachPair(Call &call, const QStringList &arguments, const char *command,
+                 const std::function<void(TColor foreground, TColor background)> &judge)
 {
-    if (arguments.size() != 2)
-        throw UsageError(QStringLiteral("contrast needs two colours: the text FG and the background BG"));
-    if (arguments.at(0) == QLatin1String("-") && arguments.at(1) == QLatin1String("-"))
-        throw UsageError(QStringLiteral("contrast reads only one of FG and BG from the standard input"));
-    Output &out = call.out;
-    auto judge = [&](TColor foreground, TColor background) {
-        const colour::ContrastVerdict v = colour::JudgeContrast(foreground, background);
-        const bool meets = !call.minimum || v.ratio >= *call.minimum;
-        if (!meets)
-            call.belowMinimum = true;
-        if (call.json) {
-            JsonLine json(out);
-            json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
-                .string(QLatin1String("background"), colour::RGBToHexSS(background))
-                .plain(QLatin1String("ratio"), colour::FormatRatio(v.ratio))
-                .boolean(QLatin1String("normalAA"), v.normalAA)
-                .boolean(QLatin1String("normalAAA"), v.normalAAA)
-                .boolean(QLatin1String("largeAA"), v.largeAA)
-                .boolean(QLatin1String("largeAAA"), v.largeAAA);
-            if (call.minimum)
-                json.boolean(QLatin1String("meetsMinimum"), meets);
-            json.end();
-            return;
-        }
-        auto verdict = [](bool pass) { return pass ? QLatin1String("pass") : QLatin1String("fail"); };
-        // The pair is named, for many lines of the input give many verdicts.
-        out.put(colour::FormatRatio(v.ratio));
-        out.put(QLatin1String(":1  "));
-        out.swatch(foreground);
-        out.put(colour::RGBToHexSS(foreground));
-        out.put(QLatin1String(" on "));
-        out.swatch(background);
-        out.put(colour::RGBToHexSS(background));
-        out.put(QLatin1String("  normal text: AA "));
-        out.put(verdict(v.normalAA));
-        out.put(QLatin1String(", AAA "));
-        out.put(verdict(v.normalAAA));
-        out.put(QLatin1String("  large text: AA "));
-        out.put(verdict(v.largeAA));
-        out.put(QLatin1String(", AAA "));
-        out.put(verdict(v.largeAAA));
-        if (call.minimum) {
-            out.put(QLatin1String("  minimum "));
-            out.put(call.minimumText);
-            out.put(meets ? QLatin1String(" met") : QLatin1String(" not met"));
-        }
-        out.endLine();
-    };
-    // One fixed colour against each line of the input, or the two colours once.
+    if (arguments.size() != 2) {
+        throw UsageError(QLatin1String(command) +
+                         QLatin1String(" needs two colours: the text FG and the background BG"));
+    }
+    if (arguments.at(0) == QLatin1String("-") && arguments.at(1) == QLatin1String("-")) {
+        throw UsageError(QLatin1String(command) +
+                         QLatin1String(" reads only one of FG and BG from the standard input"));
+    }
     const int fromInput = arguments.indexOf(QLatin1String("-"));
     if (fromInput < 0) {
         const std::optional<TColor> foreground = call.read(arguments.at(0));
@@ -205,6 +189,183 @@ void contrast(Call &call, const QStringList &arguments)
             judge(color, *fixed);
         else
             judge(*fixed, color);
+    });
+}
+
+QLatin1String verdict(bool pass)
+{
+    return pass ? QLatin1String("pass") : QLatin1String("fail");
+}
+
+// The pair is named on each line, for many lines of the input give many verdicts.
+void putPair(Output &out, TColor foreground, TColor background)
+{
+    out.swatch(foreground);
+    out.put(colour::RGBToHexSS(foreground));
+    out.put(QLatin1String(" on "));
+    out.swatch(background);
+    out.put(colour::RGBToHexSS(background));
+}
+
+void putMinimum(Call &call, bool meets)
+{
+    if (!call.minimum)
+        return;
+    call.out.put(QLatin1String("  minimum "));
+    call.out.put(call.minimumText);
+    call.out.put(meets ? QLatin1String(" met") : QLatin1String(" not met"));
+}
+
+void judgeRatio(Call &call, TColor foreground, TColor background)
+{
+    Output &out = call.out;
+    const colour::ContrastVerdict v = colour::JudgeContrast(foreground, background);
+    const bool meets = !call.minimum || v.ratio >= *call.minimum;
+    if (!meets)
+        call.belowMinimum = true;
+    if (call.json) {
+        JsonLine json(out);
+        json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
+            .string(QLatin1String("background"), colour::RGBToHexSS(background))
+            .plain(QLatin1String("ratio"), colour::FormatRatio(v.ratio))
+            .boolean(QLatin1String("normalAA"), v.normalAA)
+            .boolean(QLatin1String("normalAAA"), v.normalAAA)
+            .boolean(QLatin1String("largeAA"), v.largeAA)
+            .boolean(QLatin1String("largeAAA"), v.largeAAA);
+        if (call.minimum)
+            json.boolean(QLatin1String("meetsMinimum"), meets);
+        json.end();
+        return;
+    }
+    out.put(colour::FormatRatio(v.ratio));
+    out.put(QLatin1String(":1  "));
+    putPair(out, foreground, background);
+    out.put(QLatin1String("  normal text: AA "));
+    out.put(verdict(v.normalAA));
+    out.put(QLatin1String(", AAA "));
+    out.put(verdict(v.normalAAA));
+    out.put(QLatin1String("  large text: AA "));
+    out.put(verdict(v.largeAA));
+    out.put(QLatin1String(", AAA "));
+    out.put(verdict(v.largeAAA));
+    putMinimum(call, meets);
+    out.endLine();
+}
+
+// Bronze's levels for text, as contrast --apca judges them; spot text and non-text are not for reading.
+constexpr std::array<colour::ApcaLevel, 3> TextLevels{
+    colour::ApcaLevel::BodyText, colour::ApcaLevel::ContentText, colour::ApcaLevel::LargeText};
+
+void judgeLc(Call &call, TColor foreground, TColor background)
+{
+    Output &out = call.out;
+    const double lc = colour::ApcaContrast(foreground, background);
+    const bool meets = !call.minimum || std::abs(lc) >= *call.minimum;
+    if (!meets)
+        call.belowMinimum = true;
+    const auto passes = [&](colour::ApcaLevel level) { return std::abs(lc) >= colour::ApcaLevelLc(level); };
+    if (call.json) {
+        JsonLine json(out);
+        json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
+            .string(QLatin1String("background"), colour::RGBToHexSS(background))
+            .plain(QLatin1String("lc"), colour::FormatLc(lc))
+            .boolean(QLatin1String("bodyText"), passes(colour::ApcaLevel::BodyText))
+            .boolean(QLatin1String("contentText"), passes(colour::ApcaLevel::ContentText))
+            .boolean(QLatin1String("largeText"), passes(colour::ApcaLevel::LargeText));
+        if (call.minimum)
+            json.boolean(QLatin1String("meetsMinimum"), meets);
+        json.end();
+        return;
+    }
+    out.put(QLatin1String("Lc "));
+    out.put(colour::FormatLc(lc));
+    out.put(QLatin1String("  "));
+    putPair(out, foreground, background);
+    for (const colour::ApcaLevel level : TextLevels) {
+        out.put(QLatin1String("  "));
+        out.put(colour::ApcaLevelName(level));
+        out.put(QLatin1String(": "));
+        out.put(verdict(passes(level)));
+    }
+    putMinimum(call, meets);
+    out.endLine();
+}
+
+void contrast(Call &call, const QStringList &arguments)
+{
+    forEachPair(call, arguments, "contrast", [&](TColor foreground, TColor background) {
+        if (call.apca)
+            judgeLc(call, foreground, background);
+        else
+            judgeRatio(call, foreground, background);
+    });
+}
+
+void fix(Call &call, const QStringList &arguments)
+{
+    const QString targetName = call.fixTarget.isEmpty() ? FixTargets.front().name : call.fixTarget;
+    const auto target = std::find_if(FixTargets.begin(), FixTargets.end(), [&](const FixTarget &t) {
+        return targetName.compare(t.name, Qt::CaseInsensitive) == 0;
+    });
+    if (target == FixTargets.end()) {
+        throw UsageError(QLatin1String("--for ") + QuoteInput(targetName) +
+                         QLatin1String(" is not a target") +
+                         Suggestion(targetName, FixTargetNames(), listed(FixTargetNames())));
+    }
+    const QString moveName = call.fixMove.isEmpty() ? QString(MoveText) : call.fixMove;
+    if (moveName.compare(MoveText, Qt::CaseInsensitive) != 0 &&
+        moveName.compare(MoveBackground, Qt::CaseInsensitive) != 0) {
+        throw UsageError(QLatin1String("--move ") + QuoteInput(moveName) +
+                         QLatin1String(" is not fg or bg, the colour to change"));
+    }
+    const colour::FixMove move = moveName.compare(MoveText, Qt::CaseInsensitive) == 0
+                                     ? colour::FixMove::Text
+                                     : colour::FixMove::Background;
+    const QString formName = call.fixForm.isEmpty() ? QStringLiteral("html") : call.fixForm;
+    const auto form = std::find_if(forms().begin(), forms().end(), [&](const Form &f) {
+        return formName.compare(f.name, Qt::CaseInsensitive) == 0;
+    });
+    if (form == forms().end()) {
+        QStringList names = FormNames();
+        names.removeAll(AllNotations);
+        throw UsageError(QLatin1String("--as ") + QuoteInput(formName) + QLatin1String(" is not a notation") +
+                         Suggestion(formName, names, listed(names)));
+    }
+    const auto write = [&](TColor color) {
+        return form->language ? colour::FormatColor(*form->language, color) : form->css(color);
+    };
+    forEachPair(call, arguments, "fix", [&](TColor foreground, TColor background) {
+        const std::optional<TColor> fixed = colour::FixContrast(foreground, background, target->target, move);
+        if (!fixed)
+            call.belowMinimum = true;
+        if (call.json) {
+            JsonLine json(call.out);
+            json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
+                .string(QLatin1String("background"), colour::RGBToHexSS(background))
+                .string(QLatin1String("for"), QString(target->name))
+                .string(QLatin1String("move"),
+                        QString(move == colour::FixMove::Text ? MoveText : MoveBackground));
+            if (fixed)
+                json.string(QLatin1String("fixed"), write(*fixed));
+            else
+                json.plain(QLatin1String("fixed"), QLatin1String("null"));
+            json.end();
+            return;
+        }
+        if (fixed) {
+            call.out.swatch(*fixed);
+            call.out.line(write(*fixed));
+            return;
+        }
+        call.out.flush();
+        call.out.error(QStringLiteral("no lightness of %1 %2 passes %3 with %4 %5")
+                           .arg(move == colour::FixMove::Text ? QLatin1String("the text")
+                                                              : QLatin1String("the background"),
+                                colour::RGBToHexSS(move == colour::FixMove::Text ? foreground : background),
+                                colour::ContrastTargetName(target->target),
+                                move == colour::FixMove::Text ? QLatin1String("the background")
+                                                              : QLatin1String("the text"),
+                                colour::RGBToHexSS(move == colour::FixMove::Text ? background : foreground)));
     });
 }
 
@@ -310,7 +471,7 @@ void help(Call &call, const QStringList &arguments)
 
 } // namespace
 
-const std::array<Command, 7> Commands{{
+const std::array<Command, 8> Commands{{
     {"format",
      "FORM [COLOUR...]",
      "write each colour in a notation of Huemill's hex box or a CSS form",
@@ -337,14 +498,31 @@ const std::array<Command, 7> Commands{{
      palette},
     {"contrast",
      "FG BG",
-     "the WCAG 2 contrast ratio of text FG on background BG, with its verdicts",
-     "The ratio is cut, never rounded up, to two decimals, and followed by the AA and AAA verdicts for "
-     "normal "
-     "and large text. One of FG and BG may be -: the other is then judged against each line of the standard "
-     "input. With --min, the status is 1 when a ratio falls below it, for a build check.",
+     "the contrast of text FG on background BG, WCAG 2's ratio or APCA's Lc, with its verdicts",
+     "The WCAG 2 ratio is cut, never rounded up, to two decimals, and followed by the AA and AAA verdicts "
+     "for "
+     "normal and large text (18 pt, or 14 pt bold). With --apca, APCA's lightness contrast Lc instead, to "
+     "one "
+     "decimal: positive for dark text on a light background, negative for light text on a dark one; it is "
+     "followed by the verdicts at APCA's Bronze levels: body text Lc 75, content text 60 (from 24 px, or 16 "
+     "px bold) and large text 45 (from 36 px, or 24 px bold). One of FG and BG may be -: the other is then "
+     "judged against each line of the standard input. With --min, the status is 1 when a ratio, or the size "
+     "of an Lc, falls below it, for a build check.",
      {{{"huemill-color contrast '#777' white | cut -d ' ' -f 1", "4.47:1\n"},
-       {"huemill-color contrast gray white --min 4.5 >/dev/null || echo faint", "faint\n"}}},
+       {"huemill-color contrast --apca white '#3A7BD5' | cut -d ' ' -f 1,2", "Lc -74.3\n"}}},
      contrast},
+    {"fix",
+     "FG BG",
+     "the nearest colour to FG, or to BG, that passes a contrast target with the other",
+     "Only the colour's OKLCH lightness changes; its hue and chroma are kept where sRGB's gamut lets them "
+     "be, by CSS Color 4's mapping. The colour written is the one whose lightness changes least and still "
+     "passes once rounded to 8 bits, or the colour itself when it passes already; when no lightness passes, "
+     "the status is 1. The targets are WCAG 2's AA (4.5:1, the default) and AAA (7:1) for normal text, and "
+     "APCA's Lc 75 for body text and Lc 45 for large text. One of FG and BG may be -: the other is then "
+     "held while each line of the standard input is fixed.",
+     {{{"huemill-color fix '#777' white", "#767676\n"},
+       {"huemill-color fix white '#3A7BD5' --move bg --as rgb", "rgb(54, 118, 208)\n"}}},
+     fix},
     {"html",
      "",
      "write the colour texts of Huemill's HTML page: its tags and CSS rules",
@@ -398,6 +576,19 @@ QString FormList()
     QStringList names = FormNames();
     const QString last = names.takeLast();
     return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+}
+
+QStringList FixTargetNames()
+{
+    QStringList names;
+    for (const FixTarget &t : FixTargets)
+        names.append(t.name);
+    return names;
+}
+
+QStringList FixMoveNames()
+{
+    return {MoveText, MoveBackground};
 }
 
 QStringList CommandNameList()

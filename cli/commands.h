@@ -65,6 +65,12 @@ public:
     std::optional<TLanguage> from;
     std::optional<double> minimum;
     QString minimumText;
+    // contrast --apca: Lc instead of the ratio, and --min an Lc.
+    bool apca = false;
+    // fix's --for, --move and --as as given, empty when left out.
+    QString fixTarget;
+    QString fixMove;
+    QString fixForm;
     // The values given for HtmlColourOptions, in their order.
     std::array<std::optional<QString>, HtmlColourOptions.size()> htmlColours;
     bool belowMinimum = false;
@@ -105,18 +111,21 @@ struct Command
     void (*run)(Call &call, const QStringList &arguments);
 };
 
-extern const std::array<Command, 7> Commands;
+extern const std::array<Command, 8> Commands;
 
 // The command of that name, or nullptr.
 const Command *FindCommand(QStringView name);
 // The command of that name; a UsageError, with the nearest name, when there is none.
 const Command &FindCommandOrFail(const QString &name);
 QStringList CommandNameList();
-// "format, safe, palette, contrast, html, pick or help".
+// "format, safe, palette, contrast, fix, html, pick or help".
 QString CommandNames();
 // What format and pick write: html, java, c, vb, pascal, rgb, hsl, and all of them at once.
 QStringList FormNames();
 // "html, java, c, vb, pascal, rgb, hsl or all".
 QString FormList();
+// What fix's --for and --move take: aa, aaa, apca-body, apca-large; fg, bg.
+QStringList FixTargetNames();
+QStringList FixMoveNames();
 
 } // namespace cli

@@ -107,9 +107,14 @@ QString zshCommands()
 
 QString fill(QString text)
 {
-    const std::array<std::pair<const char *, QString>, 12> values{{
+    QStringList oneForm = cli::FormNames();
+    oneForm.removeLast();
+    const std::array<std::pair<const char *, QString>, 15> values{{
         {"@COMMANDS@", cli::CommandNameList().join(QLatin1Char(' '))},
         {"@FORMS@", cli::FormNames().join(QLatin1Char(' '))},
+        {"@ONE_FORM@", oneForm.join(QLatin1Char(' '))},
+        {"@TARGETS@", cli::FixTargetNames().join(QLatin1Char(' '))},
+        {"@MOVES@", cli::FixMoveNames().join(QLatin1Char(' '))},
         {"@LANGUAGES@", languages().join(QLatin1Char(' '))},
         {"@SWITCHES@", valued(false).join(QLatin1Char(' ')) + QLatin1String(" -h -V")},
         {"@VALUE_OPTIONS@", valued(true).join(QLatin1Char(' '))},

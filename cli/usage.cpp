@@ -14,7 +14,8 @@ const char *const Purpose = "Huemill's colour logic for scripts and build checks
 
 const char *const Introduction =
     "Huemill's colour logic for scripts and build checks: the five notations of a hex colour, the "
-    "browser-safe palette and its nearest colour, WCAG 2 contrast, and the HTML and CSS colour texts. Its "
+    "browser-safe palette and its nearest colour, WCAG 2 and APCA contrast and the nearest colour that "
+    "passes, and the HTML and CSS colour texts. Its "
     "output is the same on a terminal and in a pipe, but that a terminal shows a swatch of each colour "
     "before it.";
 
@@ -26,7 +27,8 @@ const char *const Colours =
     "standard input is one colour; a line longer than 4096 bytes is a bad colour.";
 
 const char *const ExitStatus =
-    "0 on success; 1 when a contrast falls below --min or a pick is cancelled; 2 for a bad colour, bad usage "
+    "0 on success; 1 when a contrast falls below --min, fix finds no colour that passes, or a pick is "
+    "cancelled; 2 for a bad colour, bad usage "
     "or output that could not be written. With --keep-going a bad colour is reported and skipped, and the "
     "status is 2 at the end. When the reader of the output goes away, as head does in a pipe, the command "
     "ends quietly, with the status of what it did until then.";
@@ -50,18 +52,30 @@ std::vector<OptionUsage> optionTable()
         {"help", 'h', nullptr, "Show this help, or the command's.", nullptr, false},
         {"version", 'V', nullptr, "Show the version.", nullptr, false},
         {"json", 0, nullptr, "Write each result as one line of JSON.",
-         "format safe palette contrast html pick", false},
+         "format safe palette contrast fix html pick", false},
         {"keep-going", 0, nullptr, "Report a bad colour and go on with the next; the status is 2 at the end.",
-         "format safe contrast html", false},
+         "format safe contrast fix html", false},
         {"from", 0, "LANG",
          "Read the colours as literals of LANG: html, java, c, vb or pascal (--from c reads "
          "0x3264C8 as #C86432).",
-         "format safe contrast html", false},
+         "format safe contrast fix html", false},
         {"color", 0, "WHEN",
          "Put a swatch of each colour before it: auto (the default) on a terminal, always, or never.",
-         "format safe palette contrast html pick", false},
-        {"min", 0, "RATIO", "Exit with status 1 when a ratio is below RATIO, a number from 1 to 21.",
+         "format safe palette contrast fix html pick", false},
+        {"min", 0, "RATIO",
+         "Exit with status 1 when a ratio is below RATIO, a number from 1 to 21; with --apca, when the size "
+         "of an Lc is below it, a number from 0 to 108.",
          "contrast", true},
+        {"apca", 0, nullptr, "APCA's lightness contrast Lc and its Bronze verdicts instead of the ratio.",
+         "contrast", true},
+        {"for", 0, "TARGET",
+         "What the colour must pass: aa (4.5:1, the default), aaa (7:1), apca-body (Lc 75) or apca-large "
+         "(Lc 45).",
+         "fix", true},
+        {"move", 0, "WHICH", "The colour to change: fg, the text (the default), or bg, the background.",
+         "fix", true},
+        {"as", 0, "FORM", "Write the colour in FORM, one of format's forms but all; html if it is not given.",
+         "fix", true},
     };
     for (const HtmlColourOption &option : HtmlColourOptions)
         table.push_back({option.name, 0, "C", option.description, "html", true});

@@ -116,6 +116,13 @@ double ApcaContrast(TColor text, TColor background)
     return sapc > -apca::LowClip ? 0 : (sapc + apca::LowOffset) * 100;
 }
 
+QString FormatLc(double lc)
+{
+    const double tenths = std::round(lc * 10);
+    // No "-0.0" for a contrast that rounds to nothing.
+    return QString::number(tenths == 0 ? 0.0 : tenths / 10, 'f', 1);
+}
+
 bool IsLargeText(TextSize size)
 {
     return size.points >= 18 || (size.bold && size.points >= 14);

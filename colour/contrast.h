@@ -31,6 +31,8 @@ ContrastVerdict JudgeContrast(TColor foreground, TColor background);
 // APCA-W3's lightness contrast Lc of text on a background, from about -108 to 106: positive for dark text
 // on a light background, negative for light text on a dark one, 0 below APCA's low clip.
 double ApcaContrast(TColor text, TColor background);
+// Lc to one decimal, rounded as APCA's own figures are, signed: "63.1", "-68.5", "0.0".
+QString FormatLc(double lc);
 
 // What a text is, for the size-dependent verdicts.
 struct TextSize

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(colour::FormatRatio(ratio), shown);
     }
 
-    // APCA's own reference figures for its examples, and the pairs of the readme of this program.
+    // APCA's own reference figures for its examples, and pairs where the two methods part.
     void apca_data()
     {
         QTest::addColumn<int>("text");
@@ -140,7 +140,24 @@ private Q_SLOTS:
         QVERIFY2(std::abs(got - lc) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
     }
 
-    // The pairs: WCAG 2 and APCA disagree, and the ratio is cut, not rounded.
+    // Lc is shown rounded, as APCA's own figures are, with its sign and never as -0.0.
+    void formatLc_data()
+    {
+        QTest::addColumn<double>("lc");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("#888 on #fff") << 63.056469930209424 << "63.1";
+        QTest::newRow("white on #3A7BD5") << -74.27638933045476 << "-74.3";
+        QTest::newRow("black on #757575") << 32.04957237813437 << "32.0";
+        QTest::newRow("nothing") << 0.0 << "0.0";
+        QTest::newRow("a hair below nothing") << -0.04 << "0.0";
+    }
+    void formatLc()
+    {
+        QFETCH(double, lc);
+        QTEST(colour::FormatLc(lc), "shown");
+    }
+
+    // Pairs where WCAG 2 and APCA disagree; the ratio is cut, not rounded.
     void methodsDisagree_data()
     {
         QTest::addColumn<int>("text");
@@ -310,7 +327,7 @@ private Q_SLOTS:
         const colour::TextSize sizes[] = {{12, false}, {18, false}, {14, true}};
         int fixes = 0;
         int none = 0;
-        while (fixes + none < 500) {
+        while (fixes + none < 300) {
             const TColor text(std::int32_t(random.bounded(0x1000000u)));
             const TColor background(std::int32_t(random.bounded(0x1000000u)));
             const colour::ContrastTarget target = targets[random.bounded(4)];

@@ -205,6 +205,60 @@ private Q_SLOTS:
                           "met\n")
             << QByteArray() << 1;
 
+        QTest::newRow("contrast --apca: dark text on light is positive")
+            << QStringList{"contrast", "--apca", "#888", "white"} << QByteArray()
+            << QByteArray(
+                   "Lc 63.1  #888888 on #FFFFFF  body text: fail  content text: pass  large text: pass\n")
+            << QByteArray() << 0;
+        QTest::newRow("contrast --apca: black on #757575 passes AA and reads poorly")
+            << QStringList{"contrast", "--apca", "black", "#757575"} << QByteArray()
+            << QByteArray(
+                   "Lc 32.0  #000000 on #757575  body text: fail  content text: fail  large text: fail\n")
+            << QByteArray() << 0;
+        QTest::newRow("contrast --apca --min compares the size of a negative Lc")
+            << QStringList{"contrast", "--apca", "--min", "60", "-", "#3A7BD5"}
+            << QByteArray("white\n#202122\n")
+            << QByteArray(
+                   "Lc -74.3  #FFFFFF on #3A7BD5  body text: fail  content text: pass  large text: pass"
+                   "  minimum 60 met\n"
+                   "Lc 32.4  #202122 on #3A7BD5  body text: fail  content text: fail  large text: fail"
+                   "  minimum 60 not met\n")
+            << QByteArray() << 1;
+        QTest::newRow("contrast --apca, below APCA's low clip")
+            << QStringList{"contrast", "--apca", "#777", "#808080"} << QByteArray()
+            << QByteArray(
+                   "Lc 0.0  #777777 on #808080  body text: fail  content text: fail  large text: fail\n")
+            << QByteArray() << 0;
+        QTest::newRow("fix: the nearest grey for AA") << QStringList{"fix", "#777", "white"} << QByteArray()
+                                                      << QByteArray("#767676\n") << QByteArray() << 0;
+        QTest::newRow("fix a colour that passes already: itself")
+            << QStringList{"fix", "black", "white", "--for", "aaa"} << QByteArray() << QByteArray("#000000\n")
+            << QByteArray() << 0;
+        QTest::newRow("fix the background, in another notation")
+            << QStringList{"fix", "white", "#3A7BD5", "--move", "bg", "--as", "c"} << QByteArray()
+            << QByteArray("0xD07636\n") << QByteArray() << 0;
+        QTest::newRow("fix for APCA body text: Lc 75.2, where #6F6F6F has 74.8")
+            << QStringList{"fix", "#888", "white", "--for", "apca-body"} << QByteArray()
+            << QByteArray("#6E6E6E\n") << QByteArray() << 0;
+        QTest::newRow("fix each line of the input; none passes for one")
+            << QStringList{"fix", "-", "#777", "--for", "aaa", "--keep-going"} << QByteArray("black\n#777\n")
+            << QByteArray()
+            << QByteArray(
+                   "huemill-color: no lightness of the text #000000 passes AAA with the background #777777\n"
+                   "huemill-color: no lightness of the text #777777 passes AAA with the background #777777\n")
+            << 1;
+        QTest::newRow("fix the text on each line's background: Lc 71.1 passes, -44.6 of #949494 not")
+            << QStringList{"fix", "#777", "-", "--for", "apca-large"} << QByteArray("white\nblack\n")
+            << QByteArray("#777777\n#959595\n") << QByteArray() << 0;
+        QTest::newRow("json fix, and null where none passes")
+            << QStringList{"--json", "fix", "#777", "-", "--for", "aaa"} << QByteArray("white\n#777\n")
+            << QByteArray(
+                   "{\"foreground\":\"#777777\",\"background\":\"#FFFFFF\",\"for\":\"aaa\",\"move\":\"fg\","
+                   "\"fixed\":\"#595959\"}\n"
+                   "{\"foreground\":\"#777777\",\"background\":\"#777777\",\"for\":\"aaa\",\"move\":\"fg\","
+                   "\"fixed\":null}\n")
+            << QByteArray() << 1;
+
         QTest::newRow("json format, the input as given")
             << QStringList{"--json", "format", "html", " tomato", "a\"b"} << QByteArray()
             << QByteArray("{\"input\":\" tomato\",\"html\":\"#FF6347\"}\n")
@@ -227,6 +281,13 @@ private Q_SLOTS:
                    "{\"foreground\":\"#777777\",\"background\":\"#FFFFFF\",\"ratio\":4.47,\"normalAA\":false,"
                    "\"normalAAA\":false,\"largeAA\":true,\"largeAAA\":false,\"meetsMinimum\":true}\n")
             << QByteArray() << 0;
+
+        QTest::newRow("json contrast --apca")
+            << QStringList{"--json", "contrast", "--apca", "white", "#3A7BD5", "--min", "75"} << QByteArray()
+            << QByteArray(
+                   "{\"foreground\":\"#FFFFFF\",\"background\":\"#3A7BD5\",\"lc\":-74.3,\"bodyText\":false,"
+                   "\"contentText\":true,\"largeText\":true,\"meetsMinimum\":false}\n")
+            << QByteArray() << 1;
 
         QTest::newRow("html with the page's start colours")
             << QStringList{"html"} << QByteArray()
@@ -356,11 +417,11 @@ private Q_SLOTS:
 
         QTest::newRow("no command")
             << QStringList{} << QByteArray() << QByteArray()
-            << usage("a command is needed: format, safe, palette, contrast, html, pick or help") << 2;
-        QTest::newRow("unknown command")
-            << QStringList{"mix", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix' is not a command; expected format, safe, palette, contrast, html, pick or help")
-            << 2;
+            << usage("a command is needed: format, safe, palette, contrast, fix, html, pick or help") << 2;
+        QTest::newRow("unknown command") << QStringList{"blend", "#fff"} << QByteArray() << QByteArray()
+                                         << usage("'blend' is not a command; expected format, safe, palette, "
+                                                  "contrast, fix, html, pick or help")
+                                         << 2;
         QTest::newRow("format without a notation")
             << QStringList{"format"} << QByteArray() << QByteArray()
             << usage("format needs a notation: html, java, c, vb, pascal, rgb, hsl or all", "format") << 2;
@@ -369,6 +430,36 @@ private Q_SLOTS:
             << usage("'#fff' is not a notation; expected html, java, c, vb, pascal, rgb, hsl or all",
                      "format")
             << 2;
+        QTest::newRow("fix with one colour")
+            << QStringList{"fix", "#777"} << QByteArray() << QByteArray()
+            << usage("fix needs two colours: the text FG and the background BG", "fix") << 2;
+        QTest::newRow("fix with both colours from the input")
+            << QStringList{"fix", "-", "-"} << QByteArray() << QByteArray()
+            << usage("fix reads only one of FG and BG from the standard input", "fix") << 2;
+        QTest::newRow("fix --for a target it does not know")
+            << QStringList{"fix", "#777", "white", "--for", "apca"} << QByteArray() << QByteArray()
+            << usage("--for 'apca' is not a target; expected aa, aaa, apca-body or apca-large", "fix") << 2;
+        QTest::newRow("fix --move neither colour")
+            << QStringList{"fix", "#777", "white", "--move", "text"} << QByteArray() << QByteArray()
+            << usage("--move 'text' is not fg or bg, the colour to change", "fix") << 2;
+        QTest::newRow("fix --as all: one notation only")
+            << QStringList{"fix", "#777", "white", "--as", "all"} << QByteArray() << QByteArray()
+            << usage("--as 'all' is not a notation; expected html, java, c, vb, pascal, rgb or hsl", "fix")
+            << 2;
+        QTest::newRow("--for is fix's own")
+            << QStringList{"contrast", "#777", "white", "--for", "aa"} << QByteArray() << QByteArray()
+            << usage("--for is for the fix command only", "contrast") << 2;
+        QTest::newRow("--apca is contrast's own")
+            << QStringList{"fix", "#777", "white", "--apca"} << QByteArray() << QByteArray()
+            << usage("--apca is for the contrast command only", "fix") << 2;
+        QTest::newRow("--min with --apca takes an Lc, not a ratio's range")
+            << QStringList{"contrast", "--apca", "--min", "110", "#777", "white"} << QByteArray()
+            << QByteArray()
+            << usage("--min '110' is not a lightness contrast; expected a number from 0 to 108", "contrast")
+            << 2;
+        QTest::newRow("--min 60 without --apca is no ratio")
+            << QStringList{"contrast", "--min", "60", "#777", "white"} << QByteArray() << QByteArray()
+            << usage("--min '60' is not a contrast ratio; expected a number from 1 to 21", "contrast") << 2;
         QTest::newRow("unknown --from")
             << QStringList{"--from", "css", "safe", "#fff"} << QByteArray() << QByteArray()
             << usage("--from 'css' is not a notation; expected html, java, c, vb or pascal", "safe") << 2;
@@ -382,8 +473,9 @@ private Q_SLOTS:
             << usage("Unknown option '--a\\x1b[2Jb'") << 2;
         QTest::newRow("unknown command quoted safely")
             << QStringList{"mix\r\n", "#fff"} << QByteArray() << QByteArray()
-            << usage("'mix\\r\\n' is not a command; expected format, safe, palette, contrast, html, pick or "
-                     "help")
+            << usage(
+                   "'mix\\r\\n' is not a command; expected format, safe, palette, contrast, fix, html, pick "
+                   "or help")
             << 2;
         QTest::newRow("unknown notation cut to 60 characters")
             << QStringList{"format", QString(70, QLatin1Char('n'))} << QByteArray() << QByteArray()
@@ -539,8 +631,9 @@ private Q_SLOTS:
             << QStringList{"contrst", "--help"}
             << usage("'contrst' is not a command; did you mean 'contrast'?");
         QTest::newRow("help of a word far from any command")
-            << QStringList{"help", "mix"}
-            << usage("'mix' is not a command; expected format, safe, palette, contrast, html, pick or help");
+            << QStringList{"help", "blend"}
+            << usage("'blend' is not a command; expected format, safe, palette, contrast, fix, html, pick or "
+                     "help");
         QTest::newRow("help of two commands")
             << QStringList{"help", "safe", "html"} << usage("help takes at most one command");
         QTest::newRow("a notation a letter short")
@@ -796,6 +889,12 @@ private Q_SLOTS:
         QTest::newRow("html's colour options")
             << QStringList{"html", "--link", "tomat"} << QStringList{"tomato"};
         QTest::newRow("nothing for --min") << QStringList{"contrast", "--min", ""} << QStringList{};
+        QTest::newRow("fix's targets")
+            << QStringList{"fix", "--for", "apca"} << QStringList{"apca-body", "apca-large"};
+        QTest::newRow("fix's colours to move") << QStringList{"fix", "--move", ""} << cli::FixMoveNames();
+        QTest::newRow("fix writes one form, never all") << QStringList{"fix", "--as", "a"} << QStringList{};
+        QTest::newRow("fix's colours after its options")
+            << QStringList{"fix", "--for", "aaa", "black", "rebecca"} << QStringList{"rebeccapurple"};
     }
     void bashCompletes()
     {
@@ -835,6 +934,10 @@ private Q_SLOTS:
         QTest::newRow("a command after --from's value") << "huemill-color --from c sa" << QStringList{"safe"};
         QTest::newRow("an option begun") << "huemill-color safe --js" << QStringList{"--json"};
         QTest::newRow("contrast's own option") << "huemill-color contrast --mi" << QStringList{"--min"};
+        QTest::newRow("fix's targets")
+            << "huemill-color fix --for apca-" << QStringList{"apca-body", "apca-large"};
+        QTest::newRow("fix's colours")
+            << "huemill-color fix --move bg rebecca" << QStringList{"rebeccapurple"};
     }
     void fishCompletes()
     {
