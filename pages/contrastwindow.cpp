@@ -123,7 +123,6 @@ ContrastReading ReadContrast(const ContrastPair &pair)
         reading.passesWcag = large ? judged.largeAA : judged.normalAA;
         reading.passesAaa = large ? judged.largeAAA : judged.normalAAA;
         reading.wcag = verdict(reading.passesWcag, QStringLiteral("AA"));
-        reading.wcagAaa = verdict(reading.passesAaa, QStringLiteral("AAA"));
         // AAA is named once AA passes; a pair that fails AA fails AAA too.
         spokenWcag = !reading.passesWcag ? reading.wcag
                      : reading.passesAaa ? QStringLiteral("passes AA and AAA")

@@ -47,15 +47,14 @@ struct ContrastPair
 // What one row shows, worked out from its pair alone.
 struct ContrastReading
 {
-    QString ratio;   // "4.49:1"
-    QString wcag;    // "passes AA", "fails 3:1"
-    QString wcagAaa; // "fails AAA"; empty for a pair that is no text
+    QString ratio; // "4.49:1"
+    QString wcag;  // "passes AA", "fails 3:1"
     bool passesWcag = false;
     bool passesAaa = false;
     QString lc;   // "Lc 58", "Lc -71"
     QString apca; // "fails body text"
     bool passesApca = false;
-    QString size; // "20 pt", "10 pt bold, large"
+    QString size; // "20 pt", "10 pt bold, large", "no text", with the pair's note
     // The row as a screen reader speaks it: "Upper line on Rectangle: 4.49 to 1, fails AA; APCA 58, fails
     // body text".
     QString spoken;
