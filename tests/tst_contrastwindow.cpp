@@ -496,50 +496,74 @@ void tst_ContrastWindow::theDesktopsTextColourIsJudgedAsDrawn()
 
 void tst_ContrastWindow::rowsSpeakOneLineEach_data()
 {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ellipse");
     QTest::addColumn<QString>("rectangle");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("row");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("described");
     // APCA-W3's published figures: black on white is Lc 106.04, white on black Lc -107.88.
     QTest::newRow("black on white")
         << "#000000"
+        << "#000000"
         << "#FFFFFF"
-        << "Ellipse on Rectangle: 21.00 to 1, passes 3 to 1; APCA 106, passes non-text";
+        << "20" << 4 << "Ellipse on Rectangle: 21.00 to 1, passes 3 to 1; APCA 106, passes non-text"
+        << "no text";
     QTest::newRow("white on black")
+        << "#000000"
         << "#FFFFFF"
         << "#000000"
-        << "Ellipse on Rectangle: 21.00 to 1, passes 3 to 1; APCA -107, passes non-text";
+        << "20" << 4 << "Ellipse on Rectangle: 21.00 to 1, passes 3 to 1; APCA -107, passes non-text"
+        << "no text";
     QTest::newRow("the same colour")
+        << "#000000"
         << "#777777"
         << "#777777"
-        << "Ellipse on Rectangle: 1.00 to 1, fails 3 to 1; APCA 0, fails non-text";
+        << "20" << 4 << "Ellipse on Rectangle: 1.00 to 1, fails 3 to 1; APCA 0, fails non-text"
+        << "no text";
+    // 4.499 to 1: cut to 4.49, and short of AA's 4.5.
+    QTest::newRow("a ratio just under AA")
+        << "#252525"
+        << "#FFFFFF"
+        << "#8B8B8B"
+        << "12" << 0 << "Upper line on Rectangle: 4.49 to 1, fails AA; APCA 38, fails body text"
+        << "12 pt";
+    QTest::newRow("large text at 3 to 1")
+        << "#FFFFFF"
+        << "#000000"
+        << "#8B8B8B"
+        << "20" << 0
+        << "Upper line on Rectangle: 3.40 to 1, passes AA, fails AAA; APCA -67, passes content text"
+        << "20 pt, large";
 }
 
 void tst_ContrastWindow::rowsSpeakOneLineEach()
 {
+    QFETCH(QString, text);
     QFETCH(QString, ellipse);
     QFETCH(QString, rectangle);
+    QFETCH(QString, size);
+    QFETCH(int, row);
     QFETCH(QString, line);
+    QFETCH(QString, described);
     RgbWithWindow ui;
     QVERIFY(ui.window);
-    ui.ui.elli_group->setRGBUncoupled(TColor::fromRgb(ellipse.mid(1, 2).toInt(nullptr, 16),
-                                                      ellipse.mid(3, 2).toInt(nullptr, 16),
-                                                      ellipse.mid(5, 2).toInt(nullptr, 16)));
-    ui.ui.rect_group->setRGBUncoupled(TColor::fromRgb(rectangle.mid(1, 2).toInt(nullptr, 16),
-                                                      rectangle.mid(3, 2).toInt(nullptr, 16),
-                                                      rectangle.mid(5, 2).toInt(nullptr, 16)));
-    QCoreApplication::processEvents();
-    QWidget *row = rowOf(ui.window, 4);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(row);
+    const auto colourOf = [](const QString &hex) {
+        return TColor::fromRgb(hex.mid(1, 2).toInt(nullptr, 16), hex.mid(3, 2).toInt(nullptr, 16),
+                               hex.mid(5, 2).toInt(nullptr, 16));
+    };
+    ui.ui.text_group->setRGBUncoupled(colourOf(text));
+    ui.ui.elli_group->setRGBUncoupled(colourOf(ellipse));
+    ui.ui.rect_group->setRGBUncoupled(colourOf(rectangle));
+    ui.ui.uptxt_size->setCurrentText(size);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(rowOf(ui.window, row));
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::StaticText);
     QTRY_COMPARE(accessible->text(QAccessible::Name), line);
-    // Its cells are painted, not children: the reader meets the pair once.
-    QCOMPARE(accessible->childCount(), 0);
-    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("no text"));
-    // A text row names its size where its line does not.
-    QCOMPARE(QAccessible::queryAccessibleInterface(rowOf(ui.window, 0))->text(QAccessible::Description),
-             QStringLiteral("20 pt, large"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(rowOf(ui.window, 0))->childCount(), 2);
+    QCOMPARE(accessible->text(QAccessible::Description), described);
+    // Its cells are painted, not children: the reader meets the pair once, and a text pair's two buttons.
+    QCOMPARE(accessible->childCount(), row == 4 ? 0 : 2);
 }
 
 void tst_ContrastWindow::rgbFixIsOneStepThatPasses_data()
