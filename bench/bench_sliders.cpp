@@ -9,7 +9,8 @@
 // The page: the real RGB page against a page of stock Qt widgets laid out alike (a sunken frame filled
 // with the rectangle's colour, an antialiased ellipse, two labels in the lines' face, and the three groups
 // of the yardstick in group boxes), the ellipse group's red thumb moved by key presses, free and coupled;
-// a move repaints the ellipse and the two lines over it on both. Huemill's page keeps its undo history.
+// a move repaints the ellipse and the two lines over it on both. Huemill's page keeps its undo history. The
+// page is measured a second time with its Contrast window open, which reads and repaints its rows each move.
 // Run by hand: bench_sliders [--runs N] [--moves M]. Without QT_QPA_PLATFORM it measures on the offscreen
 // platform and then on xcb (under xvfb-run when there is no display); with it, on that platform only.
 #include "colour/hexformat.h"
@@ -566,17 +567,21 @@ public:
 
     void run()
     {
-        std::vector<double> free, coupled, stockFree, stockCoupled;
+        std::vector<double> free, coupled, stockFree, stockCoupled, openFree, openCoupled;
         for (int run = 0; run < m_options.runs; ++run) {
             if (run % 2) {
                 stockFree.push_back(stockMoves(false));
+                openFree.push_back(pageMoves(cbUnchecked, true));
                 free.push_back(pageMoves(cbUnchecked));
                 stockCoupled.push_back(stockMoves(true));
+                openCoupled.push_back(pageMoves(cbChecked, true));
                 coupled.push_back(pageMoves(cbChecked));
             } else {
                 free.push_back(pageMoves(cbUnchecked));
+                openFree.push_back(pageMoves(cbUnchecked, true));
                 stockFree.push_back(stockMoves(false));
                 coupled.push_back(pageMoves(cbChecked));
+                openCoupled.push_back(pageMoves(cbChecked, true));
                 stockCoupled.push_back(stockMoves(true));
             }
         }
@@ -584,19 +589,25 @@ public:
                     "followed by painting\n",
                     qPrintable(QGuiApplication::platformName()), m_options.runs, m_options.moves);
         printSpread("RGB page, free", spreadOf(free));
+        printSpread("RGB page, Contrast window open, free", spreadOf(openFree));
         printSpread("yardstick: stock Qt page, free", spreadOf(stockFree));
         printSpread("RGB page, coupled", spreadOf(coupled));
+        printSpread("RGB page, Contrast window open, coupled", spreadOf(openCoupled));
         printSpread("yardstick: stock Qt page, coupled", spreadOf(stockCoupled));
         std::printf("  The RGB page against the stock Qt page, the median of the per-run ratios:\n");
         printRatio("free", free, stockFree);
+        printRatio("free, Contrast window open", openFree, stockFree);
         printRatio("coupled", coupled, stockCoupled);
+        printRatio("coupled, Contrast window open", openCoupled, stockCoupled);
         std::printf("\n");
         std::fflush(stdout);
     }
 
 private:
-    double pageMoves(TCheckBoxState grouped)
+    // With the Contrast window open, as the page's key opens it, or closed (never opened, or closed again).
+    double pageMoves(TCheckBoxState grouped, bool contrastOpen = false)
     {
+        showContrast(contrastOpen);
         TRGBSlider *group = m_page.elli_group;
         group->setGrouped(cbUnchecked);
         group->setRGB(TColor::fromRgb(0, 128, 128));
@@ -609,6 +620,20 @@ private:
             QCoreApplication::processEvents();
         }
         return double(timer.nsecsElapsed()) / m_options.moves;
+    }
+
+    void showContrast(bool open)
+    {
+        auto *window = m_page.page.findChild<QWidget *>(QStringLiteral("contrast_window"));
+        if (!open) {
+            if (window)
+                window->close();
+            return;
+        }
+        m_page.page.findChild<QAction *>(QStringLiteral("ShowContrast"))->trigger();
+        window = m_page.page.findChild<QWidget *>(QStringLiteral("contrast_window"));
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            std::fprintf(stderr, "bench_sliders: the Contrast window was not exposed\n");
     }
 
     double stockMoves(bool grouped)

@@ -5,6 +5,7 @@
 #include "colour/htmltexts.h"
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
+#include "pages/contrastwindow.h"
 #include "pages/group_menu.h"
 #include "pages/page_history.h"
 #include "pages/randomrgb.h"
@@ -17,6 +18,7 @@
 #include "widgets/panel.h"
 #include "widgets/radiogroup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
@@ -363,6 +365,13 @@ THtmlPage::THtmlPage(const colour::TSafePalette &safePalette, QWidget *parent)
     pnl_bkgrnd->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pnl_bkgrnd, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &place) { platform::Guard([&]() { popupMenu(place); }); });
+    // In the menu after the undo items; its key works anywhere on the page, as theirs do.
+    ShowContrast = new QAction(QStringLiteral("Contrast\u2026"), this);
+    ShowContrast->setObjectName(QStringLiteral("ShowContrast"));
+    ShowContrast->setShortcut(pages::ContrastKey());
+    ShowContrast->setShortcutContext(Qt::WindowShortcut);
+    addAction(ShowContrast);
+    platform::ConnectHandler(ShowContrast, &QAction::triggered, this, &THtmlPage::ContrastClick);
 }
 
 THtmlPage::~THtmlPage() = default;
@@ -401,6 +410,8 @@ void THtmlPage::SetTagColour(HtmlTag tag, TColor colour)
         pnl_bkgrnd->setColor(platform::ToQColor(colour));
     else
         TagLabels.at(std::size_t(tag))->setFontColor(colour);
+    if (m_contrast)
+        m_contrast->pairsChanged();
 }
 
 void THtmlPage::Rebuild(HtmlText text)
@@ -503,10 +514,18 @@ void THtmlPage::takeGroupColour()
     const int index = rg_html->ItemIndex();
     if (index >= 0 && index < TagCount) {
         SetTagColour(tagAt(index), colour);
-        for (const HtmlText text : colour::TextsOfTag(tagAt(index))) {
-            if (text != HtmlText::BodyTag && text != HtmlText::CssBodyRule)
-                Rebuild(text);
-        }
+        RebuildTextsOf(tagAt(index));
+        return;
+    }
+    RebuildBodyTag();
+    RebuildStyleLine(0);
+}
+
+void THtmlPage::RebuildTextsOf(HtmlTag tag)
+{
+    for (const HtmlText text : colour::TextsOfTag(tag)) {
+        if (text != HtmlText::BodyTag && text != HtmlText::CssBodyRule)
+            Rebuild(text);
     }
     // Whatever the tag: the body tag's and its rule's start texts give way to built ones at the first change.
     RebuildBodyTag();
@@ -586,6 +605,77 @@ void THtmlPage::lbl_fonttagClick(QObject *)
 void THtmlPage::lbl_vlinkClick(QObject *)
 {
     rg_html->setItemIndex(int(HtmlTag::VisitedLink));
+}
+
+// ---- Contrast
+// -------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The pairs by the tags they are made of; the last is the link against the body text around it.
+struct PairTags
+{
+    HtmlTag text;
+    HtmlTag background;
+};
+constexpr PairTags ContrastTags[] = {
+    {HtmlTag::BodyText, HtmlTag::Background},   {HtmlTag::Link, HtmlTag::Background},
+    {HtmlTag::ActiveLink, HtmlTag::Background}, {HtmlTag::VisitedLink, HtmlTag::Background},
+    {HtmlTag::FontTag, HtmlTag::Background},    {HtmlTag::Link, HtmlTag::BodyText},
+};
+constexpr std::size_t LinkAgainstText = std::size(ContrastTags) - 1;
+
+} // namespace
+
+std::vector<pages::ContrastPair> THtmlPage::ContrastPairs() const
+{
+    std::vector<pages::ContrastPair> pairs;
+    for (std::size_t i = 0; i < std::size(ContrastTags); ++i) {
+        const PairTags &tags = ContrastTags[i];
+        const TColor text = TagColour(tags.text);
+        const TColor background = TagColour(tags.background);
+        const QString name = QLatin1String(Tags[int(tags.text)].item) +
+                             (i == LinkAgainstText ? QStringLiteral(" against ") : QStringLiteral(" on ")) +
+                             QLatin1String(Tags[int(tags.background)].item);
+        pages::ContrastPair pair{name, plainColour(platform::ToQColor(text)),
+                                 plainColour(platform::ToQColor(background)), std::nullopt, QString()};
+        // The desktop's colour is judged as it is drawn now, and the row says which it is.
+        if (text.isSystemColor())
+            pair.note = QStringLiteral("window text colour");
+        if (i != LinkAgainstText) {
+            const QFont font = TagLabels.at(std::size_t(tags.text))->font();
+            pair.size = colour::TextSize{font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75,
+                                         font.weight() >= QFont::Bold};
+        }
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+void THtmlPage::FixTagColour(HtmlTag tag, TColor colour, const QString &action)
+{
+    // The selected tag's colour is the group's, and goes through it; another tag's is set on the preview
+    // alone, and the group goes on showing the tag it edits.
+    if (int(tag) == rg_html->ItemIndex()) {
+        html_group->applyColor(colour, action);
+        return;
+    }
+    work(action);
+    SetTagColour(tag, colour);
+    RebuildTextsOf(tag);
+}
+
+void THtmlPage::ContrastClick(QObject *)
+{
+    if (!m_contrast) {
+        const auto fix = [this](int pair, colour::FixMove move, TColor fixed, const QString &action) {
+            const PairTags &tags = ContrastTags[std::size_t(pair)];
+            FixTagColour(move == colour::FixMove::Text ? tags.text : tags.background, fixed, action);
+        };
+        m_contrast = new pages::TContrastWindow(
+            QStringLiteral("HTML Tags"), [this]() { return ContrastPairs(); }, fix, window());
+    }
+    m_contrast->open();
 }
 
 // ---- Undo and redo
@@ -685,6 +775,8 @@ void THtmlPage::popupMenu(const QPoint &place)
         pm_html = new QMenu(this);
         pm_html->setObjectName(QStringLiteral("pm_html"));
         m_history->addItemsTo(pm_html);
+        pm_html->addSeparator();
+        pm_html->addAction(ShowContrast);
     }
     pm_html->popup(pnl_bkgrnd->mapToGlobal(place));
 }

@@ -9,7 +9,9 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
+class QAction;
 class QGroupBox;
 class QMenu;
 class QLineEdit;
@@ -19,7 +21,9 @@ class TRGBSlider;
 
 namespace pages {
 class THistory;
-}
+class TContrastWindow;
+struct ContrastPair;
+} // namespace pages
 namespace colour {
 class TSafePalette;
 }
@@ -73,6 +77,10 @@ private:
     void lbl_alinkClick(QObject *Sender);
     void lbl_fonttagClick(QObject *Sender);
     void lbl_vlinkClick(QObject *Sender);
+    void ContrastClick(QObject *Sender);
+    // The preview's pairs, as the Contrast window lists them, and a fix of one of their tags.
+    std::vector<pages::ContrastPair> ContrastPairs() const;
+    void FixTagColour(colour::HtmlTag tag, TColor colour, const QString &action);
 
     TColor TagColour(colour::HtmlTag tag) const;
     void SetTagColour(colour::HtmlTag tag, TColor colour);
@@ -80,6 +88,8 @@ private:
     void RebuildBodyTag();
     void RebuildStyleLine(int line);
     void RebuildFontTexts();
+    // The texts that read the tag's colour, and the body tag and its rule, which read as built from then on.
+    void RebuildTextsOf(colour::HtmlTag tag);
 
     const colour::TSafePalette &SafePalette;
     // The tag whose Grouped state html_group shows, and each tag's state as the user last left it.
@@ -110,6 +120,9 @@ private:
     widgets::Label *lbl_fontSS = nullptr;
     QLineEdit *re_stylefont = nullptr;
     QMenu *pm_html = nullptr;
+    QAction *ShowContrast = nullptr;
+    // Built when first opened; until then a change of colour costs nothing more.
+    pages::TContrastWindow *m_contrast = nullptr;
     pages::THistory *m_history = nullptr;
     // While a tag is chosen, the colour it loads is a view, not a change of the user's.
     bool m_choosing = false;

@@ -4,6 +4,7 @@
 #include "colour/notation.h"
 #include "colour/safepalette.h"
 #include "controls/rgbslider.h"
+#include "pages/contrastwindow.h"
 #include "pages/group_menu.h"
 #include "pages/page_history.h"
 #include "pages/randomrgb.h"
@@ -264,6 +265,12 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     CopyEllipse->setObjectName(QStringLiteral("CopyEllipse"));
     CopyText = pm_panel->addAction(QStringLiteral("Copy Text Color"));
     CopyText->setObjectName(QStringLiteral("CopyText"));
+    // In the menu after the undo items; its key works anywhere on the page, as theirs do.
+    ShowContrast = new QAction(QStringLiteral("Contrast\u2026"), this);
+    ShowContrast->setObjectName(QStringLiteral("ShowContrast"));
+    ShowContrast->setShortcut(pages::ContrastKey());
+    ShowContrast->setShortcutContext(Qt::WindowShortcut);
+    addAction(ShowContrast);
     // The ellipse and the lines leave a right click unanswered, so it reaches the rectangle from them too.
     rectangle->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(rectangle, &QWidget::customContextMenuRequested, this,
@@ -278,6 +285,7 @@ TRgbPage::TRgbPage(const colour::TSafePalette &safePalette, QWidget *parent)
     platform::ConnectHandler(CopyRectangle, &QAction::triggered, this, &TRgbPage::CopyRectangleClick);
     platform::ConnectHandler(CopyEllipse, &QAction::triggered, this, &TRgbPage::CopyEllipseClick);
     platform::ConnectHandler(CopyText, &QAction::triggered, this, &TRgbPage::CopyTextClick);
+    platform::ConnectHandler(ShowContrast, &QAction::triggered, this, &TRgbPage::ContrastClick);
 }
 
 TRgbPage::~TRgbPage() = default;
@@ -411,6 +419,52 @@ void TRgbPage::CopyTextClick(QObject *)
     platform::SetClipboardText(text_group->HexString());
 }
 
+// ---- Contrast
+// -------------------------------------------------------------------------------------------------
+
+namespace {
+
+colour::TextSize sizeOf(const QWidget *line)
+{
+    const QFont font = line->font();
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    return {points, font.weight() >= QFont::Bold};
+}
+
+} // namespace
+
+std::vector<pages::ContrastPair> TRgbPage::ContrastPairs() const
+{
+    const TColor text = text_group->RGB();
+    const TColor rectangleColour = rect_group->RGB();
+    const TColor ellipseColour = elli_group->RGB();
+    const colour::TextSize upper = sizeOf(text1);
+    const colour::TextSize lower = sizeOf(text2);
+    return {
+        {QStringLiteral("Upper line on Rectangle"), text, rectangleColour, upper, {}},
+        {QStringLiteral("Upper line on Ellipse"), text, ellipseColour, upper, {}},
+        {QStringLiteral("Lower line on Rectangle"), text, rectangleColour, lower, {}},
+        {QStringLiteral("Lower line on Ellipse"), text, ellipseColour, lower, {}},
+        {QStringLiteral("Ellipse on Rectangle"), ellipseColour, rectangleColour, std::nullopt, {}},
+    };
+}
+
+void TRgbPage::ContrastClick(QObject *)
+{
+    if (!m_contrast) {
+        const auto fix = [this](int pair, colour::FixMove move, TColor fixed, const QString &action) {
+            // The text colour is both lines'; a line's background is the element it lies on.
+            TRGBSlider *group = move == colour::FixMove::Text ? text_group
+                                : pair % 2 == 0               ? rect_group
+                                                              : elli_group;
+            group->applyColor(fixed, action);
+        };
+        m_contrast = new pages::TContrastWindow(
+            QStringLiteral("RGB"), [this]() { return ContrastPairs(); }, fix, window());
+    }
+    m_contrast->open();
+}
+
 // ---- Undo and redo
 // ------------------------------------------------------------------------------------------
 
@@ -433,6 +487,8 @@ void TRgbPage::work(const QString &what)
 {
     if (m_history)
         m_history->noteWork(what);
+    if (m_contrast)
+        m_contrast->pairsChanged();
 }
 
 pages::RgbPageState TRgbPage::State() const
@@ -453,6 +509,9 @@ void TRgbPage::setState(const pages::RgbPageState &state)
     }
     rgbopt_box->setLineState(0, state.lines.at(0));
     rgbopt_box->setLineState(1, state.lines.at(1));
+    // The lines' sizes come back without a note of work.
+    if (m_contrast)
+        m_contrast->pairsChanged();
 }
 
 void TRgbPage::popupMenu(const QPoint &place)
@@ -460,6 +519,8 @@ void TRgbPage::popupMenu(const QPoint &place)
     // The two items join the menu the first time it opens.
     if (!m_undoItems && m_history) {
         m_history->addItemsTo(pm_panel);
+        pm_panel->addSeparator();
+        pm_panel->addAction(ShowContrast);
         m_undoItems = true;
     }
     pm_panel->popup(rectangle->mapToGlobal(place));

@@ -5,6 +5,7 @@
 #include "pages/page_state.h"
 
 #include <QWidget>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -16,7 +17,9 @@ class TTextOptions;
 
 namespace pages {
 class THistory;
-}
+class TContrastWindow;
+struct ContrastPair;
+} // namespace pages
 namespace colour {
 class TSafePalette;
 }
@@ -67,6 +70,9 @@ private:
     void CopyRectangleClick(QObject *Sender);
     void CopyEllipseClick(QObject *Sender);
     void CopyTextClick(QObject *Sender);
+    void ContrastClick(QObject *Sender);
+    // The preview's pairs, as the Contrast window lists them.
+    std::vector<pages::ContrastPair> ContrastPairs() const;
 
     const colour::TSafePalette &SafePalette;
 
@@ -91,6 +97,9 @@ private:
     QAction *CopyRectangle = nullptr;
     QAction *CopyEllipse = nullptr;
     QAction *CopyText = nullptr;
+    QAction *ShowContrast = nullptr;
+    // Built when first opened; until then a change of colour costs nothing more.
+    pages::TContrastWindow *m_contrast = nullptr;
     pages::THistory *m_history = nullptr;
     bool m_undoItems = false;
 };

@@ -691,12 +691,15 @@ void tst_PageHistory::popupItemsNameTheirStep()
     };
     open();
     QList<QAction *> actions = ui.pm_panel->actions();
-    QCOMPARE(actions.size(), 6);
+    QCOMPARE(actions.size(), 8);
     QVERIFY(actions.at(3)->isSeparator());
     QAction *undoItem = item(ui.pm_panel, "Undo");
     QAction *redoItem = item(ui.pm_panel, "Redo");
     QCOMPARE(actions.at(4), undoItem);
     QCOMPARE(actions.at(5), redoItem);
+    // The Contrast window's item comes after the undo items.
+    QVERIFY(actions.at(6)->isSeparator());
+    QCOMPARE(actions.at(7)->objectName(), QStringLiteral("ShowContrast"));
     QCOMPARE(undoItem->text(), QStringLiteral("Undo"));
     QCOMPARE(redoItem->text(), QStringLiteral("Redo"));
     QVERIFY(!undoItem->isEnabled());
