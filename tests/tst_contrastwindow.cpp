@@ -698,8 +698,8 @@ void tst_ContrastWindow::htmlFixSetsItsTagAndUndoPutsItBack()
     QCOMPARE(after.selectedTag, selected);
     QCOMPARE(group->RGB(), selected == fixedTag ? after.tags.at(std::size_t(fixedTag)) : groupBefore);
     // The texts follow the colour that changed.
-    QVERIFY(pages::ShownTextOf(after, pages::ShownText::BodyTag) !=
-                pages::ShownTextOf(before, pages::ShownText::BodyTag) ||
+    QVERIFY(pages::ShownTextOf(after, colour::HtmlText::BodyTag) !=
+                pages::ShownTextOf(before, colour::HtmlText::BodyTag) ||
             fixedTag == int(colour::HtmlTag::FontTag));
     QAction *undo = pageAction(page, "Undo");
     QCOMPARE(undo->text(),
