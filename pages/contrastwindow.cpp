@@ -111,10 +111,11 @@ ContrastReading ReadContrast(const ContrastPair &pair)
     const colour::ContrastVerdict judged = colour::JudgeContrast(pair.text, pair.background);
     const QString ratio = colour::FormatRatio(judged.ratio);
     reading.ratio = ratio + QStringLiteral(":1");
-    // Cut towards zero like the ratio, so that a shown level is never one the pair misses.
+    // Shown to tenths as the command line shows it; spoken whole, cut towards zero, so that the sentence
+    // never names a level the pair misses.
     const double apca = colour::ApcaContrast(pair.text, pair.background);
     const int lc = int(std::trunc(apca));
-    reading.lc = QStringLiteral("Lc ") + QString::number(lc);
+    reading.lc = QStringLiteral("Lc ") + colour::FormatLc(apca);
     const double trueLc = std::abs(apca);
     QString spokenWcag;
     colour::ApcaLevel level = colour::ApcaLevel::NonText;
@@ -403,7 +404,7 @@ Widths columnWidths(const QFontMetrics &metrics, const QFontMetrics &headings,
     // The 3:1 verdict of a pair that is no text spans both.
     const int across = metrics.horizontalAdvance(verdict(false, QStringLiteral("3:1"))) - CellGap;
     widths.at(AaaColumn) = std::max(widths.at(AaaColumn), across - widths.at(AaColumn));
-    fit(ApcaColumn, QStringLiteral("Lc -108"));
+    fit(ApcaColumn, QStringLiteral("Lc -108.0"));
     for (const colour::ApcaLevel level :
          {colour::ApcaLevel::BodyText, colour::ApcaLevel::ContentText, colour::ApcaLevel::LargeText,
           colour::ApcaLevel::SpotText, colour::ApcaLevel::NonText}) {

@@ -230,6 +230,8 @@ private Q_SLOTS:
     }
     void htmlRowsFollowAWalkWithUndoAndRedo();
     void theDesktopsTextColourIsJudgedAsDrawn();
+    void shownFiguresAreTheCommandLines_data();
+    void shownFiguresAreTheCommandLines();
     void rowsSpeakOneLineEach_data();
     void rowsSpeakOneLineEach();
     void rgbFixIsOneStepThatPasses_data();
@@ -492,6 +494,42 @@ void tst_ContrastWindow::theDesktopsTextColourIsJudgedAsDrawn()
                                           TColor::fromRgb(0xFF, 0xFF, 0xFF), colour::TextSize{10, true});
     QVERIFY(expected.contains(QLatin1String("fails AA")));
     QTRY_COMPARE(spokenRows(window).at(4), expected);
+}
+
+// The row shows Lc to tenths as huemill-color contrast --apca prints it; the spoken line has it whole, cut.
+void tst_ContrastWindow::shownFiguresAreTheCommandLines_data()
+{
+    QTest::addColumn<TColor>("text");
+    QTest::addColumn<TColor>("background");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("lc");
+    QTest::addColumn<QString>("spokenLc");
+    QTest::newRow("white on #3A7BD5")
+        << TColor::fromRgb(255, 255, 255) << TColor::fromRgb(0x3A, 0x7B, 0xD5) << "4.22:1"
+        << "Lc -74.3"
+        << "APCA -74,";
+    QTest::newRow("#202122 on #3A7BD5")
+        << TColor::fromRgb(0x20, 0x21, 0x22) << TColor::fromRgb(0x3A, 0x7B, 0xD5) << "3.82:1"
+        << "Lc 32.4"
+        << "APCA 32,";
+    QTest::newRow("black on #757575")
+        << TColor::fromRgb(0, 0, 0) << TColor::fromRgb(0x75, 0x75, 0x75) << "4.55:1"
+        << "Lc 32.0"
+        << "APCA 32,";
+}
+
+void tst_ContrastWindow::shownFiguresAreTheCommandLines()
+{
+    QFETCH(TColor, text);
+    QFETCH(TColor, background);
+    QFETCH(QString, ratio);
+    QFETCH(QString, lc);
+    QFETCH(QString, spokenLc);
+    const pages::ContrastReading reading = pages::ReadContrast(
+        {QStringLiteral("Text on Background"), text, background, colour::TextSize{12, false}, {}});
+    QCOMPARE(reading.ratio, ratio);
+    QCOMPARE(reading.lc, lc);
+    QVERIFY2(reading.spoken.contains(spokenLc), qPrintable(reading.spoken));
 }
 
 void tst_ContrastWindow::rowsSpeakOneLineEach_data()

@@ -485,8 +485,10 @@ private Q_SLOTS:
             << usage("--move 'text' is not fg or bg, the colour to change", "fix") << 2;
         QTest::newRow("fix --as all: one notation only")
             << QStringList{"fix", "#777", "white", "--as", "all"} << QByteArray() << QByteArray()
-            << usage("--as 'all' is not a notation; expected html, java, c, vb, pascal, hex, short, rgb, hsl, hwb, lab, lch, oklab, oklch, p3 "
-                     "or name", "fix")
+            << usage("--as 'all' is not a notation; expected html, java, c, vb, pascal, hex, short, rgb, "
+                     "hsl, hwb, lab, lch, oklab, oklch, p3 "
+                     "or name",
+                     "fix")
             << 2;
         QTest::newRow("--for is fix's own")
             << QStringList{"contrast", "#777", "white", "--for", "aa"} << QByteArray() << QByteArray()
