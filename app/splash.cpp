@@ -9,12 +9,12 @@
 
 namespace {
 
-widgets::Label *makeLetter(const QString &letter, const QColor &colour, int left, int width, QWidget *parent)
+widgets::Label *makeLetter(const QString &letter, const QColor &color, int left, int width, QWidget *parent)
 {
     auto *label = new widgets::Label(letter, parent);
     label->setFont(platform::MakeFont(QStringLiteral("Arial"), 60));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     label->setGeometry(left, 46, width, 89);
     label->setVisible(false);

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/main_form.h"
+#include "app/mainform.h"
 #include "app/settings.h"
 #include "app/splash.h"
 #include "platform/application.h"

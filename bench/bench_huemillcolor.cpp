@@ -18,7 +18,7 @@ extern char **environ;
 
 namespace {
 
-constexpr int Colours = 100000;
+constexpr int Colors = 100000;
 
 // Runs the program with the input written into its standard input through a pipe, its output thrown away;
 // gives the wall time from the spawn to its end, in nanoseconds, or -1 when it failed.
@@ -103,7 +103,7 @@ int main(int argc, char **argv)
     // Throughput: 100,000 random colours, one a line, the whole call timed, start included.
     QRandomGenerator random(14);
     QByteArray input;
-    for (int i = 0; i < Colours; ++i)
+    for (int i = 0; i < Colors; ++i)
         input += '#' + QByteArray::number(random.bounded(0x1000000), 16).rightJustified(6, '0') + '\n';
     const QList<std::pair<const char *, std::vector<const char *>>> commands = {
         {"format html", {"format", "html"}},
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
         const double t = median(times);
         std::printf("%-17s %d colours through standard input: median %.1f ms, %.2f million colours/s "
                     "(goal >= 1)\n",
-                    name, Colours, t / 1e6, Colours / (t / 1e9) / 1e6);
+                    name, Colors, t / 1e6, Colors / (t / 1e9) / 1e6);
     }
     return 0;
 }

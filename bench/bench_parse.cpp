@@ -2,8 +2,8 @@
 // on texts of which most lie outside sRGB, and `huemill-color format html` over a million of them on
 // standard input, its start included. Run by hand, pinned to one core:
 //   taskset -c 0 ./build/bench/bench_parse
-#include "colour/colorparser.h"
-#include "colour/colorspace.h"
+#include "color/colorparser.h"
+#include "color/colorspace.h"
 
 #include <QByteArray>
 #include <QList>
@@ -51,10 +51,10 @@ void readOklch(benchmark::State &state)
     const QList<QString> texts = oklchTexts(Texts, 3);
     int outside = 0;
     for (const QString &t : texts)
-        outside += colour::ReadColor(t).mappedBy.has_value();
+        outside += color::ReadColor(t).mappedBy.has_value();
     qsizetype at = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(colour::ReadColor(texts.at(at)));
+        benchmark::DoNotOptimize(color::ReadColor(texts.at(at)));
         at = (at + 1) % texts.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -66,13 +66,13 @@ BENCHMARK(readOklch);
 void mapOklch(benchmark::State &state)
 {
     QRandomGenerator random(5);
-    std::vector<colour::Coords> colours(Texts);
-    for (auto &c : colours)
+    std::vector<color::Coords> colors(Texts);
+    for (auto &c : colors)
         c = {random.bounded(1.0), random.bounded(0.4), random.bounded(360.0)};
     std::size_t at = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(colour::ToSrgbColor(colour::ColorSpace::Oklch, colours[at]));
-        at = (at + 1) % colours.size();
+        benchmark::DoNotOptimize(color::ToSrgbColor(color::ColorSpace::Oklch, colors[at]));
+        at = (at + 1) % colors.size();
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -3,7 +3,7 @@
 // in the same places and font. Each time runs from the key press to the end of the repaint it causes.
 // Run by hand: bench_paste [--runs N] [--max CHARACTERS] [--solid]; --solid pastes one word without blanks.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "support/rgb_page_fixture.h"
+#include "support/rgbpagefixture.h"
 
 #include "platform/fonts.h"
 

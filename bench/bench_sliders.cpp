@@ -13,15 +13,15 @@
 // page is measured a second time with its Contrast window open, which reads and repaints its rows each move.
 // Run by hand: bench_sliders [--runs N] [--moves M]. Without QT_QPA_PLATFORM it measures on the offscreen
 // platform and then on xcb (under xvfb-run when there is no display); with it, on that platform only.
-#include "colour/hexformat.h"
-#include "colour/notation.h"
+#include "color/hexformat.h"
+#include "color/notation.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
-#include "pages/page_history.h"
+#include "pages/pagehistory.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "support/labelwatch.h"
-#include "support/rgb_page_fixture.h"
+#include "support/rgbpagefixture.h"
 #include "widgets/panel.h"
 
 #include <QApplication>
@@ -122,7 +122,7 @@ public:
             show(c);
             QObject::connect(c.slider, &QSlider::valueChanged, this, [this, i]() { moved(i); });
         }
-        m_hex->setText(colour::FormatColor(langHTML, rgb()));
+        m_hex->setText(color::FormatColor(langHTML, rgb()));
     }
 
     QSlider *slider(int i) const { return m_channels[i].slider; }
@@ -148,7 +148,7 @@ private:
 
     static void show(Channel &c)
     {
-        c.hexLabel->setText(colour::TwoHexDigits(c.slider->value()));
+        c.hexLabel->setText(color::TwoHexDigits(c.slider->value()));
         c.decLabel->setText(QString::number(c.slider->value()));
     }
 
@@ -165,7 +165,7 @@ private:
                     m_channels[j].slider->setValue(m_channels[j].slider->value() + step);
             }
         }
-        m_hex->setText(colour::FormatColor(langHTML, rgb()));
+        m_hex->setText(color::FormatColor(langHTML, rgb()));
         if (onChange)
             onChange();
     }
@@ -436,11 +436,11 @@ class StockEllipse : public QWidget
 {
 public:
     using QWidget::QWidget;
-    void setColour(const QColor &colour)
+    void setColor(const QColor &color)
     {
-        if (colour == m_colour)
+        if (color == m_color)
             return;
-        m_colour = colour;
+        m_color = color;
         update();
     }
 
@@ -449,13 +449,13 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(m_colour, 1));
-        painter.setBrush(m_colour);
+        painter.setPen(QPen(m_color, 1));
+        painter.setBrush(m_color);
         painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
 private:
-    QColor m_colour = Qt::white;
+    QColor m_color = Qt::white;
 };
 
 // The RGB page's layout in stock Qt widgets: a toolbar, the preview and the three groups.
@@ -471,7 +471,7 @@ public:
         (new QLabel(QStringLiteral("Hex Value Type:"), toolbar))->move(9, 11);
         auto *notation = new QComboBox(toolbar);
         notation->setEditable(true);
-        for (const colour::Notation &n : colour::Notations)
+        for (const color::Notation &n : color::Notations)
             notation->addItem(QLatin1String(n.boxText));
         notation->setGeometry(95, 7, 96, notation->sizeHint().height());
         (new QPushButton(QStringLiteral("Browser Safe"), toolbar))->setGeometry(195, 5, 95, 24);
@@ -504,7 +504,7 @@ public:
             describe(m_rectangle, QStringLiteral("Rectangle"), m_groups[0]->hexString());
         };
         m_groups[1]->onChange = [this]() {
-            m_ellipse->setColour(platform::ToQColor(m_groups[1]->rgb()));
+            m_ellipse->setColor(platform::ToQColor(m_groups[1]->rgb()));
             describe(m_ellipse, QStringLiteral("Ellipse"), m_groups[1]->hexString());
         };
         m_groups[2]->onChange = [this]() {

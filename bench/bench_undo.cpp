@@ -1,9 +1,9 @@
 // What undo and redo cost on the RGB page against the same change made by hand, and how much heap 1000
 // steps of history hold. Run by hand: bench_undo [--runs N]; offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "support/rgb_page_fixture.h"
+#include "support/rgbpagefixture.h"
 
 #include "controls/vlslider.h"
-#include "pages/page_history.h"
+#include "pages/pagehistory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

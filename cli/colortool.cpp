@@ -4,7 +4,7 @@
 #include "cli/inputtext.h"
 #include "cli/suggest.h"
 #include "cli/usage.h"
-#include "colour/colorparser.h"
+#include "color/colorparser.h"
 #include "product.h"
 
 #include <QCommandLineParser>
@@ -85,14 +85,14 @@ void readOptions(const QCommandLineParser &parser, const std::vector<QCommandLin
     call.keepGoing = parser.isSet(option(options, "keep-going"));
     if (const QCommandLineOption &from = option(options, "from"); parser.isSet(from)) {
         const QString name = parser.value(from);
-        call.from = colour::ParseLanguage(name);
+        call.from = color::ParseLanguage(name);
         if (!call.from) {
             QStringList languages;
-            for (const colour::Notation &n : colour::Notations)
+            for (const color::Notation &n : color::Notations)
                 languages.append(QLatin1String(n.name));
             throw UsageError(QLatin1String("--from ") + QuoteInput(name) +
                              QLatin1String(" is not a notation") +
-                             Suggestion(name, languages, colour::LanguageNames()));
+                             Suggestion(name, languages, color::LanguageNames()));
         }
         // Asked before the pick, which would otherwise be read as a literal and lost.
         if (command == QLatin1String("pick"))
@@ -116,10 +116,10 @@ void readOptions(const QCommandLineParser &parser, const std::vector<QCommandLin
     call.fixTarget = parser.value(option(options, "for"));
     call.fixMove = parser.value(option(options, "move"));
     call.fixForm = parser.value(option(options, "as"));
-    for (std::size_t i = 0; i < HtmlColourOptions.size(); ++i) {
-        const QCommandLineOption &html = option(options, HtmlColourOptions.at(i).name);
+    for (std::size_t i = 0; i < HtmlColorOptions.size(); ++i) {
+        const QCommandLineOption &html = option(options, HtmlColorOptions.at(i).name);
         if (parser.isSet(html))
-            call.htmlColours.at(i) = parser.value(html);
+            call.htmlColors.at(i) = parser.value(html);
     }
 }
 
@@ -190,19 +190,19 @@ int run(const QStringList &arguments, InputSource &input, Output &out, const Ter
 
 std::optional<Swatches> ChooseSwatches(QStringView when, const Terminal &terminal)
 {
-    const Swatches colours =
+    const Swatches colors =
         terminal.colorTerm == QLatin1String("truecolor") || terminal.colorTerm == QLatin1String("24bit")
             ? Swatches::TrueColor
             : Swatches::Palette256;
     if (when == QLatin1String("always"))
-        return colours;
+        return colors;
     if (when == QLatin1String("never"))
         return Swatches::None;
     if (when != QLatin1String("auto"))
         return std::nullopt;
     if (!terminal.output || !terminal.noColor.isEmpty() || terminal.term == QLatin1String("dumb"))
         return Swatches::None;
-    return colours;
+    return colors;
 }
 
 int RunColorTool(const QStringList &arguments, InputSource &input, OutputSink &output, OutputSink &errors,

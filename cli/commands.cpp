@@ -4,11 +4,11 @@
 #include "cli/pick.h"
 #include "cli/suggest.h"
 #include "cli/usage.h"
-#include "colour/colorparser.h"
-#include "colour/contrast.h"
-#include "colour/cssformat.h"
-#include "colour/hexformat.h"
-#include "colour/safepalette.h"
+#include "color/colorparser.h"
+#include "color/contrast.h"
+#include "color/cssformat.h"
+#include "color/hexformat.h"
+#include "color/safepalette.h"
 
 #include <QLocale>
 
@@ -22,11 +22,11 @@ namespace {
 // format's name for the five notations at once.
 const QLatin1String AllNotations("all");
 
-const colour::TSafePalette &safePalette()
+const color::TSafePalette &safePalette()
 {
-    static const colour::TSafePalette palette = [] {
-        colour::TSafePalette p;
-        colour::InitSafePalette(p);
+    static const color::TSafePalette palette = [] {
+        color::TSafePalette p;
+        color::InitSafePalette(p);
         return p;
     }();
     return palette;
@@ -37,20 +37,20 @@ struct Form
 {
     QLatin1String name;
     std::optional<TLanguage> language;
-    std::optional<colour::CssForm> css;
+    std::optional<color::CssForm> css;
 };
 
-constexpr std::size_t FormCount = colour::Notations.size() + colour::CssFormats.size();
+constexpr std::size_t FormCount = color::Notations.size() + color::CssFormats.size();
 
 const std::array<Form, FormCount> &forms()
 {
     static const auto table = [] {
         std::array<Form, FormCount> t{};
-        for (const colour::Notation &n : colour::Notations)
+        for (const color::Notation &n : color::Notations)
             t.at(n.language) = {QLatin1String(n.name), n.language, std::nullopt};
-        for (std::size_t i = 0; i < colour::CssFormats.size(); ++i) {
-            const colour::CssFormat &f = colour::CssFormats.at(i);
-            t.at(colour::Notations.size() + i) = {QLatin1String(f.name), std::nullopt, f.form};
+        for (std::size_t i = 0; i < color::CssFormats.size(); ++i) {
+            const color::CssFormat &f = color::CssFormats.at(i);
+            t.at(color::Notations.size() + i) = {QLatin1String(f.name), std::nullopt, f.form};
         }
         return t;
     }();
@@ -61,13 +61,13 @@ const std::array<Form, FormCount> &forms()
 struct FixTarget
 {
     QLatin1String name;
-    colour::ContrastTarget target;
+    color::ContrastTarget target;
 };
 const std::array<FixTarget, 4> FixTargets{{
-    {QLatin1String("aa"), colour::ContrastTarget::Aa},
-    {QLatin1String("aaa"), colour::ContrastTarget::Aaa},
-    {QLatin1String("apca-body"), colour::ContrastTarget::ApcaBody},
-    {QLatin1String("apca-large"), colour::ContrastTarget::ApcaLarge},
+    {QLatin1String("aa"), color::ContrastTarget::Aa},
+    {QLatin1String("aaa"), color::ContrastTarget::Aaa},
+    {QLatin1String("apca-body"), color::ContrastTarget::ApcaBody},
+    {QLatin1String("apca-large"), color::ContrastTarget::ApcaLarge},
 }};
 const QLatin1String MoveText("fg");
 const QLatin1String MoveBackground("bg");
@@ -80,7 +80,7 @@ QString listed(QStringList names)
 }
 
 // The numbers as JSON writes them: [52.23,40.07,59.93], as exact as a double holds them.
-QString jsonNumbers(const colour::Coords &c)
+QString jsonNumbers(const color::Coords &c)
 {
     QStringList numbers;
     for (double v : c)
@@ -90,7 +90,7 @@ QString jsonNumbers(const colour::Coords &c)
 
 QString write(const Form &f, TColor color)
 {
-    return f.language ? colour::FormatColor(*f.language, color) : colour::WriteCssForm(*f.css, color).text;
+    return f.language ? color::FormatColor(*f.language, color) : color::WriteCssForm(*f.css, color).text;
 }
 
 [[noreturn]] void unknownForm(const QString &name)
@@ -105,7 +105,7 @@ void format(Call &call, const QStringList &arguments)
         throw UsageError(QLatin1String("format needs a notation: ") + FormList());
     const QString &name = arguments.first();
     const bool all = name.compare(AllNotations, Qt::CaseInsensitive) == 0;
-    const std::optional<TLanguage> language = colour::ParseLanguage(name);
+    const std::optional<TLanguage> language = color::ParseLanguage(name);
     const auto chosen = std::find_if(forms().begin(), forms().end(), [&](const Form &f) {
         return language ? f.language == language : name.compare(f.name, Qt::CaseInsensitive) == 0;
     });
@@ -113,8 +113,8 @@ void format(Call &call, const QStringList &arguments)
         unknownForm(name);
     Output &out = call.out;
     call.forEachColor(arguments.mid(1), [&](TColor color, const QString &text) {
-        const bool named = all || chosen->css == colour::CssForm::Name;
-        const colour::NearestName nearest = named ? colour::NearestColorName(color) : colour::NearestName{};
+        const bool named = all || chosen->css == color::CssForm::Name;
+        const color::NearestName nearest = named ? color::NearestColorName(color) : color::NearestName{};
         if (call.json) {
             JsonLine json(out);
             json.string(QLatin1String("input"), text);
@@ -123,13 +123,13 @@ void format(Call &call, const QStringList &arguments)
                     continue;
                 json.string(f.name, write(f, color));
                 // rgb()'s numbers are whole already.
-                if (const std::optional<colour::Coords> numbers = f.css && f.css != colour::CssForm::Rgb
-                                                                      ? colour::CssFormNumbers(*f.css, color)
+                if (const std::optional<color::Coords> numbers = f.css && f.css != color::CssForm::Rgb
+                                                                      ? color::CssFormNumbers(*f.css, color)
                                                                       : std::nullopt) {
                     const QByteArray key = QByteArray(f.name.data(), f.name.size()) + "Coords";
                     json.plain(QLatin1String(key), jsonNumbers(*numbers));
                 }
-                if (f.css == colour::CssForm::Name) {
+                if (f.css == color::CssForm::Name) {
                     json.boolean(QLatin1String("nameExact"), nearest.color == color);
                     json.plain(QLatin1String("nameDeltaEOK"),
                                QString::number(nearest.deltaEOK, 'g', QLocale::FloatingPointShortest));
@@ -155,7 +155,7 @@ void format(Call &call, const QStringList &arguments)
         for (const Form &f : forms()) {
             out.put(QString(f.name).leftJustified(7));
             out.swatch(color);
-            if (f.css == colour::CssForm::Name && nearest.color != color)
+            if (f.css == color::CssForm::Name && nearest.color != color)
                 out.line(write(f, color) + QLatin1String(" (nearest)"));
             else
                 out.line(write(f, color));
@@ -165,10 +165,10 @@ void format(Call &call, const QStringList &arguments)
 
 void safe(Call &call, const QStringList &arguments)
 {
-    const colour::TSafePalette &palette = safePalette();
+    const color::TSafePalette &palette = safePalette();
     call.forEachColor(arguments, [&](TColor color, const QString &text) {
-        const TColor nearest = colour::NearestSafeColor(palette, color);
-        const QString snapped = colour::RGBToHexSS(nearest);
+        const TColor nearest = color::NearestSafeColor(palette, color);
+        const QString snapped = color::RGBToHexSS(nearest);
         if (!call.json) {
             call.out.swatch(nearest);
             call.out.line(snapped);
@@ -182,11 +182,11 @@ void palette(Call &call, const QStringList &arguments)
 {
     if (!arguments.isEmpty())
         throw UsageError(QStringLiteral("palette takes no arguments"));
-    const colour::TSafePalette &palette = safePalette();
-    for (int n = 1; n <= colour::TSafePalette::Count; ++n) {
-        const colour::SafeEntry &e = palette.entry(n);
+    const color::TSafePalette &palette = safePalette();
+    for (int n = 1; n <= color::TSafePalette::Count; ++n) {
+        const color::SafeEntry &e = palette.entry(n);
         const TColor color = TColor::fromRgb(e.red, e.green, e.blue);
-        const QString hex = colour::RGBToHexSS(color);
+        const QString hex = color::RGBToHexSS(color);
         if (!call.json) {
             call.out.swatch(color);
             call.out.line(hex);
@@ -241,10 +241,10 @@ QLatin1String verdict(bool pass)
 void putPair(Output &out, TColor foreground, TColor background)
 {
     out.swatch(foreground);
-    out.put(colour::RGBToHexSS(foreground));
+    out.put(color::RGBToHexSS(foreground));
     out.put(QLatin1String(" on "));
     out.swatch(background);
-    out.put(colour::RGBToHexSS(background));
+    out.put(color::RGBToHexSS(background));
 }
 
 void putMinimum(Call &call, bool meets)
@@ -259,15 +259,15 @@ void putMinimum(Call &call, bool meets)
 void judgeRatio(Call &call, TColor foreground, TColor background)
 {
     Output &out = call.out;
-    const colour::ContrastVerdict v = colour::JudgeContrast(foreground, background);
+    const color::ContrastVerdict v = color::JudgeContrast(foreground, background);
     const bool meets = !call.minimum || v.ratio >= *call.minimum;
     if (!meets)
         call.belowMinimum = true;
     if (call.json) {
         JsonLine json(out);
-        json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
-            .string(QLatin1String("background"), colour::RGBToHexSS(background))
-            .plain(QLatin1String("ratio"), colour::FormatRatio(v.ratio))
+        json.string(QLatin1String("foreground"), color::RGBToHexSS(foreground))
+            .string(QLatin1String("background"), color::RGBToHexSS(background))
+            .plain(QLatin1String("ratio"), color::FormatRatio(v.ratio))
             .boolean(QLatin1String("normalAA"), v.normalAA)
             .boolean(QLatin1String("normalAAA"), v.normalAAA)
             .boolean(QLatin1String("largeAA"), v.largeAA)
@@ -277,7 +277,7 @@ void judgeRatio(Call &call, TColor foreground, TColor background)
         json.end();
         return;
     }
-    out.put(colour::FormatRatio(v.ratio));
+    out.put(color::FormatRatio(v.ratio));
     out.put(QLatin1String(":1  "));
     putPair(out, foreground, background);
     out.put(QLatin1String("  normal text: AA "));
@@ -293,37 +293,37 @@ void judgeRatio(Call &call, TColor foreground, TColor background)
 }
 
 // Bronze's levels for text, as contrast --apca judges them; spot text and non-text are not for reading.
-constexpr std::array<colour::ApcaLevel, 3> TextLevels{
-    colour::ApcaLevel::BodyText, colour::ApcaLevel::ContentText, colour::ApcaLevel::LargeText};
+constexpr std::array<color::ApcaLevel, 3> TextLevels{
+    color::ApcaLevel::BodyText, color::ApcaLevel::ContentText, color::ApcaLevel::LargeText};
 
 void judgeLc(Call &call, TColor foreground, TColor background)
 {
     Output &out = call.out;
-    const double lc = colour::ApcaContrast(foreground, background);
+    const double lc = color::ApcaContrast(foreground, background);
     const bool meets = !call.minimum || std::abs(lc) >= *call.minimum;
     if (!meets)
         call.belowMinimum = true;
-    const auto passes = [&](colour::ApcaLevel level) { return std::abs(lc) >= colour::ApcaLevelLc(level); };
+    const auto passes = [&](color::ApcaLevel level) { return std::abs(lc) >= color::ApcaLevelLc(level); };
     if (call.json) {
         JsonLine json(out);
-        json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
-            .string(QLatin1String("background"), colour::RGBToHexSS(background))
-            .plain(QLatin1String("lc"), colour::FormatLc(lc))
-            .boolean(QLatin1String("bodyText"), passes(colour::ApcaLevel::BodyText))
-            .boolean(QLatin1String("contentText"), passes(colour::ApcaLevel::ContentText))
-            .boolean(QLatin1String("largeText"), passes(colour::ApcaLevel::LargeText));
+        json.string(QLatin1String("foreground"), color::RGBToHexSS(foreground))
+            .string(QLatin1String("background"), color::RGBToHexSS(background))
+            .plain(QLatin1String("lc"), color::FormatLc(lc))
+            .boolean(QLatin1String("bodyText"), passes(color::ApcaLevel::BodyText))
+            .boolean(QLatin1String("contentText"), passes(color::ApcaLevel::ContentText))
+            .boolean(QLatin1String("largeText"), passes(color::ApcaLevel::LargeText));
         if (call.minimum)
             json.boolean(QLatin1String("meetsMinimum"), meets);
         json.end();
         return;
     }
     out.put(QLatin1String("Lc "));
-    out.put(colour::FormatLc(lc));
+    out.put(color::FormatLc(lc));
     out.put(QLatin1String("  "));
     putPair(out, foreground, background);
-    for (const colour::ApcaLevel level : TextLevels) {
+    for (const color::ApcaLevel level : TextLevels) {
         out.put(QLatin1String("  "));
-        out.put(colour::ApcaLevelName(level));
+        out.put(color::ApcaLevelName(level));
         out.put(QLatin1String(": "));
         out.put(verdict(passes(level)));
     }
@@ -358,9 +358,9 @@ void fix(Call &call, const QStringList &arguments)
         throw UsageError(QLatin1String("--move ") + QuoteInput(moveName) +
                          QLatin1String(" is not fg or bg, the colour to change"));
     }
-    const colour::FixMove move = moveName.compare(MoveText, Qt::CaseInsensitive) == 0
-                                     ? colour::FixMove::Text
-                                     : colour::FixMove::Background;
+    const color::FixMove move = moveName.compare(MoveText, Qt::CaseInsensitive) == 0
+                                     ? color::FixMove::Text
+                                     : color::FixMove::Background;
     const QString formName = call.fixForm.isEmpty() ? QStringLiteral("html") : call.fixForm;
     const auto form = std::find_if(forms().begin(), forms().end(), [&](const Form &f) {
         return formName.compare(f.name, Qt::CaseInsensitive) == 0;
@@ -373,16 +373,16 @@ void fix(Call &call, const QStringList &arguments)
     }
     const auto written = [&](TColor color) { return write(*form, color); };
     forEachPair(call, arguments, "fix", [&](TColor foreground, TColor background) {
-        const std::optional<TColor> fixed = colour::FixContrast(foreground, background, target->target, move);
+        const std::optional<TColor> fixed = color::FixContrast(foreground, background, target->target, move);
         if (!fixed)
             call.belowMinimum = true;
         if (call.json) {
             JsonLine json(call.out);
-            json.string(QLatin1String("foreground"), colour::RGBToHexSS(foreground))
-                .string(QLatin1String("background"), colour::RGBToHexSS(background))
+            json.string(QLatin1String("foreground"), color::RGBToHexSS(foreground))
+                .string(QLatin1String("background"), color::RGBToHexSS(background))
                 .string(QLatin1String("for"), QString(target->name))
                 .string(QLatin1String("move"),
-                        QString(move == colour::FixMove::Text ? MoveText : MoveBackground));
+                        QString(move == color::FixMove::Text ? MoveText : MoveBackground));
             if (fixed)
                 json.string(QLatin1String("fixed"), written(*fixed));
             else
@@ -397,13 +397,13 @@ void fix(Call &call, const QStringList &arguments)
         }
         call.out.flush();
         call.out.error(QStringLiteral("no lightness of %1 %2 passes %3 with %4 %5")
-                           .arg(move == colour::FixMove::Text ? QLatin1String("the text")
+                           .arg(move == color::FixMove::Text ? QLatin1String("the text")
                                                               : QLatin1String("the background"),
-                                colour::RGBToHexSS(move == colour::FixMove::Text ? foreground : background),
-                                colour::ContrastTargetName(target->target),
-                                move == colour::FixMove::Text ? QLatin1String("the background")
+                                color::RGBToHexSS(move == color::FixMove::Text ? foreground : background),
+                                color::ContrastTargetName(target->target),
+                                move == color::FixMove::Text ? QLatin1String("the background")
                                                               : QLatin1String("the text"),
-                                colour::RGBToHexSS(move == colour::FixMove::Text ? background : foreground)));
+                                color::RGBToHexSS(move == color::FixMove::Text ? background : foreground)));
     });
 }
 
@@ -414,15 +414,15 @@ void html(Call &call, const QStringList &arguments)
             QStringLiteral("html takes its colours as options, such as --background C; %1 is not one")
                 .arg(QuoteInput(arguments.first())));
     }
-    colour::HtmlColours page = colour::HtmlPageStartColours;
+    color::HtmlColors page = color::HtmlPageStartColors;
     bool good = true;
-    for (std::size_t i = 0; i < HtmlColourOptions.size(); ++i) {
-        const HtmlColourOption &option = HtmlColourOptions.at(i);
-        TColor &tagColour = page.*option.field;
+    for (std::size_t i = 0; i < HtmlColorOptions.size(); ++i) {
+        const HtmlColorOption &option = HtmlColorOptions.at(i);
+        TColor &tagColor = page.*option.field;
         // The window text's system colour, which the font tag starts with, is black in the classic scheme.
-        if (tagColour.isSystemColor())
-            tagColour = TColor::fromRgb(0, 0, 0);
-        const std::optional<QString> &given = call.htmlColours.at(i);
+        if (tagColor.isSystemColor())
+            tagColor = TColor::fromRgb(0, 0, 0);
+        const std::optional<QString> &given = call.htmlColors.at(i);
         if (!given)
             continue;
         const std::optional<TColor> color =
@@ -431,7 +431,7 @@ void html(Call &call, const QStringList &arguments)
         if (!color && call.stopped())
             return;
         if (color)
-            tagColour = *color;
+            tagColor = *color;
     }
     // The texts go together: one bad colour and none is written.
     if (!good)
@@ -441,23 +441,23 @@ void html(Call &call, const QStringList &arguments)
         const char *key;
         QString text;
         // A terminal shows their swatches before the line, which stays as it is to copy.
-        std::vector<TColor> colours;
+        std::vector<TColor> colors;
     };
     const std::array<Text, 7> texts{{
         {"body",
-         colour::BodyTag(page),
+         color::BodyTag(page),
          {page.background, page.bodyText, page.link, page.activeLink, page.visitedLink}},
-        {"cssBody", colour::CssBodyRule(page.background, page.bodyText), {page.background, page.bodyText}},
-        {"cssLink", colour::CssLinkRule(page.link), {page.link}},
-        {"cssActive", colour::CssActiveRule(page.activeLink), {page.activeLink}},
-        {"cssVisited", colour::CssVisitedRule(page.visitedLink), {page.visitedLink}},
-        {"font", colour::FontTag(page.fontTag), {page.fontTag}},
-        {"cssFont", colour::CssFontRule(page.fontTag), {page.fontTag}},
+        {"cssBody", color::CssBodyRule(page.background, page.bodyText), {page.background, page.bodyText}},
+        {"cssLink", color::CssLinkRule(page.link), {page.link}},
+        {"cssActive", color::CssActiveRule(page.activeLink), {page.activeLink}},
+        {"cssVisited", color::CssVisitedRule(page.visitedLink), {page.visitedLink}},
+        {"font", color::FontTag(page.fontTag), {page.fontTag}},
+        {"cssFont", color::CssFontRule(page.fontTag), {page.fontTag}},
     }};
     if (!call.json) {
         for (const Text &text : texts) {
-            for (TColor colour : text.colours)
-                call.out.swatch(colour);
+            for (TColor color : text.colors)
+                call.out.swatch(color);
             call.out.line(text.text);
         }
         return;
@@ -482,7 +482,7 @@ void pick(Call &call, const QStringList &arguments)
     if (!known)
         unknownForm(name);
     // The magnifier names the pixel in the notation asked for, or in HTML for CSS's forms.
-    const PickResult result = PickFromScreen(colour::ParseLanguage(name).value_or(langHTML));
+    const PickResult result = PickFromScreen(color::ParseLanguage(name).value_or(langHTML));
     switch (result.status) {
     case PickResult::Picked:
         format(call, {name, result.text});
@@ -617,9 +617,9 @@ QString FormExamples()
 {
     constexpr TColor Example = TColor::fromRgb(0x3A, 0x7B, 0xD5);
     QStringList examples;
-    for (const colour::CssFormat &f : colour::CssFormats) {
+    for (const color::CssFormat &f : color::CssFormats) {
         // The example's own short hex is its full one.
-        const TColor color = f.form == colour::CssForm::ShortHex ? TColor::fromRgb(255, 255, 255) : Example;
+        const TColor color = f.form == color::CssForm::ShortHex ? TColor::fromRgb(255, 255, 255) : Example;
         QString example = QLatin1String(f.name) + QLatin1Char(' ') + f.write(color).text;
         if (color != Example)
             example += QLatin1String(" (for white)");
@@ -675,7 +675,7 @@ void Call::badInput(const QString &message)
 
 std::optional<TColor> Call::read(const QString &text, const std::function<QString()> &where)
 {
-    const colour::ColorReading reading = colour::ReadColor(text, from);
+    const color::ColorReading reading = color::ReadColor(text, from);
     mappedBy = reading.mappedBy;
     if (reading.mappedBy) {
         out.flush();

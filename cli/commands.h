@@ -4,9 +4,9 @@
 
 #include "cli/input.h"
 #include "cli/output.h"
-#include "colour/htmltexts.h"
-#include "colour/notation.h"
-#include "colour/tcolor.h"
+#include "color/htmltexts.h"
+#include "color/notation.h"
+#include "color/tcolor.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,19 +25,19 @@ public:
 };
 
 // The html command's colour options, in the order of the page's body tag; the last is the font tag's.
-struct HtmlColourOption
+struct HtmlColorOption
 {
     const char *name;
     const char *description;
-    TColor colour::HtmlColours::*field;
+    TColor color::HtmlColors::*field;
 };
-inline constexpr std::array<HtmlColourOption, 6> HtmlColourOptions{{
-    {"background", "The background (white).", &colour::HtmlColours::background},
-    {"text", "The body text (black).", &colour::HtmlColours::bodyText},
-    {"link", "Links (blue).", &colour::HtmlColours::link},
-    {"active", "Active links (#008000).", &colour::HtmlColours::activeLink},
-    {"visited", "Visited links (fuchsia).", &colour::HtmlColours::visitedLink},
-    {"font", "The font tag and the paragraph rule (black).", &colour::HtmlColours::fontTag},
+inline constexpr std::array<HtmlColorOption, 6> HtmlColorOptions{{
+    {"background", "The background (white).", &color::HtmlColors::background},
+    {"text", "The body text (black).", &color::HtmlColors::bodyText},
+    {"link", "Links (blue).", &color::HtmlColors::link},
+    {"active", "Active links (#008000).", &color::HtmlColors::activeLink},
+    {"visited", "Visited links (fuchsia).", &color::HtmlColors::visitedLink},
+    {"font", "The font tag and the paragraph rule (black).", &color::HtmlColors::fontTag},
 }};
 
 // One call as the commands see it: the options as read, the colours of the arguments and the input, and
@@ -72,7 +72,7 @@ public:
     QString fixMove;
     QString fixForm;
     // The values given for HtmlColourOptions, in their order.
-    std::array<std::optional<QString>, HtmlColourOptions.size()> htmlColours;
+    std::array<std::optional<QString>, HtmlColorOptions.size()> htmlColors;
     bool belowMinimum = false;
     // How far the colour read last lay outside sRGB, in deltaEOK, when it was mapped into it.
     std::optional<double> mappedBy;

@@ -2,8 +2,8 @@
 // templates. Run by the build only:  huemill-color-docs OUTPUT man VERSION | OUTPUT TEMPLATE
 #include "cli/commands.h"
 #include "cli/usage.h"
-#include "colour/colornames.h"
-#include "colour/notation.h"
+#include "color/colornames.h"
+#include "color/notation.h"
 
 #include <QFile>
 #include <QStringList>
@@ -26,10 +26,10 @@ QStringList valued(bool value)
     return names;
 }
 
-QStringList htmlColourOptions()
+QStringList htmlColorOptions()
 {
     QStringList names;
-    for (const cli::HtmlColourOption &option : cli::HtmlColourOptions)
+    for (const cli::HtmlColorOption &option : cli::HtmlColorOptions)
         names.append(QLatin1String("--") + QLatin1String(option.name));
     return names;
 }
@@ -37,7 +37,7 @@ QStringList htmlColourOptions()
 QStringList languages()
 {
     QStringList names;
-    for (const colour::Notation &n : colour::Notations) {
+    for (const color::Notation &n : color::Notations) {
         names.append(QLatin1String(n.name));
         if (*n.alias)
             names.append(QLatin1String(n.alias));
@@ -118,9 +118,9 @@ QString fill(QString text)
         {"@LANGUAGES@", languages().join(QLatin1Char(' '))},
         {"@SWITCHES@", valued(false).join(QLatin1Char(' ')) + QLatin1String(" -h -V")},
         {"@VALUE_OPTIONS@", valued(true).join(QLatin1Char(' '))},
-        {"@COLOUR_OPTIONS@", htmlColourOptions().join(QLatin1Char(' '))},
+        {"@COLOUR_OPTIONS@", htmlColorOptions().join(QLatin1Char(' '))},
         {"@COLOR_CHOICES@", QStringLiteral("auto always never")},
-        {"@COLOUR_NAMES@", colour::ColorNames().join(QLatin1Char(' '))},
+        {"@COLOUR_NAMES@", color::ColorNames().join(QLatin1Char(' '))},
         {"@FISH_OPTIONS@", fishOptions()},
         {"@FISH_COMMANDS@", fishCommands()},
         {"@ZSH_OPTIONS@", zshOptions()},

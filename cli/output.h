@@ -2,7 +2,7 @@
 // messages on the error stream.
 #pragma once
 
-#include "colour/tcolor.h"
+#include "color/tcolor.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "cli/usage.h"
 
 #include "cli/output.h"
-#include "colour/colorparser.h"
+#include "color/colorparser.h"
 
 namespace cli {
 namespace {
@@ -19,7 +19,7 @@ const char *const Introduction =
     "output is the same on a terminal and in a pipe, but that a terminal shows a swatch of each colour "
     "before it.";
 
-const char *const Colours =
+const char *const Colors =
     "Every opaque form of CSS Color 4 and 5, in the comma or the space syntax: #RRGGBB, #RGB, #RRGGBBFF, "
     "#RGBF, rgb() and rgba(), hsl() and hsla() (the hue in deg, grad, rad or turn), hwb(), lab() as "
     "lab(52 40 60), lch() as lch(52 72 56), oklab() as oklab(0.64 0.2 0.1), oklch() as oklch(0.64 0.24 25), "
@@ -83,7 +83,7 @@ std::vector<OptionUsage> optionTable()
         {"as", 0, "FORM", "Write the colour in FORM, one of format's forms but all; html if it is not given.",
          "fix", true},
     };
-    for (const HtmlColourOption &option : HtmlColourOptions)
+    for (const HtmlColorOption &option : HtmlColorOptions)
         table.push_back({option.name, 0, "C", option.description, "html", true});
     return table;
 }
@@ -244,7 +244,7 @@ QString ProgramHelp()
             help += row(OptionTerm(option), QString::fromUtf8(option.description));
     }
     help += Wrap(QStringLiteral("A command's own options, such as contrast's --min, are in its help."), 2);
-    help += heading("Colours") + Wrap(QString::fromUtf8(Colours), 2);
+    help += heading("Colours") + Wrap(QString::fromUtf8(Colors), 2);
     help += heading("Environment");
     for (const Variable &variable : Environment)
         help += row(QLatin1String(variable.name), QLatin1String(variable.description));
@@ -307,7 +307,7 @@ QString ManualPage(QStringView version)
         if (!option.onlyThere)
             page += roffOption(option);
     }
-    page += QLatin1String(".SH COLOURS\n") + roff(QString::fromUtf8(Colours)) +
+    page += QLatin1String(".SH COLOURS\n") + roff(QString::fromUtf8(Colors)) +
             QLatin1String("\n.SH ENVIRONMENT\n");
     for (const Variable &variable : Environment) {
         page += QLatin1String(".TP\n.B ") + QLatin1String(variable.name) + QLatin1Char('\n') +

@@ -20,14 +20,14 @@ namespace controls {
 
 namespace {
 
-colour::ColorReading Refused(QString problem)
+color::ColorReading Refused(QString problem)
 {
     return {std::nullopt, std::move(problem)};
 }
 
 QString Expected()
 {
-    return QLatin1String("; expected ") + QLatin1String(colour::AcceptedColorForms);
+    return QLatin1String("; expected ") + QLatin1String(color::AcceptedColorForms);
 }
 
 // Key_Menu reaches a widget as a key where the platform does not make it a context menu event.
@@ -57,7 +57,7 @@ bool OnSelection(const QLineEdit &box, const QPoint &at)
 
 } // namespace
 
-colour::ColorReading ReadMimeColor(const QMimeData *data, TLanguage shown)
+color::ColorReading ReadMimeColor(const QMimeData *data, TLanguage shown)
 {
     if (data && data->hasColor()) {
         const QColor color = qvariant_cast<QColor>(data->colorData()).toRgb();
@@ -76,7 +76,7 @@ colour::ColorReading ReadMimeColor(const QMimeData *data, TLanguage shown)
     const QString text = data->text();
     if (text.isEmpty())
         return Refused(QLatin1String("its text is empty") + Expected());
-    colour::ColorReading reading = colour::ReadShownColor(text, shown);
+    color::ColorReading reading = color::ReadShownColor(text, shown);
     if (!reading.color)
         reading.problem.prepend(QLatin1String("its text "));
     return reading;
@@ -96,7 +96,7 @@ void ApplyColor(TRGBSlider &group, TColor color, const QString &action)
     ApplyColor(group, {color, {}}, action);
 }
 
-void ApplyColor(TRGBSlider &group, const colour::ColorReading &reading, const QString &action)
+void ApplyColor(TRGBSlider &group, const color::ColorReading &reading, const QString &action)
 {
     // Coupling would move the other channels by each step and leave a colour nobody pasted.
     group.applyColor(*reading.color, action, reading.mappedBy);
@@ -104,7 +104,7 @@ void ApplyColor(TRGBSlider &group, const colour::ColorReading &reading, const QS
 
 void PasteColor(TRGBSlider &group)
 {
-    const colour::ColorReading reading = ReadMimeColor(platform::ClipboardData(), group.LangType());
+    const color::ColorReading reading = ReadMimeColor(platform::ClipboardData(), group.LangType());
     if (!reading.color) {
         platform::services().showMessage(
             {QStringLiteral("Huemill"),
@@ -180,7 +180,7 @@ bool TColorTransfer::groupEvent(QEvent *event)
         return false;
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const colour::ColorReading reading = dragReading(drop->mimeData());
+        const color::ColorReading reading = dragReading(drop->mimeData());
         m_dragData = nullptr;
         if (!reading.color) {
             drop->ignore();
@@ -195,7 +195,7 @@ bool TColorTransfer::groupEvent(QEvent *event)
     }
 }
 
-const colour::ColorReading &TColorTransfer::dragReading(const QMimeData *data)
+const color::ColorReading &TColorTransfer::dragReading(const QMimeData *data)
 {
     // A long text costs a long parse; a drag's data stays the same from its enter to its drop.
     if (!data || data != m_dragData) {

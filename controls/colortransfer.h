@@ -1,8 +1,8 @@
 // Colours in and out of a slider group as a user moves them: paste, copy, and drag and drop.
 #pragma once
 
-#include "colour/colorparser.h"
-#include "colour/notation.h"
+#include "color/colorparser.h"
+#include "color/notation.h"
 
 #include <QObject>
 #include <QPoint>
@@ -17,14 +17,14 @@ namespace controls {
 // The one colour that data holds: colour data (application/x-color), or text in a form the parser reads,
 // with the literals of the notation shown. Without one, the problem is a clause that names what the data
 // holds ("its text is not a colour; expected ...", "it is empty; expected ...").
-colour::ColorReading ReadMimeColor(const QMimeData *data, TLanguage shown);
+color::ColorReading ReadMimeColor(const QMimeData *data, TLanguage shown);
 // The hex text in the group's notation and the colour itself, for the clipboard or a drag.
 QMimeData *ColorMimeData(TRGBSlider &group);
 // The colour written channel by channel as if typed, uncoupled, so that the group ends holding it; action
 // names the user's action ("Paste Color") for the page's undo.
 void ApplyColor(TRGBSlider &group, TColor color, const QString &action);
 // A colour read from text, which the group tells was mapped into sRGB when it was.
-void ApplyColor(TRGBSlider &group, const colour::ColorReading &reading, const QString &action);
+void ApplyColor(TRGBSlider &group, const color::ColorReading &reading, const QString &action);
 // The clipboard's colour into the group; anything else is named in a box, and nothing changes.
 void PasteColor(TRGBSlider &group);
 void CopyColor(TRGBSlider &group);
@@ -47,7 +47,7 @@ private:
     // The box's own Copy and Select All, then the group's items.
     void openHexBoxMenu(const QPoint &globalPos);
     // The verdict on a drag's data, read at its enter and kept for its moves and its drop.
-    const colour::ColorReading &dragReading(const QMimeData *data);
+    const color::ColorReading &dragReading(const QMimeData *data);
 
     TRGBSlider *m_group;
     QLineEdit *m_hexBox;
@@ -55,7 +55,7 @@ private:
     // A left press on the box's selection, which a move may turn into a drag.
     bool m_pressedOnSelection = false;
     const QMimeData *m_dragData = nullptr;
-    colour::ColorReading m_dragReading;
+    color::ColorReading m_dragReading;
 };
 
 } // namespace controls

@@ -1,6 +1,6 @@
 #include "controls/groupmenu.h"
 
-#include "colour/cssformat.h"
+#include "color/cssformat.h"
 #include "controls/colortransfer.h"
 #include "controls/rgbslider.h"
 #include "controls/screenpick.h"
@@ -74,13 +74,13 @@ void TGroupContextMenu::fillCopyAs()
                 platform::Guard([&] { platform::SetClipboardText(write(m_group.RGB())); });
             });
         };
-        for (const colour::Notation &n : colour::Notations) {
+        for (const color::Notation &n : color::Notations) {
             QAction *action = m_copyAs->addAction(QString());
             action->setObjectName(QLatin1String("copy_as_") + QLatin1String(n.name));
-            copies(action, [language = n.language](TColor c) { return colour::FormatColor(language, c); });
+            copies(action, [language = n.language](TColor c) { return color::FormatColor(language, c); });
         }
         m_copyAs->addSeparator();
-        for (const colour::CssFormat &f : colour::CssFormats) {
+        for (const color::CssFormat &f : color::CssFormats) {
             QAction *action = m_copyAs->addAction(QString());
             action->setObjectName(QLatin1String("copy_as_") + QLatin1String(f.name));
             copies(action, [write = f.write](TColor c) { return write(c).text; });
@@ -89,17 +89,17 @@ void TGroupContextMenu::fillCopyAs()
     // The colour may have changed since the last opening.
     const QList<QAction *> actions = m_copyAs->actions();
     qsizetype at = 0;
-    for (const colour::Notation &n : colour::Notations)
-        actions.at(at++)->setText(controls::menuText(colour::FormatColor(n.language, color)));
+    for (const color::Notation &n : color::Notations)
+        actions.at(at++)->setText(controls::menuText(color::FormatColor(n.language, color)));
     ++at;
-    for (const colour::CssFormat &f : colour::CssFormats) {
+    for (const color::CssFormat &f : color::CssFormats) {
         QAction *action = actions.at(at++);
-        const colour::WrittenColor written = f.write(color);
+        const color::WrittenColor written = f.write(color);
         QString text = written.text;
-        if (!written.exact && f.form == colour::CssForm::Name)
+        if (!written.exact && f.form == color::CssForm::Name)
             text += QStringLiteral(" (nearest)");
         action->setText(controls::menuText(text));
         // A short hex the colour has not would only repeat the full one.
-        action->setVisible(written.exact || f.form != colour::CssForm::ShortHex);
+        action->setVisible(written.exact || f.form != color::CssForm::ShortHex);
     }
 }

@@ -181,7 +181,7 @@ void TRGBSlider::setMappedBy(std::optional<double> mappedBy)
 
 QString TRGBSlider::HexString()
 {
-    const QString text = colour::FormatColor(m_language, RGB());
+    const QString text = color::FormatColor(m_language, RGB());
     // Writing the same text again would drop a selection the user is about to copy.
     if (m_hexBox->text() != text)
         m_hexBox->setText(text);
@@ -195,7 +195,7 @@ TLanguage TRGBSlider::LangType() const
 
 void TRGBSlider::setLangType(TLanguage language)
 {
-    if (!colour::IsLanguage(language))
+    if (!color::IsLanguage(language))
         throw std::out_of_range("Range check error");
     m_language = language;
 }

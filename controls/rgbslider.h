@@ -1,8 +1,8 @@
 // Three channel sliders that mix one colour and show it as a hex string in a chosen notation.
 #pragma once
 
-#include "colour/notation.h"
-#include "colour/tcolor.h"
+#include "color/notation.h"
+#include "color/tcolor.h"
 #include "controls/notify.h"
 #include "widgets/panel.h"
 

@@ -4,7 +4,7 @@
 #include "controls/rgbslider.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "widgets/screenpicker.h"
+#include "picker/screenpicker.h"
 
 #include <QAction>
 #include <QMenu>
@@ -75,8 +75,8 @@ widgets::ScreenPicker *TScreenPick::picker()
     // The one place a picked colour reaches the group: as a paste, uncoupled, so that it holds that colour;
     // its change events come after the pick's own events, so the page's undo history keeps the pick as one
     // step.
-    connect(m_picker, &widgets::ScreenPicker::picked, this, [this](TColor colour) {
-        platform::Guard([&]() { ApplyColor(m_group, colour, QStringLiteral("Pick from Screen")); });
+    connect(m_picker, &widgets::ScreenPicker::picked, this, [this](TColor color) {
+        platform::Guard([&]() { ApplyColor(m_group, color, QStringLiteral("Pick from Screen")); });
     });
     connect(m_picker, &widgets::ScreenPicker::failed, this, [](const QString &message) {
         platform::Guard([&]() { platform::ErrorBox(QStringLiteral("Huemill"), message); });

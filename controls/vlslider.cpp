@@ -1,6 +1,6 @@
 #include "controls/vlslider.h"
 
-#include "colour/hexformat.h"
+#include "color/hexformat.h"
 #include "controls/maskentry.h"
 #include "controls/readout.h"
 #include "controls/trackbar.h"
@@ -24,7 +24,7 @@ constexpr QRect DecEntryPlace(170, 5, 25, 20);
 // Hex digits only, at least one; large numbers saturate, since every caller clamps to a byte anyway.
 std::optional<int> parseHex(QStringView text)
 {
-    const std::optional<qint64> value = colour::ParseHex(text, 0x10000);
+    const std::optional<qint64> value = color::ParseHex(text, 0x10000);
     return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
@@ -92,7 +92,7 @@ void TvlSlider::setValue(int value)
 
 QString TvlSlider::HexValue() const
 {
-    return colour::TwoHexDigits(Value());
+    return color::TwoHexDigits(Value());
 }
 
 void TvlSlider::setHexValue(const QString &text)
@@ -246,7 +246,7 @@ void TvlSlider::SyncValue(int n)
     const QSize decSize = m_decReadout->size();
     if (m_hexShown != n) {
         m_hexShown = n;
-        m_hexReadout->setCaption(colour::TwoHexDigits(n));
+        m_hexReadout->setCaption(color::TwoHexDigits(n));
     }
     if (m_decShown != n) {
         m_decShown = n;

@@ -1,6 +1,6 @@
 #include "help/links.h"
 
-#include "help/build_settings.h"
+#include "help/buildsettings.h"
 #include "platform/services.h"
 #include "product.h"
 

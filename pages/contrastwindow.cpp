@@ -31,11 +31,11 @@ namespace pages {
 namespace {
 
 // The target chosen last, in either page's window: a user who works to AAA does so on both pages.
-colour::ContrastTarget chosenTarget = colour::ContrastTarget::Aa;
+color::ContrastTarget chosenTarget = color::ContrastTarget::Aa;
 
-constexpr colour::ContrastTarget Targets[] = {colour::ContrastTarget::Aa, colour::ContrastTarget::Aaa,
-                                              colour::ContrastTarget::ApcaBody,
-                                              colour::ContrastTarget::ApcaLarge};
+constexpr color::ContrastTarget Targets[] = {color::ContrastTarget::Aa, color::ContrastTarget::Aaa,
+                                              color::ContrastTarget::ApcaBody,
+                                              color::ContrastTarget::ApcaLarge};
 
 enum Column
 {
@@ -55,9 +55,9 @@ constexpr int Margin = 4;
 
 const char *const Headings[ColumnCount] = {"Sample", "Pair", "WCAG 2", "AA", "AAA", "APCA"};
 
-QString fixCaption(colour::FixMove move)
+QString fixCaption(color::FixMove move)
 {
-    return move == colour::FixMove::Text ? QStringLiteral("Fix Text") : QStringLiteral("Fix Background");
+    return move == color::FixMove::Text ? QStringLiteral("Fix Text") : QStringLiteral("Fix Background");
 }
 
 const QString &nothingPasses()
@@ -90,7 +90,7 @@ QString points(double size)
 }
 
 // Pass and fail in colours that read on the window's own face, light or dark.
-QColor verdictColour(bool passes, const QPalette &palette)
+QColor verdictColor(bool passes, const QPalette &palette)
 {
     const bool darkFace = palette.color(QPalette::Window).lightnessF() < 0.5;
     if (passes)
@@ -98,9 +98,9 @@ QColor verdictColour(bool passes, const QPalette &palette)
     return darkFace ? QColor(0xFF, 0x8A, 0x8A) : QColor(0xB0, 0x00, 0x20);
 }
 
-QColor plain(TColor colour)
+QColor plain(TColor color)
 {
-    return QColor(colour.red(), colour.green(), colour.blue());
+    return QColor(color.red(), color.green(), color.blue());
 }
 
 } // namespace
@@ -108,19 +108,19 @@ QColor plain(TColor colour)
 ContrastReading ReadContrast(const ContrastPair &pair)
 {
     ContrastReading reading;
-    const colour::ContrastVerdict judged = colour::JudgeContrast(pair.text, pair.background);
-    const QString ratio = colour::FormatRatio(judged.ratio);
+    const color::ContrastVerdict judged = color::JudgeContrast(pair.text, pair.background);
+    const QString ratio = color::FormatRatio(judged.ratio);
     reading.ratio = ratio + QStringLiteral(":1");
     // Shown to tenths as the command line shows it; spoken whole, cut towards zero, so that the sentence
     // never names a level the pair misses.
-    const double apca = colour::ApcaContrast(pair.text, pair.background);
+    const double apca = color::ApcaContrast(pair.text, pair.background);
     const int lc = int(std::trunc(apca));
-    reading.lc = QStringLiteral("Lc ") + colour::FormatLc(apca);
+    reading.lc = QStringLiteral("Lc ") + color::FormatLc(apca);
     const double trueLc = std::abs(apca);
     QString spokenWcag;
-    colour::ApcaLevel level = colour::ApcaLevel::NonText;
+    color::ApcaLevel level = color::ApcaLevel::NonText;
     if (pair.size) {
-        const bool large = colour::IsLargeText(*pair.size);
+        const bool large = color::IsLargeText(*pair.size);
         reading.passesWcag = large ? judged.largeAA : judged.normalAA;
         reading.passesAaa = large ? judged.largeAAA : judged.normalAAA;
         reading.wcag = verdict(reading.passesWcag, QStringLiteral("AA"));
@@ -128,19 +128,19 @@ ContrastReading ReadContrast(const ContrastPair &pair)
         spokenWcag = !reading.passesWcag ? reading.wcag
                      : reading.passesAaa ? QStringLiteral("passes AA and AAA")
                                          : QStringLiteral("passes AA, fails AAA");
-        level = colour::ApcaLevelFor(*pair.size);
+        level = color::ApcaLevelFor(*pair.size);
         reading.size = points(pair.size->points) + QStringLiteral(" pt") +
                        (pair.size->bold ? QStringLiteral(" bold") : QString()) +
                        (large ? QStringLiteral(", large") : QString());
     } else {
         // WCAG 2's 3:1 for what is no text: a shape against its ground, a link against the text around it.
-        reading.passesWcag = colour::RatioHundredths(judged.ratio) >= 300;
+        reading.passesWcag = color::RatioHundredths(judged.ratio) >= 300;
         reading.wcag = verdict(reading.passesWcag, QStringLiteral("3:1"));
         spokenWcag = verdict(reading.passesWcag, QStringLiteral("3 to 1"));
         reading.size = QStringLiteral("no text");
     }
-    reading.passesApca = trueLc >= colour::ApcaLevelLc(level);
-    reading.apca = verdict(reading.passesApca, colour::ApcaLevelName(level));
+    reading.passesApca = trueLc >= color::ApcaLevelLc(level);
+    reading.apca = verdict(reading.passesApca, color::ApcaLevelName(level));
     const QString name = pair.note.isEmpty() ? pair.name : pair.name + QStringLiteral(" (%1)").arg(pair.note);
     if (!pair.note.isEmpty())
         reading.size += QStringLiteral(", ") + pair.note;
@@ -163,23 +163,23 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         if (!fixes)
             return;
-        for (const colour::FixMove move : {colour::FixMove::Text, colour::FixMove::Background}) {
+        for (const color::FixMove move : {color::FixMove::Text, color::FixMove::Background}) {
             auto *button = new QPushButton(fixCaption(move), this);
-            button->setObjectName((move == colour::FixMove::Text ? QStringLiteral("fix_text%1")
+            button->setObjectName((move == color::FixMove::Text ? QStringLiteral("fix_text%1")
                                                                  : QStringLiteral("fix_background%1"))
                                       .arg(index));
             button->setAutoDefault(false);
             button->setToolTip(
-                move == colour::FixMove::Text
+                move == color::FixMove::Text
                     ? QStringLiteral("The nearest text colour that passes, by lightness alone")
                     : QStringLiteral("The nearest background that passes, by lightness alone"));
             m_buttons.push_back(button);
         }
     }
 
-    QPushButton *button(colour::FixMove move) const
+    QPushButton *button(color::FixMove move) const
     {
-        return m_buttons.empty() ? nullptr : m_buttons.at(move == colour::FixMove::Text ? 0 : 1);
+        return m_buttons.empty() ? nullptr : m_buttons.at(move == color::FixMove::Text ? 0 : 1);
     }
 
     void setWidths(const Widths &widths, int buttonWidth)
@@ -229,18 +229,18 @@ public:
             update(m_sample);
         m_pair = pair;
         const ContrastReading reading = ReadContrast(pair);
-        const QPalette &colours = palette();
-        const QColor ink = colours.color(QPalette::WindowText);
-        const QColor wcag = verdictColour(reading.passesWcag, colours);
+        const QPalette &colors = palette();
+        const QColor ink = colors.color(QPalette::WindowText);
+        const QColor wcag = verdictColor(reading.passesWcag, colors);
         // Under the AA and AAA headings a word is enough; what is no text is judged at 3:1 across both.
         setCell(NameCell, pair.name, ink);
-        setCell(SizeCell, reading.size, colours.color(QPalette::PlaceholderText));
+        setCell(SizeCell, reading.size, colors.color(QPalette::PlaceholderText));
         setCell(RatioCell, reading.ratio, ink);
         setCell(AaCell, pair.size ? passesOrFails(reading.passesWcag) : reading.wcag, wcag);
         setCell(AaaCell, pair.size ? passesOrFails(reading.passesAaa) : QString(),
-                verdictColour(reading.passesAaa, colours));
+                verdictColor(reading.passesAaa, colors));
         setCell(LcCell, reading.lc, ink);
-        setCell(ApcaCell, reading.apca, verdictColour(reading.passesApca, colours));
+        setCell(ApcaCell, reading.apca, verdictColor(reading.passesApca, colors));
         if (accessibleName() != reading.spoken)
             setAccessibleName(reading.spoken);
         if (accessibleDescription() != reading.size)
@@ -263,7 +263,7 @@ public:
     void resetButtons()
     {
         for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-            const QString caption = fixCaption(i == 0 ? colour::FixMove::Text : colour::FixMove::Background);
+            const QString caption = fixCaption(i == 0 ? color::FixMove::Text : color::FixMove::Background);
             if (m_buttons[i]->text() != caption)
                 m_buttons[i]->setText(caption);
         }
@@ -291,20 +291,20 @@ private:
     {
         QRect rect;
         QStaticText text;
-        QColor colour;
+        QColor color;
     };
 
-    void setCell(CellName name, const QString &text, const QColor &colour)
+    void setCell(CellName name, const QString &text, const QColor &color)
     {
         Cell &cell = m_cells.at(name);
-        if (cell.text.text() == text && cell.colour == colour)
+        if (cell.text.text() == text && cell.color == color)
             return;
         if (cell.text.text() != text) {
             cell.text.setText(text);
             cell.text.setTextFormat(Qt::PlainText);
             cell.text.setPerformanceHint(QStaticText::AggressiveCaching);
         }
-        cell.colour = colour;
+        cell.color = color;
         update(cell.rect);
     }
 
@@ -318,7 +318,7 @@ private:
         for (const Cell &cell : m_cells) {
             if (!dirty.intersects(cell.rect) || cell.text.text().isEmpty())
                 continue;
-            painter.setPen(cell.colour);
+            painter.setPen(cell.color);
             painter.drawStaticText(cell.rect.topLeft(), cell.text);
         }
         if (hasFocus()) {
@@ -405,11 +405,11 @@ Widths columnWidths(const QFontMetrics &metrics, const QFontMetrics &headings,
     const int across = metrics.horizontalAdvance(verdict(false, QStringLiteral("3:1"))) - CellGap;
     widths.at(AaaColumn) = std::max(widths.at(AaaColumn), across - widths.at(AaColumn));
     fit(ApcaColumn, QStringLiteral("Lc -108.0"));
-    for (const colour::ApcaLevel level :
-         {colour::ApcaLevel::BodyText, colour::ApcaLevel::ContentText, colour::ApcaLevel::LargeText,
-          colour::ApcaLevel::SpotText, colour::ApcaLevel::NonText}) {
-        fit(ApcaColumn, verdict(true, colour::ApcaLevelName(level)));
-        fit(ApcaColumn, verdict(false, colour::ApcaLevelName(level)));
+    for (const color::ApcaLevel level :
+         {color::ApcaLevel::BodyText, color::ApcaLevel::ContentText, color::ApcaLevel::LargeText,
+          color::ApcaLevel::SpotText, color::ApcaLevel::NonText}) {
+        fit(ApcaColumn, verdict(true, color::ApcaLevelName(level)));
+        fit(ApcaColumn, verdict(false, color::ApcaLevelName(level)));
     }
     return widths;
 }
@@ -479,8 +479,8 @@ TContrastWindow::TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, 
     m_target = new QComboBox(this);
     m_target->setObjectName(QStringLiteral("contrast_target"));
     m_target->setAccessibleName(QStringLiteral("Fix to"));
-    for (const colour::ContrastTarget target : Targets)
-        m_target->addItem(colour::ContrastTargetName(target));
+    for (const color::ContrastTarget target : Targets)
+        m_target->addItem(color::ContrastTargetName(target));
     targetLabel->setBuddy(m_target);
     targetLine->addWidget(targetLabel);
     targetLine->addWidget(m_target);
@@ -494,7 +494,7 @@ TContrastWindow::TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, 
     const Widths widths = columnWidths(fontMetrics(), QFontMetrics(bold), now);
     layout->addWidget(new THeading(widths, this));
     int buttonWidth = 0;
-    for (const QString &caption : {fixCaption(colour::FixMove::Text), fixCaption(colour::FixMove::Background),
+    for (const QString &caption : {fixCaption(color::FixMove::Text), fixCaption(color::FixMove::Background),
                                    nothingPasses(), passesAlready()}) {
         const QPushButton probe(caption, this);
         buttonWidth = std::max(buttonWidth, probe.sizeHint().width());
@@ -504,7 +504,7 @@ TContrastWindow::TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, 
         row->setWidths(widths, buttonWidth);
         layout->addWidget(row);
         m_rows.push_back(row);
-        for (const colour::FixMove move : {colour::FixMove::Text, colour::FixMove::Background}) {
+        for (const color::FixMove move : {color::FixMove::Text, color::FixMove::Background}) {
             if (QPushButton *button = row->button(move))
                 connect(button, &QPushButton::clicked, this,
                         [this, i, move]() { platform::Guard([&]() { fixClicked(int(i), move); }); });
@@ -544,7 +544,7 @@ QKeySequence ContrastKey()
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
 }
 
-colour::ContrastTarget TContrastWindow::target() const
+color::ContrastTarget TContrastWindow::target() const
 {
     return chosenTarget;
 }
@@ -661,7 +661,7 @@ void TContrastWindow::targetChosen(int index)
         row->resetButtons();
 }
 
-void TContrastWindow::fixClicked(int row, colour::FixMove move)
+void TContrastWindow::fixClicked(int row, color::FixMove move)
 {
     // From the page as it is now: a change may still be on its way to the rows.
     const std::vector<ContrastPair> pairs = m_pairs();
@@ -670,14 +670,14 @@ void TContrastWindow::fixClicked(int row, colour::FixMove move)
         return;
     QPushButton *button = m_rows.at(std::size_t(row))->button(move);
     const std::optional<TColor> fixed =
-        colour::FixContrast(pair.text, pair.background, chosenTarget, move, *pair.size);
-    const TColor moved = move == colour::FixMove::Text ? pair.text : pair.background;
+        color::FixContrast(pair.text, pair.background, chosenTarget, move, *pair.size);
+    const TColor moved = move == color::FixMove::Text ? pair.text : pair.background;
     if (!fixed || *fixed == moved) {
         button->setText(fixed ? passesAlready() : nothingPasses());
         return;
     }
     m_fix(row, move, *fixed,
-          move == colour::FixMove::Text ? QStringLiteral("Fix Text Color")
+          move == color::FixMove::Text ? QStringLiteral("Fix Text Color")
                                         : QStringLiteral("Fix Background Color"));
     refresh();
 }

@@ -2,8 +2,8 @@
 // lightness contrast, following the page's colours as they change, with a fix for each text pair.
 #pragma once
 
-#include "colour/contrast.h"
-#include "colour/tcolor.h"
+#include "color/contrast.h"
+#include "color/tcolor.h"
 
 #include <QElapsedTimer>
 #include <QKeySequence>
@@ -29,14 +29,14 @@ struct ContrastPair
     TColor text;
     TColor background;
     // The line's size and weight; none for a pair that is no text, judged at 3:1 and with no fix.
-    std::optional<colour::TextSize> size;
+    std::optional<color::TextSize> size;
     // Said beside the name: where a colour comes from when it is not the page's own ("window text colour").
     QString note;
 
     friend bool operator==(const ContrastPair &a, const ContrastPair &b)
     {
-        const auto sameSize = [](const std::optional<colour::TextSize> &x,
-                                 const std::optional<colour::TextSize> &y) {
+        const auto sameSize = [](const std::optional<color::TextSize> &x,
+                                 const std::optional<color::TextSize> &y) {
             return x.has_value() == y.has_value() && (!x || (x->points == y->points && x->bold == y->bold));
         };
         return a.name == b.name && a.note == b.note && a.text == b.text && a.background == b.background &&
@@ -79,7 +79,7 @@ public:
     // The page's pairs now, in the rows' order; a pair's count never changes.
     using Pairs = std::function<std::vector<ContrastPair>()>;
     // Sets a pair's text or background to colour as one step of the page's undo, named by action.
-    using Fix = std::function<void(int pair, colour::FixMove move, TColor colour, const QString &action)>;
+    using Fix = std::function<void(int pair, color::FixMove move, TColor color, const QString &action)>;
 
     // A tool window of mainWindow's, so it stays with it and takes input while that one is modal.
     TContrastWindow(const QString &pageName, Pairs pairs, Fix fix, QWidget *mainWindow);
@@ -93,7 +93,7 @@ public:
     void open();
 
     // The target a fix reaches; one for the whole program, kept while it runs.
-    colour::ContrastTarget target() const;
+    color::ContrastTarget target() const;
     int rowCount() const { return int(m_rows.size()); }
 
 Q_SIGNALS:
@@ -107,7 +107,7 @@ protected:
 private:
     void refresh();
     void placeBesideMainWindow();
-    void fixClicked(int row, colour::FixMove move);
+    void fixClicked(int row, color::FixMove move);
     void targetChosen(int index);
 
     Pairs m_pairs;

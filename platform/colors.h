@@ -1,7 +1,7 @@
 // Turns the program's colour values into Qt's, system colours included.
 #pragma once
 
-#include "colour/tcolor.h"
+#include "color/tcolor.h"
 
 #include <QColor>
 

@@ -86,7 +86,7 @@ int Channel(double share)
 
 } // namespace
 
-QString ReadPortalColour(const QVariant &value, TColor *colour)
+QString ReadPortalColor(const QVariant &value, TColor *color)
 {
     const QString none = QStringLiteral("The desktop portal gave no colour.");
     if (!value.canConvert<QDBusArgument>())
@@ -102,7 +102,7 @@ QString ReadPortalColour(const QVariant &value, TColor *colour)
     argument.endStructure();
     if (!std::isfinite(red) || !std::isfinite(green) || !std::isfinite(blue))
         return QStringLiteral("The desktop portal gave a colour channel that is not a finite number.");
-    *colour = TColor::fromRgb(Channel(red), Channel(green), Channel(blue));
+    *color = TColor::fromRgb(Channel(red), Channel(green), Channel(blue));
     return {};
 }
 
@@ -251,10 +251,10 @@ void PortalPicker::answer(uint response, const QVariantMap &results)
     finish();
     switch (response) {
     case 0: {
-        TColor colour;
-        const QString problem = ReadPortalColour(results.value(QStringLiteral("color")), &colour);
+        TColor color;
+        const QString problem = ReadPortalColor(results.value(QStringLiteral("color")), &color);
         if (problem.isEmpty())
-            Q_EMIT picked(colour);
+            Q_EMIT picked(color);
         else
             Q_EMIT failed(problem);
         return;

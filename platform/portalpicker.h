@@ -2,7 +2,7 @@
 // sessions where a program may not read the screen itself, as on Wayland.
 #pragma once
 
-#include "colour/tcolor.h"
+#include "color/tcolor.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -35,7 +35,7 @@ public:
 
 Q_SIGNALS:
     void availabilityKnown(bool available, const QString &reason);
-    void picked(TColor colour);
+    void picked(TColor color);
     void cancelled();
     void failed(const QString &message);
 
@@ -69,6 +69,6 @@ private:
 
 // The colour of a portal's answer: three finite doubles 0..1 in a structure, rounded to 0..255. Otherwise
 // the reason the answer holds no colour, and the colour is left as it was.
-QString ReadPortalColour(const QVariant &value, TColor *colour);
+QString ReadPortalColor(const QVariant &value, TColor *color);
 
 } // namespace platform

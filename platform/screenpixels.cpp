@@ -35,7 +35,7 @@ xcb_screen_t *rootScreen(xcb_connection_t *x)
 }
 
 // Only the layout every current server uses: 24 bits of depth in 32-bit pixels, blue in the low byte.
-bool plainTrueColour(xcb_connection_t *x, std::uint8_t depth)
+bool plainTrueColor(xcb_connection_t *x, std::uint8_t depth)
 {
     if (depth != 24 && depth != 32)
         return false;
@@ -87,7 +87,7 @@ QImage X11ScreenPixels(const QPoint &centre, int side)
                                           std::int16_t(inside.x()), std::int16_t(inside.y()),
                                           std::uint16_t(inside.width()), std::uint16_t(inside.height()), ~0u),
                             nullptr));
-    if (!reply || !plainTrueColour(x, reply->depth))
+    if (!reply || !plainTrueColor(x, reply->depth))
         return {};
     const int length = xcb_get_image_data_length(reply.get());
     const std::uint8_t *data = xcb_get_image_data(reply.get());

@@ -1,11 +1,11 @@
 // The About page: its logo, version, date and credits as laid out, and the link that asks before it opens
 // the maker's home page.
-#include "help/about_page.h"
-#include "help/build_settings.h"
+#include "help/aboutpage.h"
+#include "help/buildsettings.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -129,13 +129,13 @@ void tst_AboutPage::logoVersionAndDateReadAsGiven()
     {
         const char *name;
         const char *text;
-        QColor colour;
+        QColor color;
     } letters[] = {{"lbl_r", "R", Qt::red}, {"lbl_g", "G", QColor(0, 128, 0)}, {"lbl_b", "B", Qt::blue}};
     for (const auto &letter : letters) {
         auto *label = ui.find<widgets::Label>(letter.name);
         QCOMPARE(label->parentWidget(), logo);
         QCOMPARE(label->text(), QLatin1String(letter.text));
-        QCOMPARE(label->palette().color(QPalette::WindowText), letter.colour);
+        QCOMPARE(label->palette().color(QPalette::WindowText), letter.color);
         QVERIFY(label->font().bold());
         QVERIFY(!label->autoFillBackground());
     }

@@ -2,7 +2,7 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/random.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "colour/colornames.h"
-#include "colour/colorparser.h"
-#include "colour/notation.h"
+#include "color/colornames.h"
+#include "color/colorparser.h"
+#include "color/notation.h"
 #include "support/hexcolor.h"
 
 #include <QColor>
@@ -11,7 +11,7 @@
 namespace {
 
 // -1 for "no colour".
-int asHex(const colour::ColorReading &reading)
+int asHex(const color::ColorReading &reading)
 {
     if (!reading.color)
         return -1;
@@ -21,7 +21,7 @@ int asHex(const colour::ColorReading &reading)
 const QString accepted =
     QStringLiteral("#RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), "
                    "color(), color-mix(), r,g,b or a colour name such as rebeccapurple");
-const QString notAColour = QStringLiteral("is not a colour; expected ") + accepted;
+const QString notAColor = QStringLiteral("is not a colour; expected ") + accepted;
 const QString outOfRange = QStringLiteral("has a channel out of range; expected 0 to 255 for each");
 const QString notOpaque = QStringLiteral("is not opaque; expected a colour without transparency");
 const QString rgbForm =
@@ -307,9 +307,9 @@ private Q_SLOTS:
         QTest::newRow("r,g,b 256") << "256,0,0" << -1 << outOfRange;
         QTest::newRow("a long number") << "0,99999999999999999999,0" << -1 << outOfRange;
         QTest::newRow("negative") << "-1,0,0" << -1 << outOfRange;
-        QTest::newRow("four channels") << "1,2,3,4" << -1 << notAColour;
-        QTest::newRow("empty channel") << "1,,3" << -1 << notAColour;
-        QTest::newRow("fraction") << "1.5,2,3" << -1 << notAColour;
+        QTest::newRow("four channels") << "1,2,3,4" << -1 << notAColor;
+        QTest::newRow("empty channel") << "1,,3" << -1 << notAColor;
+        QTest::newRow("fraction") << "1.5,2,3" << -1 << notAColor;
 
         // Case and blanks.
         QTest::newRow("blanks around") << "  #C86432\t" << 0xC86432 << "";
@@ -319,28 +319,28 @@ private Q_SLOTS:
         QTest::newRow("name in mixed case") << "RebeccaPurple" << 0x663399 << "";
 
         // Nothing else.
-        QTest::newRow("empty") << "" << -1 << notAColour;
-        QTest::newRow("only blanks") << "   " << -1 << notAColour;
-        QTest::newRow("# alone") << "#" << -1 << notAColour;
-        QTest::newRow("two digits") << "#12" << -1 << notAColour;
-        QTest::newRow("five digits") << "#12345" << -1 << notAColour;
-        QTest::newRow("seven digits") << "#1234567" << -1 << notAColour;
-        QTest::newRow("too many digits") << "#123456789ABCDEF0123" << -1 << notAColour;
-        QTest::newRow("not hex") << "#GGHHII" << -1 << notAColour;
-        QTest::newRow("blank inside the digits") << "#C8 6432" << -1 << notAColour;
-        QTest::newRow("three bare digits are no form") << "C86" << -1 << notAColour;
-        QTest::newRow("unknown name") << "notacolour" << -1 << notAColour;
+        QTest::newRow("empty") << "" << -1 << notAColor;
+        QTest::newRow("only blanks") << "   " << -1 << notAColor;
+        QTest::newRow("# alone") << "#" << -1 << notAColor;
+        QTest::newRow("two digits") << "#12" << -1 << notAColor;
+        QTest::newRow("five digits") << "#12345" << -1 << notAColor;
+        QTest::newRow("seven digits") << "#1234567" << -1 << notAColor;
+        QTest::newRow("too many digits") << "#123456789ABCDEF0123" << -1 << notAColor;
+        QTest::newRow("not hex") << "#GGHHII" << -1 << notAColor;
+        QTest::newRow("blank inside the digits") << "#C8 6432" << -1 << notAColor;
+        QTest::newRow("three bare digits are no form") << "C86" << -1 << notAColor;
+        QTest::newRow("unknown name") << "notacolour" << -1 << notAColor;
         QTest::newRow("unknown function") << "cmyk(0 0 0 0)" << -1 << functions;
-        QTest::newRow("two colours") << "#C86432 #000000" << -1 << notAColour;
-        QTest::newRow("two lines") << "red\nblue" << -1 << notAColour;
-        QTest::newRow("a literal of no known notation") << "0x3264C8" << -1 << notAColour;
+        QTest::newRow("two colours") << "#C86432 #000000" << -1 << notAColor;
+        QTest::newRow("two lines") << "red\nblue" << -1 << notAColor;
+        QTest::newRow("a literal of no known notation") << "0x3264C8" << -1 << notAColor;
     }
     void forms()
     {
         QFETCH(QString, text);
         QFETCH(int, rgb);
         QFETCH(QString, why);
-        const colour::ColorReading reading = colour::ReadColor(text);
+        const color::ColorReading reading = color::ReadColor(text);
         QCOMPARE(asHex(reading), rgb);
         QCOMPARE(reading.problem, why);
     }
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QFETCH(double, degrees);
         const double hue = std::fmod(degrees, 360.0) + (degrees < 0 ? 360 : 0);
         const QColor expected = QColor::fromHslF(float(hue / 360), 1, 0.5f).toRgb();
-        const colour::ColorReading reading = colour::ReadColor(text);
+        const color::ColorReading reading = color::ReadColor(text);
         QVERIFY2(reading.color, qPrintable(reading.problem));
         QVERIFY2(std::abs(reading.color->red() - expected.red()) <= 1 &&
                      std::abs(reading.color->green() - expected.green()) <= 1 &&
@@ -388,7 +388,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(double, least);
         QFETCH(double, most);
-        const colour::ColorReading reading = colour::ReadColor(text);
+        const color::ColorReading reading = color::ReadColor(text);
         QVERIFY(reading.color);
         QCOMPARE(reading.mappedBy.has_value(), least > 0);
         if (reading.mappedBy)
@@ -451,7 +451,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(bool, read);
-        const colour::ColorReading reading = colour::ReadColor(text);
+        const color::ColorReading reading = color::ReadColor(text);
         QCOMPARE(reading.color.has_value(), read);
         QCOMPARE(reading.problem.isEmpty(), read);
     }
@@ -464,12 +464,12 @@ private Q_SLOTS:
         QStringList cssNames = toolkitNames;
         cssNames.append(QStringLiteral("rebeccapurple"));
         cssNames.sort();
-        QCOMPARE(colour::ColorNames(), cssNames);
-        QCOMPARE(colour::ColorNames().size(), 148);
+        QCOMPARE(color::ColorNames(), cssNames);
+        QCOMPARE(color::ColorNames().size(), 148);
         for (const QString &name : toolkitNames) {
             const QColor expected = QColor::fromString(name);
-            QCOMPARE(asHex(colour::ReadColor(name)), int(expected.rgb() & 0xFFFFFF));
-            QCOMPARE(asHex(colour::ReadColor(name.toUpper())), int(expected.rgb() & 0xFFFFFF));
+            QCOMPARE(asHex(color::ReadColor(name)), int(expected.rgb() & 0xFFFFFF));
+            QCOMPARE(asHex(color::ReadColor(name.toUpper())), int(expected.rgb() & 0xFFFFFF));
         }
     }
     void hashFormsAsTheToolkitReadsThem_data()
@@ -487,7 +487,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         const QColor expected = QColor::fromString(text);
         QVERIFY(expected.isValid());
-        QCOMPARE(asHex(colour::ReadColor(text)), int(expected.rgb() & 0xFFFFFF));
+        QCOMPARE(asHex(color::ReadColor(text)), int(expected.rgb() & 0xFFFFFF));
     }
     // The toolkit reads eight digits alpha first; CSS, and so Huemill, alpha last.
     void alphaLastWhereTheToolkitReadsItFirst_data()
@@ -502,9 +502,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, rgb);
         const QColor expected = QColor::fromString(QLatin1String("#FF") + rgb);
-        QCOMPARE(asHex(colour::ReadColor(QLatin1Char('#') + rgb + QLatin1String("FF"))),
+        QCOMPARE(asHex(color::ReadColor(QLatin1Char('#') + rgb + QLatin1String("FF"))),
                  int(expected.rgb() & 0xFFFFFF));
-        QCOMPARE(asHex(colour::ReadColor(QLatin1Char('#') + rgb + QLatin1String("fe"))), -1);
+        QCOMPARE(asHex(color::ReadColor(QLatin1Char('#') + rgb + QLatin1String("fe"))), -1);
     }
 
     // The toolkit knows no hsl() text but the same model: its colour agrees to within its own rounding.
@@ -514,7 +514,7 @@ private Q_SLOTS:
             for (int s : {0, 13, 50, 87, 100}) {
                 for (int l : {0, 10, 25, 49, 50, 75, 100}) {
                     const QString text = QStringLiteral("hsl(%1 %2% %3%)").arg(h).arg(s).arg(l);
-                    const std::optional<TColor> ours = colour::ReadColor(text).color;
+                    const std::optional<TColor> ours = color::ReadColor(text).color;
                     QVERIFY2(ours, qPrintable(text));
                     const QColor theirs = QColor::fromHslF(h / 360.0f, s / 100.0f, l / 100.0f).toRgb();
                     QVERIFY2(std::abs(ours->red() - theirs.red()) <= 1 &&
@@ -559,10 +559,10 @@ private Q_SLOTS:
         QFETCH(int, rgb);
         QFETCH(QString, rgbText);
         QFETCH(QString, hslText);
-        QCOMPARE(colour::FormatRgbFunction(hex(rgb)), rgbText);
-        QCOMPARE(colour::FormatHslFunction(hex(rgb)), hslText);
-        QCOMPARE(asHex(colour::ReadColor(rgbText)), rgb);
-        QCOMPARE(asHex(colour::ReadColor(hslText)), rgb);
+        QCOMPARE(color::FormatRgbFunction(hex(rgb)), rgbText);
+        QCOMPARE(color::FormatHslFunction(hex(rgb)), hslText);
+        QCOMPARE(asHex(color::ReadColor(rgbText)), rgb);
+        QCOMPARE(asHex(color::ReadColor(hslText)), rgb);
     }
 
     void everyTwelveBitChannelAsTheToolkit()
@@ -570,7 +570,7 @@ private Q_SLOTS:
         for (int v = 0; v < 4096; ++v) {
             const QString three = QStringLiteral("%1").arg(v, 3, 16, QLatin1Char('0'));
             const QString text = QLatin1Char('#') + three + three + three;
-            QCOMPARE(asHex(colour::ReadColor(text)), int(QColor::fromString(text).rgb() & 0xFFFFFF));
+            QCOMPARE(asHex(color::ReadColor(text)), int(QColor::fromString(text).rgb() & 0xFFFFFF));
         }
     }
 
@@ -608,7 +608,7 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(QString, text);
         QFETCH(int, rgb);
-        const colour::ColorReading reading = colour::ReadLiteral(TLanguage(language), text);
+        const color::ColorReading reading = color::ReadLiteral(TLanguage(language), text);
         QCOMPARE(asHex(reading), rgb);
         QCOMPARE(reading.problem.isEmpty(), rgb >= 0);
         if (rgb < 0)
@@ -631,7 +631,7 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         QFETCH(QString, why);
-        QCOMPARE(colour::ReadLiteral(TLanguage(language), u"tomato").problem, why);
+        QCOMPARE(color::ReadLiteral(TLanguage(language), u"tomato").problem, why);
     }
 
     // What format writes, --from reads back: each notation's own byte order.
@@ -647,10 +647,10 @@ private Q_SLOTS:
     void literalsReadWhatFormatWrites()
     {
         QFETCH(int, rgb);
-        for (const colour::Notation &n : colour::Notations) {
-            const QString literal = colour::FormatColor(n.language, hex(rgb));
-            QCOMPARE(asHex(colour::ReadLiteral(n.language, literal)), rgb);
-            QCOMPARE(asHex(colour::ReadColor(literal, n.language)), rgb);
+        for (const color::Notation &n : color::Notations) {
+            const QString literal = color::FormatColor(n.language, hex(rgb));
+            QCOMPARE(asHex(color::ReadLiteral(n.language, literal)), rgb);
+            QCOMPARE(asHex(color::ReadColor(literal, n.language)), rgb);
         }
     }
 
@@ -675,7 +675,7 @@ private Q_SLOTS:
         QFETCH(int, shown);
         QFETCH(QString, text);
         QFETCH(int, rgb);
-        const colour::ColorReading reading = colour::ReadShownColor(text, TLanguage(shown));
+        const color::ColorReading reading = color::ReadShownColor(text, TLanguage(shown));
         QCOMPARE(asHex(reading), rgb);
         QCOMPARE(reading.problem.isEmpty(), rgb >= 0);
     }
@@ -700,10 +700,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(int, language);
-        const std::optional<TLanguage> parsed = colour::ParseLanguage(name);
+        const std::optional<TLanguage> parsed = color::ParseLanguage(name);
         QCOMPARE(parsed ? int(*parsed) : -1, language);
         if (parsed)
-            QCOMPARE(colour::ParseLanguage(colour::LanguageName(*parsed)), parsed);
+            QCOMPARE(color::ParseLanguage(color::LanguageName(*parsed)), parsed);
     }
 };
 

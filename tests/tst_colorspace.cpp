@@ -1,18 +1,18 @@
-#include "colour/colorspace.h"
+#include "color/colorspace.h"
 #include "support/hexcolor.h"
 
 #include <QTest>
 #include <cmath>
 
-using colour::ColorSpace;
-using colour::Coords;
+using color::ColorSpace;
+using color::Coords;
 
 Q_DECLARE_METATYPE(ColorSpace)
 Q_DECLARE_METATYPE(Coords)
 
 namespace {
 
-constexpr std::array<ColorSpace, colour::ColorSpaceCount> AllSpaces{
+constexpr std::array<ColorSpace, color::ColorSpaceCount> AllSpaces{
     ColorSpace::Srgb,        ColorSpace::SrgbLinear, ColorSpace::DisplayP3, ColorSpace::A98Rgb,
     ColorSpace::ProphotoRgb, ColorSpace::Rec2020,    ColorSpace::XyzD50,    ColorSpace::XyzD65,
     ColorSpace::Lab,         ColorSpace::Lch,        ColorSpace::Oklab,     ColorSpace::Oklch,
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(Coords, coords);
         QFETCH(Coords, srgbPercent);
         QFETCH(double, tolerance);
-        Coords rgb = colour::ConvertColor(space, ColorSpace::Srgb, coords);
+        Coords rgb = color::ConvertColor(space, ColorSpace::Srgb, coords);
         for (double &v : rgb)
             v *= 100;
         QVERIFY2(near(rgb, srgbPercent, tolerance), qPrintable(show(rgb)));
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(ColorSpace, space);
         QFETCH(Coords, expected);
         QFETCH(double, tolerance);
-        const Coords c = colour::FromSrgbColor(hex(rgb), space);
+        const Coords c = color::FromSrgbColor(hex(rgb), space);
         QVERIFY2(near(c, expected, tolerance), qPrintable(show(c)));
     }
 
@@ -132,10 +132,10 @@ private Q_SLOTS:
     {
         QFETCH(Coords, srgb);
         for (ColorSpace from : AllSpaces) {
-            const Coords start = colour::ConvertColor(ColorSpace::Srgb, from, srgb);
+            const Coords start = color::ConvertColor(ColorSpace::Srgb, from, srgb);
             for (ColorSpace to : AllSpaces) {
-                const Coords there = colour::ConvertColor(from, to, start);
-                const Coords back = colour::ConvertColor(to, from, there);
+                const Coords there = color::ConvertColor(from, to, start);
+                const Coords back = color::ConvertColor(to, from, there);
                 QVERIFY2(near(back, start, 1e-7), qPrintable(QStringLiteral("%1 to %2: %3 came back as %4")
                                                                  .arg(int(from))
                                                                  .arg(int(to))
@@ -166,22 +166,22 @@ private Q_SLOTS:
         QFETCH(ColorSpace, space);
         QFETCH(Coords, coords);
         QFETCH(int, expected);
-        const Coords direct = colour::ConvertColor(space, ColorSpace::Srgb, coords);
-        const Coords mapped = colour::MapIntoSrgb(space, coords);
+        const Coords direct = color::ConvertColor(space, ColorSpace::Srgb, coords);
+        const Coords mapped = color::MapIntoSrgb(space, coords);
         for (double v : mapped)
             QVERIFY2(v >= 0 && v <= 1, qPrintable(show(mapped)));
-        const colour::SrgbColor color = colour::ToSrgbColor(space, coords);
+        const color::SrgbColor color = color::ToSrgbColor(space, coords);
         QVERIFY(color.mappedBy);
         if (expected >= 0)
             QCOMPARE(QString::number(rrggbb(color.color), 16), QString::number(expected, 16));
-        const Coords origin = colour::ConvertColor(space, ColorSpace::Oklch, coords);
+        const Coords origin = color::ConvertColor(space, ColorSpace::Oklch, coords);
         if (origin[0] >= 1 || origin[0] <= 0)
             return;
         // Not clipping alone: the hue and lightness stay nearer the origin's than the clipped colour's do.
         const Coords clipped{std::clamp(direct[0], 0.0, 1.0), std::clamp(direct[1], 0.0, 1.0),
                              std::clamp(direct[2], 0.0, 1.0)};
-        const Coords mappedLch = colour::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklch, mapped);
-        const Coords clippedLch = colour::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklch, clipped);
+        const Coords mappedLch = color::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklch, mapped);
+        const Coords clippedLch = color::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklch, clipped);
         const auto hueOff = [&](const Coords &c) {
             const double d = std::fmod(std::abs(c[2] - origin[2]), 360.0);
             return std::min(d, 360 - d);
@@ -191,28 +191,28 @@ private Q_SLOTS:
         QVERIFY2(mappedLch[1] < origin[1], qPrintable(show(mappedLch)));
         // The last step clips a colour of reduced chroma by less than the just-noticeable difference.
         const Coords reduced{origin[0], mappedLch[1], origin[2]};
-        QVERIFY(colour::DeltaEOK(colour::ConvertColor(ColorSpace::Oklch, ColorSpace::Oklab, reduced),
-                                 colour::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, mapped)) < 0.03);
+        QVERIFY(color::DeltaEOK(color::ConvertColor(ColorSpace::Oklch, ColorSpace::Oklab, reduced),
+                                 color::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, mapped)) < 0.03);
     }
 
     // A framework's red-500, oklch(63.7% 0.237 25.331), is inside sRGB: its published fallback is #fb2c36.
     void insideSrgbIsNotMapped()
     {
-        const colour::SrgbColor color = colour::ToSrgbColor(ColorSpace::Oklch, {0.637, 0.237, 25.331});
+        const color::SrgbColor color = color::ToSrgbColor(ColorSpace::Oklch, {0.637, 0.237, 25.331});
         QVERIFY(!color.mappedBy);
         QCOMPARE(QString::number(rrggbb(color.color), 16), QStringLiteral("fb2c36"));
     }
 
     // A colour of sRGB comes back from any space as itself, and is not called mapped.
-    void srgbColoursAreNotMapped()
+    void srgbColorsAreNotMapped()
     {
         for (ColorSpace space : AllSpaces) {
             for (int r = 0; r < 256; r += 51) {
                 for (int g = 0; g < 256; g += 15) {
                     for (int b = 0; b < 256; b += 17) {
                         const TColor color = TColor::fromRgb(r, g, b);
-                        const colour::SrgbColor back =
-                            colour::ToSrgbColor(space, colour::FromSrgbColor(color, space));
+                        const color::SrgbColor back =
+                            color::ToSrgbColor(space, color::FromSrgbColor(color, space));
                         QVERIFY2(
                             back.color == color && !back.mappedBy,
                             qPrintable(

@@ -272,7 +272,7 @@ private Q_SLOTS:
     }
 
     // Each colour a command writes has its swatch before it, and nothing else of the text changes.
-    void swatchesBeforeColours_data()
+    void swatchesBeforeColors_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("colorTerm");
@@ -321,7 +321,7 @@ private Q_SLOTS:
         QTest::newRow("--color=never on a terminal")
             << QStringList{"--color=never", "safe", "#F45420"} << "truecolor" << QByteArray("#FF6633\n");
     }
-    void swatchesBeforeColours()
+    void swatchesBeforeColors()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, colorTerm);

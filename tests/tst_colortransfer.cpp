@@ -2,9 +2,9 @@
 #include "controls/groupmenu.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/hexcolor.h"
-#include "support/rgb_page_fixture.h"
+#include "support/rgbpagefixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -26,10 +26,10 @@
 
 namespace {
 
-QMimeData *colourData(const QColor &colour)
+QMimeData *colorData(const QColor &color)
 {
     auto *data = new QMimeData;
-    data->setColorData(colour);
+    data->setColorData(color);
     return data;
 }
 
@@ -212,24 +212,24 @@ private Q_SLOTS:
             QCOMPARE(m_fake->messages.first().icon, platform::MessageIcon::Information);
         } else {
             QVERIFY(m_fake->messages.isEmpty());
-            QCOMPARE(m_group->HexString(), colour::FormatColor(TLanguage(language), hex(rgb)));
+            QCOMPARE(m_group->HexString(), color::FormatColor(TLanguage(language), hex(rgb)));
         }
     }
 
     // The colour as another Qt program's colour button puts it there, through the menu's item.
-    void pasteColourDataFromTheMenu_data()
+    void pasteColorDataFromTheMenu_data()
     {
-        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("color");
         QTest::addColumn<int>("rgb");
         QTest::newRow("opaque") << QColor(200, 100, 50) << 0xC86432;
         QTest::newRow("in another model") << QColor::fromHsl(270, 128, 102) << 0x663399;
         QTest::newRow("half transparent") << QColor(200, 100, 50, 128) << -1;
     }
-    void pasteColourDataFromTheMenu()
+    void pasteColorDataFromTheMenu()
     {
-        QFETCH(QColor, colour);
+        QFETCH(QColor, color);
         QFETCH(int, rgb);
-        QApplication::clipboard()->setMimeData(colourData(colour));
+        QApplication::clipboard()->setMimeData(colorData(color));
         QMenu *menu = controls::GroupMenu(*m_group);
         QCOMPARE(controls::GroupMenu(*m_group), menu);
         menu->findChild<QAction *>(QStringLiteral("paste_color"))->trigger();
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->messages.isEmpty());
     }
 
-    void copyPutsTheNotationsTextAndTheColour()
+    void copyPutsTheNotationsTextAndTheColor()
     {
         m_group->setRGB(hex(0xC86432));
         m_group->setLangType(langVB);
@@ -290,7 +290,7 @@ private Q_SLOTS:
     }
 
     // Grouped checked would couple each channel's step; a paste gives the colour pasted all the same.
-    void pasteIntoACoupledGroupGivesTheColour()
+    void pasteIntoACoupledGroupGivesTheColor()
     {
         m_group->setGrouped(cbChecked);
         QApplication::clipboard()->setText(QStringLiteral("rgb(200 50 10)"));
@@ -672,7 +672,7 @@ private Q_SLOTS:
 
     // A colour from outside sRGB is taken without a box; the group says it was mapped where the user looks:
     // its hint, over any of its controls, and its accessible description.
-    void mappedColourIsTold_data()
+    void mappedColorIsTold_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("drop"); // else pasted by Ctrl+V
@@ -688,7 +688,7 @@ private Q_SLOTS:
         QTest::newRow("hex") << "#C86432" << false << 0xC86432 << "";
         QTest::newRow("hex dropped") << "#C86432" << true << 0xC86432 << "";
     }
-    void mappedColourIsTold()
+    void mappedColorIsTold()
     {
         QFETCH(QString, text);
         QFETCH(bool, drop);

@@ -1,5 +1,5 @@
-#include "colour/colorspace.h"
-#include "colour/contrast.h"
+#include "color/colorspace.h"
+#include "color/contrast.h"
 #include "support/hexcolor.h"
 
 #include <QRandomGenerator>
@@ -27,8 +27,8 @@ private Q_SLOTS:
     {
         QFETCH(int, rgb);
         QFETCH(double, luminance);
-        QVERIFY2(std::abs(colour::RelativeLuminance(hex(rgb)) - luminance) < 1e-6,
-                 qPrintable(QString::number(colour::RelativeLuminance(hex(rgb)), 'g', 10)));
+        QVERIFY2(std::abs(color::RelativeLuminance(hex(rgb)) - luminance) < 1e-6,
+                 qPrintable(QString::number(color::RelativeLuminance(hex(rgb)), 'g', 10)));
     }
 
     // Reference pairs, and pairs just under a threshold that rounding would carry into a pass.
@@ -70,13 +70,13 @@ private Q_SLOTS:
         QFETCH(int, foreground);
         QFETCH(int, background);
         QFETCH(QString, shown);
-        const colour::ContrastVerdict v = colour::JudgeContrast(hex(foreground), hex(background));
-        QCOMPARE(colour::FormatRatio(v.ratio), shown);
+        const color::ContrastVerdict v = color::JudgeContrast(hex(foreground), hex(background));
+        QCOMPARE(color::FormatRatio(v.ratio), shown);
         QTEST(v.normalAA, "normalAA");
         QTEST(v.normalAAA, "normalAAA");
         QTEST(v.largeAA, "largeAA");
         QTEST(v.largeAAA, "largeAAA");
-        QCOMPARE(colour::ContrastRatio(hex(background), hex(foreground)), v.ratio);
+        QCOMPARE(color::ContrastRatio(hex(background), hex(foreground)), v.ratio);
     }
 
     // The figure is cut, and never lands above the ratio even where the product by 100 rounds up.
@@ -102,8 +102,8 @@ private Q_SLOTS:
         QFETCH(double, ratio);
         QFETCH(int, hundredths);
         QFETCH(QString, shown);
-        QCOMPARE(colour::RatioHundredths(ratio), hundredths);
-        QCOMPARE(colour::FormatRatio(ratio), shown);
+        QCOMPARE(color::RatioHundredths(ratio), hundredths);
+        QCOMPARE(color::FormatRatio(ratio), shown);
     }
 
     // APCA's own reference figures for its examples, and pairs where the two methods part.
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(int, text);
         QFETCH(int, background);
         QFETCH(double, lc);
-        const double got = colour::ApcaContrast(hex(text), hex(background));
+        const double got = color::ApcaContrast(hex(text), hex(background));
         QVERIFY2(std::abs(got - lc) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
     }
 
@@ -154,7 +154,7 @@ private Q_SLOTS:
     void formatLc()
     {
         QFETCH(double, lc);
-        QTEST(colour::FormatLc(lc), "shown");
+        QTEST(color::FormatLc(lc), "shown");
     }
 
     // Pairs where WCAG 2 and APCA disagree; the ratio is cut, not rounded.
@@ -174,9 +174,9 @@ private Q_SLOTS:
         QFETCH(int, text);
         QFETCH(int, background);
         QFETCH(QString, ratio);
-        QCOMPARE(colour::FormatRatio(colour::ContrastRatio(hex(text), hex(background))), ratio);
-        QTEST(colour::PassesTarget(hex(text), hex(background), colour::ContrastTarget::Aa), "aa");
-        QTEST(colour::PassesTarget(hex(text), hex(background), colour::ContrastTarget::ApcaLarge),
+        QCOMPARE(color::FormatRatio(color::ContrastRatio(hex(text), hex(background))), ratio);
+        QTEST(color::PassesTarget(hex(text), hex(background), color::ContrastTarget::Aa), "aa");
+        QTEST(color::PassesTarget(hex(text), hex(background), color::ContrastTarget::ApcaLarge),
               "apcaLarge");
     }
 
@@ -185,8 +185,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("large");
-        QTest::addColumn<colour::ApcaLevel>("level");
-        using L = colour::ApcaLevel;
+        QTest::addColumn<color::ApcaLevel>("level");
+        using L = color::ApcaLevel;
         QTest::newRow("12 pt: 16 px, body text") << 12.0 << false << false << L::BodyText;
         QTest::newRow("11.9 pt bold, under 16 px bold") << 11.9 << true << false << L::BodyText;
         QTest::newRow("12 pt bold: 16 px bold, content text") << 12.0 << true << false << L::ContentText;
@@ -204,9 +204,9 @@ private Q_SLOTS:
     {
         QFETCH(double, points);
         QFETCH(bool, bold);
-        const colour::TextSize size{points, bold};
-        QTEST(colour::IsLargeText(size), "large");
-        QTEST(colour::ApcaLevelFor(size), "level");
+        const color::TextSize size{points, bold};
+        QTEST(color::IsLargeText(size), "large");
+        QTEST(color::ApcaLevelFor(size), "level");
     }
 
     // Each target at its threshold, and the sizes where AA and AAA ask for less.
@@ -214,10 +214,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("text");
         QTest::addColumn<int>("background");
-        QTest::addColumn<colour::ContrastTarget>("target");
+        QTest::addColumn<color::ContrastTarget>("target");
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("passes");
-        using T = colour::ContrastTarget;
+        using T = color::ContrastTarget;
         QTest::newRow("#767676 on white: AA") << 0x767676 << 0xFFFFFF << T::Aa << 12.0 << true;
         QTest::newRow("#777 on white: not AA") << 0x777777 << 0xFFFFFF << T::Aa << 12.0 << false;
         QTest::newRow("#777 on white: AA when large") << 0x777777 << 0xFFFFFF << T::Aa << 18.0 << true;
@@ -238,9 +238,9 @@ private Q_SLOTS:
     {
         QFETCH(int, text);
         QFETCH(int, background);
-        QFETCH(colour::ContrastTarget, target);
+        QFETCH(color::ContrastTarget, target);
         QFETCH(double, points);
-        QTEST(colour::PassesTarget(hex(text), hex(background), target, {points, false}), "passes");
+        QTEST(color::PassesTarget(hex(text), hex(background), target, {points, false}), "passes");
     }
 
     // Pairs whose nearest passing colour is known: greys stay grey, and a pair that passes is left alone.
@@ -248,11 +248,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("text");
         QTest::addColumn<int>("background");
-        QTest::addColumn<colour::ContrastTarget>("target");
-        QTest::addColumn<colour::FixMove>("move");
+        QTest::addColumn<color::ContrastTarget>("target");
+        QTest::addColumn<color::FixMove>("move");
         QTest::addColumn<int>("fixed");
-        using T = colour::ContrastTarget;
-        using M = colour::FixMove;
+        using T = color::ContrastTarget;
+        using M = color::FixMove;
         QTest::newRow("#777 on white, AA: one step darker")
             << 0x777777 << 0xFFFFFF << T::Aa << M::Text << 0x767676;
         QTest::newRow("#777 on white, AAA") << 0x777777 << 0xFFFFFF << T::Aaa << M::Text << 0x595959;
@@ -267,10 +267,10 @@ private Q_SLOTS:
     {
         QFETCH(int, text);
         QFETCH(int, background);
-        QFETCH(colour::ContrastTarget, target);
-        QFETCH(colour::FixMove, move);
+        QFETCH(color::ContrastTarget, target);
+        QFETCH(color::FixMove, move);
         QFETCH(int, fixed);
-        const std::optional<TColor> got = colour::FixContrast(hex(text), hex(background), target, move);
+        const std::optional<TColor> got = color::FixContrast(hex(text), hex(background), target, move);
         QVERIFY(got);
         QCOMPARE(QString::number(rrggbb(*got), 16), QString::number(fixed, 16));
     }
@@ -280,10 +280,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("text");
         QTest::addColumn<int>("background");
-        QTest::addColumn<colour::ContrastTarget>("target");
-        QTest::addColumn<colour::FixMove>("move");
-        using T = colour::ContrastTarget;
-        using M = colour::FixMove;
+        QTest::addColumn<color::ContrastTarget>("target");
+        QTest::addColumn<color::FixMove>("move");
+        using T = color::ContrastTarget;
+        using M = color::FixMove;
         QTest::newRow("AAA on mid grey: 4.68 at best") << 0x777777 << 0x777777 << T::Aaa << M::Text;
         QTest::newRow("AAA on mid blue") << 0xFFFFFF << 0x3A7BD5 << T::Aaa << M::Text;
         QTest::newRow("APCA body text on #888: Lc -68.5 at best")
@@ -295,17 +295,17 @@ private Q_SLOTS:
     {
         QFETCH(int, text);
         QFETCH(int, background);
-        QFETCH(colour::ContrastTarget, target);
-        QFETCH(colour::FixMove, move);
-        QVERIFY(!colour::FixContrast(hex(text), hex(background), target, move));
-        QVERIFY(!colour::FixLightness(hex(text), hex(background), target, move));
-        const TColor moved = hex(move == colour::FixMove::Text ? text : background);
-        const colour::Coords lch = colour::FromSrgbColor(moved, colour::ColorSpace::Oklch);
+        QFETCH(color::ContrastTarget, target);
+        QFETCH(color::FixMove, move);
+        QVERIFY(!color::FixContrast(hex(text), hex(background), target, move));
+        QVERIFY(!color::FixLightness(hex(text), hex(background), target, move));
+        const TColor moved = hex(move == color::FixMove::Text ? text : background);
+        const color::Coords lch = color::FromSrgbColor(moved, color::ColorSpace::Oklch);
         for (int i = 0; i <= 10000; ++i) {
             const TColor candidate =
-                colour::ToSrgbColor(colour::ColorSpace::Oklch, {i / 1e4, lch[1], lch[2]}).color;
-            QVERIFY(!(move == colour::FixMove::Text ? colour::PassesTarget(candidate, hex(background), target)
-                                                    : colour::PassesTarget(hex(text), candidate, target)));
+                color::ToSrgbColor(color::ColorSpace::Oklch, {i / 1e4, lch[1], lch[2]}).color;
+            QVERIFY(!(move == color::FixMove::Text ? color::PassesTarget(candidate, hex(background), target)
+                                                    : color::PassesTarget(hex(text), candidate, target)));
         }
     }
 
@@ -321,43 +321,43 @@ private Q_SLOTS:
     {
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        const colour::ContrastTarget targets[] = {colour::ContrastTarget::Aa, colour::ContrastTarget::Aaa,
-                                                  colour::ContrastTarget::ApcaBody,
-                                                  colour::ContrastTarget::ApcaLarge};
-        const colour::TextSize sizes[] = {{12, false}, {18, false}, {14, true}};
+        const color::ContrastTarget targets[] = {color::ContrastTarget::Aa, color::ContrastTarget::Aaa,
+                                                  color::ContrastTarget::ApcaBody,
+                                                  color::ContrastTarget::ApcaLarge};
+        const color::TextSize sizes[] = {{12, false}, {18, false}, {14, true}};
         int fixes = 0;
         int none = 0;
         while (fixes + none < 300) {
             const TColor text(std::int32_t(random.bounded(0x1000000u)));
             const TColor background(std::int32_t(random.bounded(0x1000000u)));
-            const colour::ContrastTarget target = targets[random.bounded(4)];
-            const colour::TextSize size = sizes[random.bounded(3)];
-            const colour::FixMove move =
-                random.bounded(2) ? colour::FixMove::Text : colour::FixMove::Background;
-            if (colour::PassesTarget(text, background, target, size))
+            const color::ContrastTarget target = targets[random.bounded(4)];
+            const color::TextSize size = sizes[random.bounded(3)];
+            const color::FixMove move =
+                random.bounded(2) ? color::FixMove::Text : color::FixMove::Background;
+            if (color::PassesTarget(text, background, target, size))
                 continue;
             const auto passes = [&](TColor candidate) {
-                return move == colour::FixMove::Text
-                           ? colour::PassesTarget(candidate, background, target, size)
-                           : colour::PassesTarget(text, candidate, target, size);
+                return move == color::FixMove::Text
+                           ? color::PassesTarget(candidate, background, target, size)
+                           : color::PassesTarget(text, candidate, target, size);
             };
             const QString pair =
                 QStringLiteral("%1 on %2, %3, moving the %4")
                     .arg(rrggbb(text), 6, 16, QLatin1Char('0'))
                     .arg(rrggbb(background), 6, 16, QLatin1Char('0'))
-                    .arg(colour::ContrastTargetName(target))
-                    .arg(QLatin1String(move == colour::FixMove::Text ? "text" : "background"));
-            const TColor moved = move == colour::FixMove::Text ? text : background;
-            const colour::Coords lch = colour::FromSrgbColor(moved, colour::ColorSpace::Oklch);
-            const std::optional<TColor> fixed = colour::FixContrast(text, background, target, move, size);
+                    .arg(color::ContrastTargetName(target))
+                    .arg(QLatin1String(move == color::FixMove::Text ? "text" : "background"));
+            const TColor moved = move == color::FixMove::Text ? text : background;
+            const color::Coords lch = color::FromSrgbColor(moved, color::ColorSpace::Oklch);
+            const std::optional<TColor> fixed = color::FixContrast(text, background, target, move, size);
             const std::optional<double> lightness =
-                colour::FixLightness(text, background, target, move, size);
+                color::FixLightness(text, background, target, move, size);
             QVERIFY2(fixed.has_value() == lightness.has_value(), qPrintable(pair));
             const double reach = lightness ? std::abs(*lightness - lch[0]) : 2.0;
             if (fixed) {
                 ++fixes;
                 QVERIFY2(passes(*fixed), qPrintable(pair));
-                QCOMPARE(*fixed, colour::ColorAtLightness(moved, *lightness));
+                QCOMPARE(*fixed, color::ColorAtLightness(moved, *lightness));
             } else {
                 ++none;
             }
@@ -366,7 +366,7 @@ private Q_SLOTS:
                     if (l < 0 || l > 1)
                         continue;
                     const TColor candidate =
-                        colour::ToSrgbColor(colour::ColorSpace::Oklch, {l, lch[1], lch[2]}).color;
+                        color::ToSrgbColor(color::ColorSpace::Oklch, {l, lch[1], lch[2]}).color;
                     QVERIFY2(!passes(candidate),
                              qPrintable(pair + QStringLiteral(": L %1 passes, nearer than %2")
                                                    .arg(l)

@@ -1,17 +1,17 @@
 // The pages' Contrast windows: opened from the preview's menu and by the key, in the program's own main
 // window; their rows against WCAG 2's and APCA's formulas through a random walk of the page's colours, undo
 // and redo included; and a fix as one step of the page's undo that reaches its target, or says it cannot.
-#include "colour/contrast.h"
+#include "color/contrast.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
 #include "pages/contrastwindow.h"
-#include "pages/html_page.h"
-#include "pages/rgb_page.h"
+#include "pages/htmlpage.h"
+#include "pages/rgbpage.h"
 #include "platform/application.h"
 #include "platform/colors.h"
-#include "support/fake_services.h"
-#include "support/main_form_parts.h"
-#include "support/rgb_page_fixture.h"
+#include "support/fakeservices.h"
+#include "support/mainformparts.h"
+#include "support/rgbpagefixture.h"
 #include "support/seeds.h"
 #include "widgets/radiogroup.h"
 
@@ -48,10 +48,10 @@ void clickButton(QAbstractButton *button)
 
 // The line a row should speak, from the formulas alone: the thresholds are WCAG 2's own.
 QString expectedLine(const QString &name, TColor text, TColor background,
-                     std::optional<colour::TextSize> size)
+                     std::optional<color::TextSize> size)
 {
-    const double ratio = colour::ContrastRatio(text, background);
-    const double lc = colour::ApcaContrast(text, background);
+    const double ratio = color::ContrastRatio(text, background);
+    const double lc = color::ApcaContrast(text, background);
     QString wcag;
     QString level = QStringLiteral("non-text");
     double needed = 15;
@@ -62,13 +62,13 @@ QString expectedLine(const QString &name, TColor text, TColor background,
         wcag = ratio < aa    ? QStringLiteral("fails AA")
                : ratio < aaa ? QStringLiteral("passes AA, fails AAA")
                              : QStringLiteral("passes AA and AAA");
-        level = colour::ApcaLevelName(colour::ApcaLevelFor(*size));
-        needed = colour::ApcaLevelLc(colour::ApcaLevelFor(*size));
+        level = color::ApcaLevelName(color::ApcaLevelFor(*size));
+        needed = color::ApcaLevelLc(color::ApcaLevelFor(*size));
     } else {
         wcag = ratio < 3 ? QStringLiteral("fails 3 to 1") : QStringLiteral("passes 3 to 1");
     }
     return QStringLiteral("%1: %2 to 1, %3; APCA %4, %5 %6")
-        .arg(name, colour::FormatRatio(ratio), wcag, QString::number(int(std::trunc(lc))),
+        .arg(name, color::FormatRatio(ratio), wcag, QString::number(int(std::trunc(lc))),
              std::abs(lc) >= needed ? QStringLiteral("passes") : QStringLiteral("fails"), level);
 }
 
@@ -88,10 +88,10 @@ QStringList spokenRows(TContrastWindow *window)
     return lines;
 }
 
-QPushButton *fixButton(TContrastWindow *window, int row, colour::FixMove move)
+QPushButton *fixButton(TContrastWindow *window, int row, color::FixMove move)
 {
     return window->findChild<QPushButton *>(
-        (move == colour::FixMove::Text ? QStringLiteral("fix_text%1") : QStringLiteral("fix_background%1"))
+        (move == color::FixMove::Text ? QStringLiteral("fix_text%1") : QStringLiteral("fix_background%1"))
             .arg(row));
 }
 
@@ -128,9 +128,9 @@ QAction *pageAction(QWidget *page, const char *name)
     return page->findChild<QAction *>(QLatin1String(name));
 }
 
-TColor shown(TColor colour)
+TColor shown(TColor color)
 {
-    const QColor drawn = platform::ToQColor(colour);
+    const QColor drawn = platform::ToQColor(color);
     return TColor::fromRgb(drawn.red(), drawn.green(), drawn.blue());
 }
 
@@ -140,8 +140,8 @@ QStringList expectedRgbRows(RgbPageFixture &ui)
     const TColor text = ui.text_group->RGB();
     const TColor rectangle = ui.rect_group->RGB();
     const TColor ellipse = ui.elli_group->RGB();
-    const colour::TextSize upper{double(ui.rgbopt_box->LineState(0).points), false};
-    const colour::TextSize lower{double(ui.rgbopt_box->LineState(1).points), false};
+    const color::TextSize upper{double(ui.rgbopt_box->LineState(0).points), false};
+    const color::TextSize lower{double(ui.rgbopt_box->LineState(1).points), false};
     return {expectedLine(QStringLiteral("Upper line on Rectangle"), text, rectangle, upper),
             expectedLine(QStringLiteral("Upper line on Ellipse"), text, ellipse, upper),
             expectedLine(QStringLiteral("Lower line on Rectangle"), text, rectangle, lower),
@@ -152,22 +152,22 @@ QStringList expectedRgbRows(RgbPageFixture &ui)
 // The HTML page's rows from its state; its labels are Arial 10 pt bold.
 QStringList expectedHtmlRows(const pages::HtmlPageState &state)
 {
-    const auto tag = [&](colour::HtmlTag which) { return state.tags.at(std::size_t(which)); };
-    const TColor background = tag(colour::HtmlTag::Background);
-    const colour::TextSize label{10, true};
-    const QString fontName = tag(colour::HtmlTag::FontTag).isSystemColor()
+    const auto tag = [&](color::HtmlTag which) { return state.tags.at(std::size_t(which)); };
+    const TColor background = tag(color::HtmlTag::Background);
+    const color::TextSize label{10, true};
+    const QString fontName = tag(color::HtmlTag::FontTag).isSystemColor()
                                  ? QStringLiteral("Font Tag on Background (window text colour)")
                                  : QStringLiteral("Font Tag on Background");
-    return {expectedLine(QStringLiteral("Body Text on Background"), tag(colour::HtmlTag::BodyText),
+    return {expectedLine(QStringLiteral("Body Text on Background"), tag(color::HtmlTag::BodyText),
                          background, label),
-            expectedLine(QStringLiteral("Link on Background"), tag(colour::HtmlTag::Link), background, label),
-            expectedLine(QStringLiteral("Active Link on Background"), tag(colour::HtmlTag::ActiveLink),
+            expectedLine(QStringLiteral("Link on Background"), tag(color::HtmlTag::Link), background, label),
+            expectedLine(QStringLiteral("Active Link on Background"), tag(color::HtmlTag::ActiveLink),
                          background, label),
-            expectedLine(QStringLiteral("Visited Link on Background"), tag(colour::HtmlTag::VisitedLink),
+            expectedLine(QStringLiteral("Visited Link on Background"), tag(color::HtmlTag::VisitedLink),
                          background, label),
-            expectedLine(fontName, shown(tag(colour::HtmlTag::FontTag)), background, label),
-            expectedLine(QStringLiteral("Link against Body Text"), tag(colour::HtmlTag::Link),
-                         tag(colour::HtmlTag::BodyText), std::nullopt)};
+            expectedLine(fontName, shown(tag(color::HtmlTag::FontTag)), background, label),
+            expectedLine(QStringLiteral("Link against Body Text"), tag(color::HtmlTag::Link),
+                         tag(color::HtmlTag::BodyText), std::nullopt)};
 }
 
 // The RGB page alone, shown and active, with its Contrast window opened by the page's key.
@@ -229,7 +229,7 @@ private Q_SLOTS:
         addSeedRows("HUEMILL_CONTRAST_SEED", {1, 20270102, 99991});
     }
     void htmlRowsFollowAWalkWithUndoAndRedo();
-    void theDesktopsTextColourIsJudgedAsDrawn();
+    void theDesktopsTextColorIsJudgedAsDrawn();
     void shownFiguresAreTheCommandLines_data();
     void shownFiguresAreTheCommandLines();
     void rowsSpeakOneLineEach_data();
@@ -334,10 +334,10 @@ void tst_ContrastWindow::takesInputWhileTheMainWindowIsModal()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(QApplication::activeModalWidget(), &form);
     // Through the window system, where modality blocks what it blocks.
-    QPushButton *fix = fixButton(window, 0, colour::FixMove::Text);
+    QPushButton *fix = fixButton(window, 0, color::FixMove::Text);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, fix->mapTo(window, fix->rect().center()));
     QCoreApplication::processEvents();
-    QVERIFY(colour::PassesTarget(text->RGB(), rectangle->RGB(), colour::ContrastTarget::Aa, {20, false}));
+    QVERIFY(color::PassesTarget(text->RGB(), rectangle->RGB(), color::ContrastTarget::Aa, {20, false}));
 }
 
 void tst_ContrastWindow::liveChangesLeaveTheMainWindowActive()
@@ -445,7 +445,7 @@ void tst_ContrastWindow::htmlRowsFollowAWalkWithUndoAndRedo()
     for (int step = 0; step < 80; ++step) {
         switch (pick(6)) {
         case 0:
-            clickButton(tags->button(pick(colour::HtmlTagCount)));
+            clickButton(tags->button(pick(color::HtmlTagCount)));
             break;
         case 1:
         case 2: {
@@ -469,7 +469,7 @@ void tst_ContrastWindow::htmlRowsFollowAWalkWithUndoAndRedo()
     }
 }
 
-void tst_ContrastWindow::theDesktopsTextColourIsJudgedAsDrawn()
+void tst_ContrastWindow::theDesktopsTextColorIsJudgedAsDrawn()
 {
     TestMainForm form;
     form.show();
@@ -482,7 +482,7 @@ void tst_ContrastWindow::theDesktopsTextColourIsJudgedAsDrawn()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
-    QVERIFY(page->State().tags.at(std::size_t(colour::HtmlTag::FontTag)).isSystemColor());
+    QVERIFY(page->State().tags.at(std::size_t(color::HtmlTag::FontTag)).isSystemColor());
     // A dark scheme's light window text, on the page's white background.
     const QPalette before = QApplication::palette();
     QPalette dark = before;
@@ -491,7 +491,7 @@ void tst_ContrastWindow::theDesktopsTextColourIsJudgedAsDrawn()
     const auto restore = qScopeGuard([&]() { QApplication::setPalette(before); });
     const QString expected = expectedLine(QStringLiteral("Font Tag on Background (window text colour)"),
                                           TColor::fromRgb(0xEE, 0xEE, 0xEE),
-                                          TColor::fromRgb(0xFF, 0xFF, 0xFF), colour::TextSize{10, true});
+                                          TColor::fromRgb(0xFF, 0xFF, 0xFF), color::TextSize{10, true});
     QVERIFY(expected.contains(QLatin1String("fails AA")));
     QTRY_COMPARE(spokenRows(window).at(4), expected);
 }
@@ -526,7 +526,7 @@ void tst_ContrastWindow::shownFiguresAreTheCommandLines()
     QFETCH(QString, lc);
     QFETCH(QString, spokenLc);
     const pages::ContrastReading reading = pages::ReadContrast(
-        {QStringLiteral("Text on Background"), text, background, colour::TextSize{12, false}, {}});
+        {QStringLiteral("Text on Background"), text, background, color::TextSize{12, false}, {}});
     QCOMPARE(reading.ratio, ratio);
     QCOMPARE(reading.lc, lc);
     QVERIFY2(reading.spoken.contains(spokenLc), qPrintable(reading.spoken));
@@ -587,13 +587,13 @@ void tst_ContrastWindow::rowsSpeakOneLineEach()
     QFETCH(QString, described);
     RgbWithWindow ui;
     QVERIFY(ui.window);
-    const auto colourOf = [](const QString &hex) {
+    const auto colorOf = [](const QString &hex) {
         return TColor::fromRgb(hex.mid(1, 2).toInt(nullptr, 16), hex.mid(3, 2).toInt(nullptr, 16),
                                hex.mid(5, 2).toInt(nullptr, 16));
     };
-    ui.ui.text_group->setRGBUncoupled(colourOf(text));
-    ui.ui.elli_group->setRGBUncoupled(colourOf(ellipse));
-    ui.ui.rect_group->setRGBUncoupled(colourOf(rectangle));
+    ui.ui.text_group->setRGBUncoupled(colorOf(text));
+    ui.ui.elli_group->setRGBUncoupled(colorOf(ellipse));
+    ui.ui.rect_group->setRGBUncoupled(colorOf(rectangle));
     ui.ui.uptxt_size->setCurrentText(size);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(rowOf(ui.window, row));
     QVERIFY(accessible);
@@ -637,21 +637,21 @@ void tst_ContrastWindow::rgbFixIsOneStepThatPasses()
     const pages::RgbPageState before = ui.ui.page.State();
     TRGBSlider *moved = text ? ui.ui.text_group : row % 2 == 0 ? ui.ui.rect_group : ui.ui.elli_group;
     TRGBSlider *ground = row % 2 == 0 ? ui.ui.rect_group : ui.ui.elli_group;
-    const colour::ContrastTarget targets[] = {colour::ContrastTarget::Aa, colour::ContrastTarget::Aaa,
-                                              colour::ContrastTarget::ApcaBody,
-                                              colour::ContrastTarget::ApcaLarge};
-    const colour::TextSize line{double(ui.ui.rgbopt_box->LineState(row / 2).points), false};
-    QVERIFY(!colour::PassesTarget(ui.ui.text_group->RGB(), ground->RGB(), targets[target], line));
+    const color::ContrastTarget targets[] = {color::ContrastTarget::Aa, color::ContrastTarget::Aaa,
+                                              color::ContrastTarget::ApcaBody,
+                                              color::ContrastTarget::ApcaLarge};
+    const color::TextSize line{double(ui.ui.rgbopt_box->LineState(row / 2).points), false};
+    QVERIFY(!color::PassesTarget(ui.ui.text_group->RGB(), ground->RGB(), targets[target], line));
     const std::optional<TColor> expected =
-        colour::FixContrast(ui.ui.text_group->RGB(), ground->RGB(), targets[target],
-                            text ? colour::FixMove::Text : colour::FixMove::Background, line);
+        color::FixContrast(ui.ui.text_group->RGB(), ground->RGB(), targets[target],
+                            text ? color::FixMove::Text : color::FixMove::Background, line);
     QVERIFY(expected);
 
     QSignalSpy changes(moved, &TRGBSlider::actionStarted);
-    clickButton(fixButton(ui.window, row, text ? colour::FixMove::Text : colour::FixMove::Background));
+    clickButton(fixButton(ui.window, row, text ? color::FixMove::Text : color::FixMove::Background));
     QCoreApplication::processEvents();
     QCOMPARE(moved->RGB(), *expected);
-    QVERIFY(colour::PassesTarget(ui.ui.text_group->RGB(), ground->RGB(), targets[target], line));
+    QVERIFY(color::PassesTarget(ui.ui.text_group->RGB(), ground->RGB(), targets[target], line));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(ui.undo->text(),
              text ? QStringLiteral("Undo Fix Text Color") : QStringLiteral("Undo Fix Background Color"));
@@ -669,7 +669,7 @@ void tst_ContrastWindow::rgbFixIsOneStepThatPasses()
     // Undone from the Contrast window itself, by the page's key.
     ui.window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), ui.window);
-    QTest::keyClick(fixButton(ui.window, row, colour::FixMove::Text), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(fixButton(ui.window, row, color::FixMove::Text), Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QVERIFY(ui.ui.page.State() == before);
 }
@@ -680,7 +680,7 @@ void tst_ContrastWindow::htmlFixSetsItsTagAndUndoPutsItBack_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("text");
     QTest::addColumn<int>("fixedTag");
-    using colour::HtmlTag;
+    using color::HtmlTag;
     QTest::newRow("link, its tag selected") << int(HtmlTag::Link) << 1 << true << int(HtmlTag::Link);
     QTest::newRow("link, the background selected")
         << int(HtmlTag::Background) << 1 << true << int(HtmlTag::Link);
@@ -705,9 +705,9 @@ void tst_ContrastWindow::htmlFixSetsItsTagAndUndoPutsItBack()
     auto *group = page->findChild<TRGBSlider *>(QStringLiteral("html_group"));
     auto *tags = page->findChild<widgets::TRadioGroup *>(QStringLiteral("rg_html"));
     // A dark grey background that the start's blue link and black font tag fail on, and a grey body text.
-    clickButton(tags->button(int(colour::HtmlTag::Background)));
+    clickButton(tags->button(int(color::HtmlTag::Background)));
     group->applyColor(TColor::fromRgb(0x40, 0x40, 0x48), QStringLiteral("Paste Color"));
-    clickButton(tags->button(int(colour::HtmlTag::BodyText)));
+    clickButton(tags->button(int(color::HtmlTag::BodyText)));
     group->applyColor(TColor::fromRgb(0x70, 0x70, 0x70), QStringLiteral("Paste Color"));
     clickButton(tags->button(selected));
     QCoreApplication::processEvents();
@@ -721,12 +721,12 @@ void tst_ContrastWindow::htmlFixSetsItsTagAndUndoPutsItBack()
     const TColor groupBefore = group->RGB();
     QVERIFY(!spokenRows(window).at(row).contains(QLatin1String("passes AA")));
 
-    clickButton(fixButton(window, row, text ? colour::FixMove::Text : colour::FixMove::Background));
+    clickButton(fixButton(window, row, text ? color::FixMove::Text : color::FixMove::Background));
     QCoreApplication::processEvents();
     const pages::HtmlPageState after = page->State();
     QVERIFY(after.tags.at(std::size_t(fixedTag)) != before.tags.at(std::size_t(fixedTag)));
     QVERIFY(!after.tags.at(std::size_t(fixedTag)).isSystemColor());
-    for (int tag = 0; tag < colour::HtmlTagCount; ++tag) {
+    for (int tag = 0; tag < color::HtmlTagCount; ++tag) {
         if (tag != fixedTag)
             QCOMPARE(after.tags.at(std::size_t(tag)), before.tags.at(std::size_t(tag)));
     }
@@ -736,9 +736,9 @@ void tst_ContrastWindow::htmlFixSetsItsTagAndUndoPutsItBack()
     QCOMPARE(after.selectedTag, selected);
     QCOMPARE(group->RGB(), selected == fixedTag ? after.tags.at(std::size_t(fixedTag)) : groupBefore);
     // The texts follow the colour that changed.
-    QVERIFY(pages::ShownTextOf(after, colour::HtmlText::BodyTag) !=
-                pages::ShownTextOf(before, colour::HtmlText::BodyTag) ||
-            fixedTag == int(colour::HtmlTag::FontTag));
+    QVERIFY(pages::ShownTextOf(after, color::HtmlText::BodyTag) !=
+                pages::ShownTextOf(before, color::HtmlText::BodyTag) ||
+            fixedTag == int(color::HtmlTag::FontTag));
     QAction *undo = pageAction(page, "Undo");
     QCOMPARE(undo->text(),
              text ? QStringLiteral("Undo Fix Text Color") : QStringLiteral("Undo Fix Background Color"));
@@ -777,7 +777,7 @@ void tst_ContrastWindow::aFixThatCannotOrNeedNotChangeSaysSo()
     chooseTarget(ui.window, target);
     const pages::RgbPageState before = ui.ui.page.State();
     const QString undoText = ui.undo->text();
-    QPushButton *button = fixButton(ui.window, 0, colour::FixMove::Text);
+    QPushButton *button = fixButton(ui.window, 0, color::FixMove::Text);
     clickButton(button);
     QCoreApplication::processEvents();
     QCOMPARE(button->text(), said);

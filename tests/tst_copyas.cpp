@@ -3,7 +3,7 @@
 #include "controls/groupmenu.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/hexcolor.h"
 
 #include <QAccessible>

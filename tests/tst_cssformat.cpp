@@ -1,12 +1,12 @@
-#include "colour/colornames.h"
-#include "colour/colorparser.h"
-#include "colour/cssformat.h"
+#include "color/colornames.h"
+#include "color/colorparser.h"
+#include "color/cssformat.h"
 #include "support/hexcolor.h"
 
 #include <QTest>
 #include <cmath>
 
-using colour::CssForm;
+using color::CssForm;
 
 Q_DECLARE_METATYPE(CssForm)
 
@@ -62,10 +62,10 @@ private Q_SLOTS:
         QFETCH(CssForm, form);
         QFETCH(QString, text);
         QFETCH(bool, exact);
-        const colour::WrittenColor written = colour::WriteCssForm(form, hex(rgb));
+        const color::WrittenColor written = color::WriteCssForm(form, hex(rgb));
         QCOMPARE(written.text, text);
         QCOMPARE(written.exact, exact);
-        const colour::ColorReading back = colour::ReadColor(text);
+        const color::ColorReading back = color::ReadColor(text);
         QVERIFY(back.color);
         QCOMPARE(rrggbb(*back.color) == rgb, form == CssForm::Name ? exact : true);
         QVERIFY(!back.mappedBy);
@@ -90,14 +90,14 @@ private Q_SLOTS:
         QFETCH(double, first);
         QFETCH(double, second);
         QFETCH(double, third);
-        const std::optional<colour::Coords> numbers = colour::CssFormNumbers(form, hex(0x3A7BD5));
+        const std::optional<color::Coords> numbers = color::CssFormNumbers(form, hex(0x3A7BD5));
         QVERIFY(numbers);
-        const colour::Coords expected{first, second, third};
+        const color::Coords expected{first, second, third};
         for (std::size_t i = 0; i < 3; ++i)
             QVERIFY2(std::abs(numbers->at(i) - expected.at(i)) < 0.006,
                      qPrintable(QString::number(numbers->at(i))));
-        QVERIFY(!colour::CssFormNumbers(CssForm::Hex, hex(0x3A7BD5)));
-        QVERIFY(!colour::CssFormNumbers(CssForm::Name, hex(0x3A7BD5)));
+        QVERIFY(!color::CssFormNumbers(CssForm::Hex, hex(0x3A7BD5)));
+        QVERIFY(!color::CssFormNumbers(CssForm::Name, hex(0x3A7BD5)));
     }
 
     // On a sample across the cube, no name lies nearer in OKLab than the one chosen.
@@ -107,27 +107,27 @@ private Q_SLOTS:
         {
             QString name;
             TColor color;
-            colour::Coords oklab;
+            color::Coords oklab;
         };
         std::vector<Entry> entries;
-        for (const QString &name : colour::ColorNames()) {
-            const TColor c = *colour::NamedColorValue(name);
+        for (const QString &name : color::ColorNames()) {
+            const TColor c = *color::NamedColorValue(name);
             entries.push_back({name, c,
-                               colour::ConvertColor(colour::ColorSpace::Srgb, colour::ColorSpace::Oklab,
+                               color::ConvertColor(color::ColorSpace::Srgb, color::ColorSpace::Oklab,
                                                     {c.red() / 255.0, c.green() / 255.0, c.blue() / 255.0})});
         }
         for (int rgb = 0; rgb <= 0xFFFFFF; rgb += 4099) {
             const TColor color = hex(rgb);
-            const colour::Coords oklab =
-                colour::ConvertColor(colour::ColorSpace::Srgb, colour::ColorSpace::Oklab,
+            const color::Coords oklab =
+                color::ConvertColor(color::ColorSpace::Srgb, color::ColorSpace::Oklab,
                                      {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0});
-            const colour::NearestName nearest = colour::NearestColorName(color);
-            QCOMPARE(colour::NamedColorValue(nearest.name), nearest.color);
-            QVERIFY(std::abs(colour::DeltaEOK(
-                                 oklab, colour::FromSrgbColor(nearest.color, colour::ColorSpace::Oklab)) -
+            const color::NearestName nearest = color::NearestColorName(color);
+            QCOMPARE(color::NamedColorValue(nearest.name), nearest.color);
+            QVERIFY(std::abs(color::DeltaEOK(
+                                 oklab, color::FromSrgbColor(nearest.color, color::ColorSpace::Oklab)) -
                              nearest.deltaEOK) < 1e-12);
             for (const Entry &e : entries) {
-                QVERIFY2(colour::DeltaEOK(oklab, e.oklab) >= nearest.deltaEOK - 1e-12,
+                QVERIFY2(color::DeltaEOK(oklab, e.oklab) >= nearest.deltaEOK - 1e-12,
                          qPrintable(QStringLiteral("%1 is nearer to #%2 than %3")
                                         .arg(e.name)
                                         .arg(rgb, 6, 16, QLatin1Char('0'))

@@ -1,7 +1,7 @@
 // Every one of the 16,777,216 colours through each CSS form and back: apart from the forms' own test, as
 // it takes minutes under the sanitizers; CTest runs one form a test.
-#include "colour/colorparser.h"
-#include "colour/cssformat.h"
+#include "color/colorparser.h"
+#include "color/cssformat.h"
 #include "support/everycolor.h"
 #include "support/hexcolor.h"
 
@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 
-using colour::CssForm;
+using color::CssForm;
 
 Q_DECLARE_METATYPE(CssForm)
 
@@ -18,7 +18,7 @@ namespace {
 // The text reads back as the colour, and as one the reader did not have to move into sRGB.
 bool readsBackAs(const QString &text, int rgb)
 {
-    const colour::ColorReading reading = colour::ReadColor(text);
+    const color::ColorReading reading = color::ReadColor(text);
     return reading.color && rrggbb(*reading.color) == rgb && !reading.mappedBy;
 }
 
@@ -69,12 +69,12 @@ bool plainNumber(QStringView number)
 
 std::optional<QString> checkFunction(CssForm form, int rgb)
 {
-    const QString text = colour::WriteCssForm(form, hex(rgb)).text;
+    const QString text = color::WriteCssForm(form, hex(rgb)).text;
     const auto wrong = [&](const QString &what) { return std::optional<QString>(text + what); };
     if (!readsBackAs(text, rgb))
         return wrong(QStringLiteral(" does not read back as ") +
-                     colour::WriteCssForm(CssForm::Hex, hex(rgb)).text);
-    const colour::Coords exact = *colour::CssFormNumbers(form, hex(rgb));
+                     color::WriteCssForm(CssForm::Hex, hex(rgb)).text);
+    const color::Coords exact = *color::CssFormNumbers(form, hex(rgb));
     const std::array<QStringView, 3> numbers = numbersOf(text);
     const std::optional<int> hue = form == CssForm::Hsl || form == CssForm::Hwb     ? std::optional<int>(0)
                                    : form == CssForm::Lch || form == CssForm::Oklch ? std::optional<int>(2)
@@ -109,9 +109,9 @@ std::optional<QString> checkFunction(CssForm form, int rgb)
 
 std::optional<QString> checkRest(CssForm form, int rgb)
 {
-    const colour::WrittenColor written = colour::WriteCssForm(form, hex(rgb));
-    const QString full = colour::WriteCssForm(CssForm::Hex, hex(rgb)).text;
-    const colour::ColorReading back = colour::ReadColor(written.text);
+    const color::WrittenColor written = color::WriteCssForm(form, hex(rgb));
+    const QString full = color::WriteCssForm(CssForm::Hex, hex(rgb)).text;
+    const color::ColorReading back = color::ReadColor(written.text);
     if (!back.color)
         return written.text + QStringLiteral(" does not read as a colour");
     const bool same = rrggbb(*back.color) == rgb;
@@ -127,7 +127,7 @@ std::optional<QString> checkRest(CssForm form, int rgb)
     case CssForm::Name:
         if (same != written.exact)
             return written.text + QStringLiteral(" is marked exact wrongly for ") + full;
-        if (colour::WriteCssForm(CssForm::Name, *back.color).text != written.text)
+        if (color::WriteCssForm(CssForm::Name, *back.color).text != written.text)
             return written.text + QStringLiteral(" is not the first name of its colour");
         break;
     default:
@@ -143,19 +143,19 @@ class tst_CssReadBack : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyColourReadsBack_data()
+    void everyColorReadsBack_data()
     {
         QTest::addColumn<CssForm>("form");
-        for (const colour::CssFormat &f : colour::CssFormats)
+        for (const color::CssFormat &f : color::CssFormats)
             QTest::newRow(f.name) << f.form;
     }
     // The functional forms read back as the colour, each number is the colour's own rounded to the
     // decimals it shows, and none could show one decimal fewer. Hex reads back, and the short hex and the
     // name say whether they are the colour's own.
-    void everyColourReadsBack()
+    void everyColorReadsBack()
     {
         QFETCH(CssForm, form);
-        const bool numbers = colour::CssFormNumbers(form, TColor()).has_value();
+        const bool numbers = color::CssFormNumbers(form, TColor()).has_value();
         const std::optional<QString> fault =
             firstFault([&](int rgb) { return numbers ? checkFunction(form, rgb) : checkRest(form, rgb); });
         QVERIFY2(!fault, qPrintable(fault.value_or(QString())));

@@ -1,8 +1,8 @@
 // A slider group's keys on the RGB page as the window builds it: each control opens its menu from the
 // keyboard at itself, and Ctrl+V in a hex box colours that group's part of the preview.
 #include "platform/colors.h"
-#include "support/fake_services.h"
-#include "support/rgb_page_fixture.h"
+#include "support/fakeservices.h"
+#include "support/rgbpagefixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,7 +99,7 @@ private Q_SLOTS:
     }
 
     // The hex box is read-only, yet Ctrl+V there gives its group the colour, and the preview follows.
-    void pasteInAHexBoxColoursThePreview()
+    void pasteInAHexBoxColorsThePreview()
     {
         RgbPageFixture ui;
         ui.show();

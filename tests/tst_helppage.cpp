@@ -1,11 +1,11 @@
 // The Help page: the topic tree opening its sheets, the start state, the sheets' texts, the slider picture
 // and the support sheet's mail bars.
 #include "controls/rgbslider.h"
-#include "help/build_settings.h"
-#include "help/help_page.h"
+#include "help/buildsettings.h"
+#include "help/helppage.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void licenceNamesTheVersion();
     void textsFitTheirBoxesAndOnlyTheLicenceScrolls();
     void licenceSheetHoldsTheShippedLicence();
-    void slidersPictureIsARealGroupShowingItsColour();
+    void slidersPictureIsARealGroupShowingItsColor();
     void mailBarsHandTheirMailToTheShell_data();
     void mailBarsHandTheirMailToTheShell();
 
@@ -522,7 +522,7 @@ void tst_HelpPage::licenceSheetHoldsTheShippedLicence()
         QVERIFY2(sheet.contains(QStringLiteral("  ") + paragraph.trimmed()), qPrintable(paragraph));
 }
 
-void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
+void tst_HelpPage::slidersPictureIsARealGroupShowingItsColor()
 {
     HelpPageFixture ui;
     ui.click(QStringLiteral("HTML Tags/Sliders"));
@@ -562,7 +562,7 @@ void tst_HelpPage::slidersPictureIsARealGroupShowingItsColour()
 void tst_HelpPage::mailBarsHandTheirMailToTheShell_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("color");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("mail");
     QTest::addColumn<bool>("byKey");
@@ -579,7 +579,7 @@ void tst_HelpPage::mailBarsHandTheirMailToTheShell_data()
 void tst_HelpPage::mailBarsHandTheirMailToTheShell()
 {
     QFETCH(QString, caption);
-    QFETCH(QColor, colour);
+    QFETCH(QColor, color);
     QFETCH(QRect, place);
     QFETCH(QString, mail);
     QFETCH(bool, byKey);
@@ -589,7 +589,7 @@ void tst_HelpPage::mailBarsHandTheirMailToTheShell()
     auto *bar = ui.find<widgets::TPanel>(name);
     QCOMPARE(bar->parentWidget()->objectName(), QStringLiteral("hlp_support"));
     QCOMPARE(bar->Caption(), caption);
-    QCOMPARE(bar->Color(), colour);
+    QCOMPARE(bar->Color(), color);
     QCOMPARE(bar->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(bar->geometry(), place);
     QCOMPARE(bar->toolTip(), "mailto:" + Mail);

@@ -1,5 +1,5 @@
-#include "colour/hexformat.h"
-#include "colour/notation.h"
+#include "color/hexformat.h"
+#include "color/notation.h"
 
 #include <QTest>
 
@@ -23,13 +23,13 @@ private Q_SLOTS:
     {
         QFETCH(int, byte);
         QFETCH(QString, digits);
-        QCOMPARE(colour::TwoHexDigits(byte), digits);
+        QCOMPARE(color::TwoHexDigits(byte), digits);
         char16_t put[2] = {};
-        colour::PutTwoHexDigits(byte, put);
+        color::PutTwoHexDigits(byte, put);
         QCOMPARE(QStringView(put, 2), digits);
     }
 
-    void colours_data()
+    void colors_data()
     {
         QTest::addColumn<TColor>("color");
         QTest::addColumn<QString>("css");
@@ -41,13 +41,13 @@ private Q_SLOTS:
         QTest::newRow("upper-case digits") << TColor::fromRgb(255, 102, 51) << QStringLiteral("#FF6633");
         QTest::newRow("mixed") << TColor::fromRgb(0xAB, 0x0C, 0xD9) << QStringLiteral("#AB0CD9");
     }
-    void colours()
+    void colors()
     {
         QFETCH(TColor, color);
         QFETCH(QString, css);
-        QCOMPARE(colour::RGBToHexSS(color), css);
-        QCOMPARE(colour::RGBToHex(color), QLatin1Char('"') + css + QLatin1String("\" "));
-        QCOMPARE(colour::RGBToHex(color).size(), 10);
+        QCOMPARE(color::RGBToHexSS(color), css);
+        QCOMPARE(color::RGBToHex(color), QLatin1Char('"') + css + QLatin1String("\" "));
+        QCOMPARE(color::RGBToHex(color).size(), 10);
     }
 
     void notations_data()
@@ -64,13 +64,13 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         QFETCH(QString, text);
-        QCOMPARE(colour::FormatNotation(TLanguage(language), QStringLiteral("C8"), QStringLiteral("64"),
+        QCOMPARE(color::FormatNotation(TLanguage(language), QStringLiteral("C8"), QStringLiteral("64"),
                                         QStringLiteral("32")),
                  text);
     }
 
     // What the slider group's box shows: each byte as two digits, in the language's channel order.
-    void colourInEveryNotation_data()
+    void colorInEveryNotation_data()
     {
         QTest::addColumn<TColor>("color");
         QTest::addColumn<QStringList>("texts");
@@ -86,19 +86,19 @@ private Q_SLOTS:
             << TColor(std::int32_t(0x7F0A32C8))
             << QStringList{"#C8320A", "0xC8320A", "0x0A32C8", "&H0A32C8&", "$000A32C8"};
     }
-    void colourInEveryNotation()
+    void colorInEveryNotation()
     {
         QFETCH(TColor, color);
         QFETCH(QStringList, texts);
         for (int language = langHTML; language <= langPascal; ++language)
-            QCOMPARE(colour::FormatColor(TLanguage(language), color), texts.at(language));
+            QCOMPARE(color::FormatColor(TLanguage(language), color), texts.at(language));
     }
 
     void notLanguageIsRefused()
     {
-        QVERIFY(!colour::IsLanguage(5));
-        QVERIFY(!colour::IsLanguage(-1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, colour::FormatNotation(TLanguage(5), {}, {}, {}));
+        QVERIFY(!color::IsLanguage(5));
+        QVERIFY(!color::IsLanguage(-1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, color::FormatNotation(TLanguage(5), {}, {}, {}));
     }
 };
 

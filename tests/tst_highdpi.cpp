@@ -2,8 +2,8 @@
 // that fits at 1, the same picture scaled, and what the program draws itself drawn at the finer ratio.
 // CTest runs it at QT_SCALE_FACTOR=2; it starts itself once more at 1 for the pages to compare with.
 #include "platform/application.h"
-#include "support/fake_services.h"
-#include "support/main_form_parts.h"
+#include "support/fakeservices.h"
+#include "support/mainformparts.h"
 
 #include <QAbstractButton>
 #include <QAction>

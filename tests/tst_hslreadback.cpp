@@ -1,6 +1,6 @@
 // Every one of the 16,777,216 colours through hsl() and back: apart from the parser's own test, as it
 // takes minutes under the sanitizers.
-#include "colour/colorparser.h"
+#include "color/colorparser.h"
 #include "support/everycolor.h"
 #include "support/hexcolor.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-int asHex(const colour::ColorReading &reading)
+int asHex(const color::ColorReading &reading)
 {
     return reading.color ? rrggbb(*reading.color) : -1;
 }
@@ -76,9 +76,9 @@ private Q_SLOTS:
     void everyHslReadsBack()
     {
         const std::optional<QString> fault = firstFault([](int rgb) -> std::optional<QString> {
-            const QString text = colour::FormatHslFunction(hex(rgb));
+            const QString text = color::FormatHslFunction(hex(rgb));
             const auto wrong = [&](const QString &what) { return std::optional<QString>(text + what); };
-            if (asHex(colour::ReadColor(text)) != rgb)
+            if (asHex(color::ReadColor(text)) != rgb)
                 return wrong(QStringLiteral(" reads back as another colour"));
             if (!text.startsWith(QLatin1String("hsl(")) || !text.endsWith(QLatin1String("%)")))
                 return wrong(QStringLiteral(" is not hsl(h, s%, l%)"));
@@ -103,7 +103,7 @@ private Q_SLOTS:
                 QString shorter = text;
                 shorter.replace(numbers.at(i).data() - text.data(), numbers.at(i).size(),
                                 values.at(i).rounded(decimals - 1, i == 0));
-                if (asHex(colour::ReadColor(shorter)) == rgb)
+                if (asHex(color::ReadColor(shorter)) == rgb)
                     return wrong(QLatin1String(" has a decimal more than it needs: ") + shorter);
             }
             return std::nullopt;

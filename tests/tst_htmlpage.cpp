@@ -1,14 +1,14 @@
 // The HTML tags page alone: its first texts, the texts each change rebuilds, choosing a tag on the preview
 // and in the radio group, the per-tag Grouped states, Browser Safe, Randomize and the read-only boxes.
-#include "colour/safepalette.h"
+#include "color/safepalette.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
-#include "pages/html_page.h"
+#include "pages/htmlpage.h"
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/placement.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -39,7 +39,7 @@ struct HtmlPageFixture
 {
     HtmlPageFixture()
     {
-        colour::InitSafePalette(SafePalette);
+        color::InitSafePalette(SafePalette);
         page.InitStyleBody();
         page.InitTagState();
         // Counts every change event of the group, passing it on to the page.
@@ -64,7 +64,7 @@ struct HtmlPageFixture
         QVERIFY(QTest::qWaitForWindowExposed(&page));
     }
 
-    colour::TSafePalette SafePalette;
+    color::TSafePalette SafePalette;
     THtmlPage page{SafePalette};
     int changes = 0;
 
@@ -140,27 +140,27 @@ QStringList firstTextsWith(std::initializer_list<std::pair<Text, QString>> rebui
     return all;
 }
 
-QString hex(const QColor &colour)
+QString hex(const QColor &color)
 {
-    return colour.name(QColor::HexRgb).toUpper();
+    return color.name(QColor::HexRgb).toUpper();
 }
 
-QString fontColour(const QWidget *label)
+QString fontColor(const QWidget *label)
 {
     return hex(label->palette().color(label->foregroundRole()));
 }
 
-QString groupColour(TRGBSlider *group)
+QString groupColor(TRGBSlider *group)
 {
-    const TColor colour = group->RGB();
-    return hex(QColor(colour.red(), colour.green(), colour.blue()));
+    const TColor color = group->RGB();
+    return hex(QColor(color.red(), color.green(), color.blue()));
 }
 
 // What the preview shows, by tag index.
-QStringList previewColours(HtmlPageFixture &ui)
+QStringList previewColors(HtmlPageFixture &ui)
 {
-    return {hex(ui.pnl_bkgrnd->Color()), fontColour(ui.lbl_link),    fontColour(ui.lbl_bodytext),
-            fontColour(ui.lbl_alink),    fontColour(ui.lbl_fonttag), fontColour(ui.lbl_vlink)};
+    return {hex(ui.pnl_bkgrnd->Color()), fontColor(ui.lbl_link),    fontColor(ui.lbl_bodytext),
+            fontColor(ui.lbl_alink),    fontColor(ui.lbl_fonttag), fontColor(ui.lbl_vlink)};
 }
 
 void clickItem(HtmlPageFixture &ui, int index)
@@ -213,7 +213,7 @@ private Q_SLOTS:
     void firstTextsAndStateRightAfterCreation();
     void layout_data();
     void layout();
-    void captionsFontsAndColours();
+    void captionsFontsAndColors();
     void radioItemsFillTheColumnsTopToBottom();
     void changeRewritesOnlyItsOwnTexts_data();
     void changeRewritesOnlyItsOwnTexts();
@@ -222,14 +222,14 @@ private Q_SLOTS:
     void clickOnThePreviewSelectsItsTag();
     void clickOnTheSelectedTagChangesNothing_data();
     void clickOnTheSelectedTagChangesNothing();
-    void tagWithTheGroupsColourFiresNothing_data();
-    void tagWithTheGroupsColourFiresNothing();
-    void fontTagsSystemColourLoadsAsBlack();
-    void systemColourFollowsTheDesktopUntilReplaced();
+    void tagWithTheGroupsColorFiresNothing_data();
+    void tagWithTheGroupsColorFiresNothing();
+    void fontTagsSystemColorLoadsAsBlack();
+    void systemColorFollowsTheDesktopUntilReplaced();
     void groupedStateIsKeptPerTag();
-    void checkedStateIsSetBeforeTheColourLoads();
+    void checkedStateIsSetBeforeTheColorLoads();
     void browserSafeThroughACheckedGroupedBox();
-    void snappedColourKeepsItsTag();
+    void snappedColorKeepsItsTag();
     void randomizeGivesTheSelectedTagTheDraws();
     void pasteAndDropIntoTheSelectedTagsGroup_data();
     void pasteAndDropIntoTheSelectedTagsGroup();
@@ -286,7 +286,7 @@ void tst_HtmlPage::pasteAndDropIntoTheSelectedTagsGroup()
     HtmlPageFixture ui;
     ui.show();
     clickItem(ui, tag);
-    const QStringList colours = previewColours(ui);
+    const QStringList colors = previewColors(ui);
     const auto textsBefore = texts(ui);
     if (drop) {
         QMimeData data;
@@ -305,10 +305,10 @@ void tst_HtmlPage::pasteAndDropIntoTheSelectedTagsGroup()
         track->setFocus();
         QTest::keyClick(track, Qt::Key_V, Qt::ControlModifier);
     }
-    QStringList expected = colours;
+    QStringList expected = colors;
     if (!shown.isEmpty())
         expected[tag] = shown;
-    QCOMPARE(previewColours(ui), expected);
+    QCOMPARE(previewColors(ui), expected);
     QCOMPARE(texts(ui) == textsBefore, shown.isEmpty());
     // A bad paste says why; a bad drop is refused by the cursor and asks nothing.
     QCOMPARE(m_fake->messages.size(), shown.isEmpty() && !drop ? 1 : 0);
@@ -321,9 +321,9 @@ void tst_HtmlPage::firstTextsAndStateRightAfterCreation()
     QCOMPARE(ui.changes, 0);
     QCOMPARE(ui.rg_html->ItemIndex(), 0);
     QCOMPARE(ui.color_box->title(), QStringLiteral(" B A C K G R O U N D "));
-    QCOMPARE(groupColour(ui.html_group), QStringLiteral("#FFFFFF"));
+    QCOMPARE(groupColor(ui.html_group), QStringLiteral("#FFFFFF"));
     QCOMPARE(ui.html_group->Grouped(), cbUnchecked);
-    QCOMPARE(previewColours(ui),
+    QCOMPARE(previewColors(ui),
              QStringList({"#FFFFFF", "#0000FF", "#000000", "#008000", hex(SystemText), "#FF00FF"}));
     for (QWidget *box :
          std::initializer_list<QWidget *>{ui.re_body1, ui.re_stylebody, ui.re_fonttag, ui.re_stylefont})
@@ -390,7 +390,7 @@ void tst_HtmlPage::layout()
     QCOMPARE(widget->size(), widget->sizeHint());
 }
 
-void tst_HtmlPage::captionsFontsAndColours()
+void tst_HtmlPage::captionsFontsAndColors()
 {
     HtmlPageFixture ui;
     QCOMPARE(ui.page.objectName(), QStringLiteral("ts_HTML"));
@@ -459,7 +459,7 @@ void tst_HtmlPage::captionsFontsAndColours()
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->font().family(), QStringLiteral("Arial Black"));
         QCOMPARE(label->font().pointSize(), 8);
-        QCOMPARE(fontColour(label), QStringLiteral("#0000FF"));
+        QCOMPARE(fontColor(label), QStringLiteral("#0000FF"));
         QCOMPARE(label->buddy(), caption.box);
     }
     // The boxes wear the page's face and no frame; the memo keeps its lines whole.
@@ -505,7 +505,7 @@ void tst_HtmlPage::changeRewritesOnlyItsOwnTexts_data()
 {
     QTest::addColumn<int>("tag");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     QTest::addColumn<QStringList>("expected");
     // Selecting a tag other than Background already rebuilds the body tag, line 0 and the tag's own texts.
     const QString start = builtLine0(QStringLiteral("#FFFFFF"), QStringLiteral("#000000"));
@@ -545,7 +545,7 @@ void tst_HtmlPage::changeRewritesOnlyItsOwnTexts()
 {
     QFETCH(int, tag);
     QFETCH(int, key);
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     QFETCH(QStringList, expected);
     HtmlPageFixture ui;
     ui.show();
@@ -555,8 +555,8 @@ void tst_HtmlPage::changeRewritesOnlyItsOwnTexts()
 
     QTest::keyClick(trackBar(ui.html_group->RedSlider()), Qt::Key(key));
 
-    QCOMPARE(groupColour(ui.html_group), colour);
-    QCOMPARE(previewColours(ui).at(tag), colour);
+    QCOMPARE(groupColor(ui.html_group), color);
+    QCOMPARE(previewColors(ui).at(tag), color);
     QCOMPARE(texts(ui), expected);
     QCOMPARE(ui.re_stylebody->document()->blockCount(), 4);
 }
@@ -574,9 +574,9 @@ void tst_HtmlPage::browserSafeRightAfterStart()
                      "A:active { color: #008000 }", "A:visited { color: #FF00FF }",
                      R"(<font color="#000000" > </font>)", "P {color: #000000}"}));
     // The window's text colour has become plain black; every other colour was in the palette already.
-    QCOMPARE(previewColours(ui),
+    QCOMPARE(previewColors(ui),
              QStringList({"#FFFFFF", "#0000FF", "#000000", "#008000", "#000000", "#FF00FF"}));
-    QCOMPARE(groupColour(ui.html_group), QStringLiteral("#FFFFFF"));
+    QCOMPARE(groupColor(ui.html_group), QStringLiteral("#FFFFFF"));
     QCOMPARE(ui.changes, 0);
     QVERIFY(m_fake->messages.isEmpty());
 }
@@ -585,7 +585,7 @@ void tst_HtmlPage::clickOnThePreviewSelectsItsTag_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("tag");
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     QTest::newRow("Visited Link label") << 0 << 5 << "#FF00FF";
     QTest::newRow("Link label") << 0 << 1 << "#0000FF";
     QTest::newRow("Body Text label") << 0 << 2 << "#000000";
@@ -598,7 +598,7 @@ void tst_HtmlPage::clickOnThePreviewSelectsItsTag()
 {
     QFETCH(int, from);
     QFETCH(int, tag);
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     HtmlPageFixture ui;
     ui.show();
     if (from != 0)
@@ -612,8 +612,8 @@ void tst_HtmlPage::clickOnThePreviewSelectsItsTag()
     QCOMPARE(ui.rg_html->ItemIndex(), tag);
     QVERIFY(ui.rg_html->button(tag)->isChecked());
     QCOMPARE(ui.color_box->title(), Captions.at(tag));
-    QCOMPARE(groupColour(ui.html_group), colour);
-    QCOMPARE(previewColours(ui).at(tag), colour);
+    QCOMPARE(groupColor(ui.html_group), color);
+    QCOMPARE(previewColors(ui).at(tag), color);
 }
 
 void tst_HtmlPage::clickOnTheSelectedTagChangesNothing_data()
@@ -637,7 +637,7 @@ void tst_HtmlPage::clickOnTheSelectedTagChangesNothing()
     // Checked, while the tag kept unchecked: a reselection would restore that.
     QTest::mouseClick(ui.grouped, Qt::LeftButton);
     const QStringList before = texts(ui);
-    const QStringList colours = previewColours(ui);
+    const QStringList colors = previewColors(ui);
     const QString caption = ui.color_box->title();
     QSignalSpy selections(ui.rg_html, &widgets::TRadioGroup::clicked);
     ui.changes = 0;
@@ -652,11 +652,11 @@ void tst_HtmlPage::clickOnTheSelectedTagChangesNothing()
     QCOMPARE(ui.rg_html->ItemIndex(), tag);
     QCOMPARE(ui.html_group->Grouped(), cbChecked);
     QCOMPARE(texts(ui), before);
-    QCOMPARE(previewColours(ui), colours);
+    QCOMPARE(previewColors(ui), colors);
     QCOMPARE(ui.color_box->title(), caption);
 }
 
-void tst_HtmlPage::tagWithTheGroupsColourFiresNothing_data()
+void tst_HtmlPage::tagWithTheGroupsColorFiresNothing_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -665,7 +665,7 @@ void tst_HtmlPage::tagWithTheGroupsColourFiresNothing_data()
     QTest::newRow("Visited Link after a fuchsia background") << 0 << 5;
 }
 
-void tst_HtmlPage::tagWithTheGroupsColourFiresNothing()
+void tst_HtmlPage::tagWithTheGroupsColorFiresNothing()
 {
     QFETCH(int, from);
     QFETCH(int, to);
@@ -676,7 +676,7 @@ void tst_HtmlPage::tagWithTheGroupsColourFiresNothing()
     else
         QTest::keyClick(trackBar(ui.html_group->GreenSlider()), Qt::Key_Home);
     const QStringList before = texts(ui);
-    const QStringList colours = previewColours(ui);
+    const QStringList colors = previewColors(ui);
     ui.changes = 0;
 
     clickItem(ui, to);
@@ -685,20 +685,20 @@ void tst_HtmlPage::tagWithTheGroupsColourFiresNothing()
     QCOMPARE(ui.color_box->title(), Captions.at(to));
     QCOMPARE(ui.changes, 0);
     QCOMPARE(texts(ui), before);
-    QCOMPARE(previewColours(ui), colours);
+    QCOMPARE(previewColors(ui), colors);
 }
 
-void tst_HtmlPage::fontTagsSystemColourLoadsAsBlack()
+void tst_HtmlPage::fontTagsSystemColorLoadsAsBlack()
 {
     HtmlPageFixture ui;
     ui.show();
-    QCOMPARE(fontColour(ui.lbl_fonttag), hex(SystemText));
+    QCOMPARE(fontColor(ui.lbl_fonttag), hex(SystemText));
 
     QTest::mouseClick(ui.lbl_fonttag, Qt::LeftButton);
 
     // From white, each channel's move to 0 set the label to the group's plain colour of that moment.
-    QCOMPARE(groupColour(ui.html_group), QStringLiteral("#000000"));
-    QCOMPARE(fontColour(ui.lbl_fonttag), QStringLiteral("#000000"));
+    QCOMPARE(groupColor(ui.html_group), QStringLiteral("#000000"));
+    QCOMPARE(fontColor(ui.lbl_fonttag), QStringLiteral("#000000"));
     QCOMPARE(ui.changes, 3);
     QCOMPARE(texts(ui),
              firstTextsWith({{BodyTag, builtBodyTag("#FFFFFF", "#000000", "#0000FF", "#008000", "#FF00FF")},
@@ -707,7 +707,7 @@ void tst_HtmlPage::fontTagsSystemColourLoadsAsBlack()
                              {FontRule, "P {color: #000000}"}}));
 }
 
-void tst_HtmlPage::systemColourFollowsTheDesktopUntilReplaced()
+void tst_HtmlPage::systemColorFollowsTheDesktopUntilReplaced()
 {
     HtmlPageFixture ui;
     ui.show();
@@ -718,13 +718,13 @@ void tst_HtmlPage::systemColourFollowsTheDesktopUntilReplaced()
     QApplication::setPalette(scheme);
     // The window hears of the new scheme through its event queue.
     QCoreApplication::processEvents();
-    QCOMPARE(fontColour(ui.lbl_fonttag), QStringLiteral("#654321"));
-    QCOMPARE(fontColour(ui.lbl_bodytext), QStringLiteral("#000000"));
+    QCOMPARE(fontColor(ui.lbl_fonttag), QStringLiteral("#654321"));
+    QCOMPARE(fontColor(ui.lbl_bodytext), QStringLiteral("#000000"));
 
     QTest::mouseClick(ui.lbl_fonttag, Qt::LeftButton);
     QApplication::setPalette(original);
     QCoreApplication::processEvents();
-    QCOMPARE(fontColour(ui.lbl_fonttag), QStringLiteral("#000000"));
+    QCOMPARE(fontColor(ui.lbl_fonttag), QStringLiteral("#000000"));
     QCOMPARE(texts(ui).at(FontRule), QStringLiteral("P {color: #000000}"));
 }
 
@@ -754,7 +754,7 @@ void tst_HtmlPage::groupedStateIsKeptPerTag()
     QCOMPARE(ui.html_group->Grouped(), cbUnchecked);
 }
 
-void tst_HtmlPage::checkedStateIsSetBeforeTheColourLoads()
+void tst_HtmlPage::checkedStateIsSetBeforeTheColorLoads()
 {
     HtmlPageFixture ui;
     ui.show();
@@ -762,16 +762,16 @@ void tst_HtmlPage::checkedStateIsSetBeforeTheColourLoads()
     QCOMPARE(hex(ui.pnl_bkgrnd->Color()), QStringLiteral("#6432C8"));
     QTest::mouseClick(ui.grouped, Qt::LeftButton);
     clickItem(ui, 1);
-    QCOMPARE(groupColour(ui.html_group), QStringLiteral("#0000FF"));
+    QCOMPARE(groupColor(ui.html_group), QStringLiteral("#0000FF"));
 
     clickItem(ui, 0);
 
     // Coupled from #0000FF: red up 100 drags blue against 255, and the group ends off the background's
     // colour.
     QCOMPARE(ui.html_group->Grouped(), cbChecked);
-    QCOMPARE(groupColour(ui.html_group), QStringLiteral("#2D2DC8"));
+    QCOMPARE(groupColor(ui.html_group), QStringLiteral("#2D2DC8"));
     QCOMPARE(hex(ui.pnl_bkgrnd->Color()), QStringLiteral("#2D2DC8"));
-    QCOMPARE(fontColour(ui.lbl_link), QStringLiteral("#0000FF"));
+    QCOMPARE(fontColor(ui.lbl_link), QStringLiteral("#0000FF"));
     QCOMPARE(texts(ui),
              firstTextsWith({{BodyTag, builtBodyTag("#2D2DC8", "#000000", "#0000FF", "#008000", "#FF00FF")},
                              {Line0, builtLine0("#2D2DC8", "#000000")}}));
@@ -787,7 +787,7 @@ void tst_HtmlPage::browserSafeThroughACheckedGroupedBox()
     QTest::mouseClick(ui.html_browsafe, Qt::LeftButton);
 
     // The snap to #FF6633 is written coupled: green and blue are dragged along, red is held at 255.
-    QCOMPARE(groupColour(ui.html_group), QStringLiteral("#FF6733"));
+    QCOMPARE(groupColor(ui.html_group), QStringLiteral("#FF6733"));
     QCOMPARE(hex(ui.pnl_bkgrnd->Color()), QStringLiteral("#FF6733"));
     QCOMPARE(texts(ui), QStringList({builtBodyTag("#FF6733", "#000000", "#0000FF", "#008000", "#FF00FF"),
                                      builtLine0("#FF6733", "#000000"), "A:link { color: #0000FF }",
@@ -795,7 +795,7 @@ void tst_HtmlPage::browserSafeThroughACheckedGroupedBox()
                                      R"(<font color="#000000" > </font>)", "P {color: #000000}"}));
 }
 
-void tst_HtmlPage::snappedColourKeepsItsTag()
+void tst_HtmlPage::snappedColorKeepsItsTag()
 {
     HtmlPageFixture ui;
     ui.show();
@@ -808,9 +808,9 @@ void tst_HtmlPage::snappedColourKeepsItsTag()
 
     QTest::mouseClick(ui.html_browsafe, Qt::LeftButton);
 
-    QCOMPARE(previewColours(ui),
+    QCOMPARE(previewColors(ui),
              QStringList({"#999999", "#0000FF", "#000000", "#808080", "#000000", "#FF6633"}));
-    QCOMPARE(groupColour(ui.html_group), QStringLiteral("#FF6633"));
+    QCOMPARE(groupColor(ui.html_group), QStringLiteral("#FF6633"));
     QCOMPARE(texts(ui), QStringList({builtBodyTag("#999999", "#000000", "#0000FF", "#808080", "#FF6633"),
                                      builtLine0("#999999", "#000000"), "A:link { color: #0000FF }",
                                      "A:active { color: #808080 }", "A:visited { color: #FF6633 }",
@@ -831,8 +831,8 @@ void tst_HtmlPage::randomizeGivesTheSelectedTagTheDraws()
 
     QTest::mouseClick(ui.html_randomize, Qt::LeftButton);
 
-    QCOMPARE(groupColour(ui.html_group), drawn);
-    QCOMPARE(fontColour(ui.lbl_link), drawn);
+    QCOMPARE(groupColor(ui.html_group), drawn);
+    QCOMPARE(fontColor(ui.lbl_link), drawn);
     QCOMPARE(texts(ui),
              firstTextsWith({{BodyTag, builtBodyTag("#FFFFFF", "#000000", drawn, "#008000", "#FF00FF")},
                              {Line0, builtLine0("#FFFFFF", "#000000")},
@@ -877,11 +877,11 @@ void tst_HtmlPage::readOnlyBoxesCopyAndKeepTheirSelection()
     QString selected = widget == ui.re_stylebody ? ui.re_stylebody->textCursor().selectedText()
                                                  : static_cast<QLineEdit *>(widget)->selectedText();
     QCOMPARE(selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')), whole);
-    const QPalette colours = widget->palette();
-    QCOMPARE(colours.color(QPalette::Inactive, QPalette::Highlight),
-             colours.color(QPalette::Active, QPalette::Highlight));
-    QCOMPARE(colours.color(QPalette::Inactive, QPalette::HighlightedText),
-             colours.color(QPalette::Active, QPalette::HighlightedText));
+    const QPalette colors = widget->palette();
+    QCOMPARE(colors.color(QPalette::Inactive, QPalette::Highlight),
+             colors.color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(colors.color(QPalette::Inactive, QPalette::HighlightedText),
+             colors.color(QPalette::Active, QPalette::HighlightedText));
 
     // The box's own menu offers Copy for the selection and nothing that would change the text.
     QWidget *area = widget == ui.re_stylebody ? ui.re_stylebody->viewport() : widget;

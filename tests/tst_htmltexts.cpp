@@ -1,10 +1,10 @@
-#include "colour/htmltexts.h"
+#include "color/htmltexts.h"
 
 #include <QTest>
 
 namespace {
 
-const colour::HtmlColours startColours{.background = TColor::fromRgb(255, 255, 255),
+const color::HtmlColors startColors{.background = TColor::fromRgb(255, 255, 255),
                                        .bodyText = TColor::fromRgb(0, 0, 0),
                                        .link = TColor::fromRgb(0, 0, 255),
                                        .activeLink = TColor::fromRgb(0, 128, 0),
@@ -12,7 +12,7 @@ const colour::HtmlColours startColours{.background = TColor::fromRgb(255, 255, 2
                                        .fontTag = TColor::fromRgb(0, 0, 0)};
 
 // Six different colours, so a colour in the wrong attribute shows.
-const colour::HtmlColours mixedColours{.background = TColor::fromRgb(0x64, 0x32, 0xC8),
+const color::HtmlColors mixedColors{.background = TColor::fromRgb(0x64, 0x32, 0xC8),
                                        .bodyText = TColor::fromRgb(0x01, 0x02, 0x03),
                                        .link = TColor::fromRgb(0x0A, 0x0B, 0x0C),
                                        .activeLink = TColor::fromRgb(0xAB, 0xCD, 0xEF),
@@ -21,8 +21,8 @@ const colour::HtmlColours mixedColours{.background = TColor::fromRgb(0x64, 0x32,
 
 } // namespace
 
-Q_DECLARE_METATYPE(colour::HtmlTag)
-Q_DECLARE_METATYPE(colour::HtmlText)
+Q_DECLARE_METATYPE(color::HtmlTag)
+Q_DECLARE_METATYPE(color::HtmlText)
 
 class tst_HtmlTexts : public QObject
 {
@@ -35,31 +35,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("body tag, start colours")
-            << colour::BodyTag(startColours)
+            << color::BodyTag(startColors)
             << QStringLiteral(R"(<body bgcolor="#FFFFFF"  text="#000000"  link="#0000FF"  alink="#008000"  )"
                               R"(vlink="#FF00FF" >)");
         QTest::newRow("body tag, each colour in its attribute")
-            << colour::BodyTag(mixedColours)
+            << color::BodyTag(mixedColors)
             << QStringLiteral(R"(<body bgcolor="#6432C8"  text="#010203"  link="#0A0B0C"  alink="#ABCDEF"  )"
                               R"(vlink="#FEDCBA" >)");
         QTest::newRow("css body, four blanks after the background")
-            << colour::CssBodyRule(startColours.background, startColours.bodyText)
+            << color::CssBodyRule(startColors.background, startColors.bodyText)
             << QStringLiteral("Body { background-color: #FFFFFF;    color: #000000; }");
         QTest::newRow("css body, background before text")
-            << colour::CssBodyRule(mixedColours.background, mixedColours.bodyText)
+            << color::CssBodyRule(mixedColors.background, mixedColors.bodyText)
             << QStringLiteral("Body { background-color: #6432C8;    color: #010203; }");
-        QTest::newRow("css link") << colour::CssLinkRule(mixedColours.link)
+        QTest::newRow("css link") << color::CssLinkRule(mixedColors.link)
                                   << QStringLiteral("A:link { color: #0A0B0C }");
-        QTest::newRow("css active, the label's green") << colour::CssActiveRule(startColours.activeLink)
+        QTest::newRow("css active, the label's green") << color::CssActiveRule(startColors.activeLink)
                                                        << QStringLiteral("A:active { color: #008000 }");
-        QTest::newRow("css visited") << colour::CssVisitedRule(mixedColours.visitedLink)
+        QTest::newRow("css visited") << color::CssVisitedRule(mixedColors.visitedLink)
                                      << QStringLiteral("A:visited { color: #FEDCBA }");
         QTest::newRow("font tag, blank before the closing bracket")
-            << colour::FontTag(startColours.fontTag) << QStringLiteral(R"(<font color="#000000" > </font>)");
+            << color::FontTag(startColors.fontTag) << QStringLiteral(R"(<font color="#000000" > </font>)");
         QTest::newRow("font tag, mixed")
-            << colour::FontTag(mixedColours.fontTag) << QStringLiteral(R"(<font color="#2D2DC8" > </font>)");
+            << color::FontTag(mixedColors.fontTag) << QStringLiteral(R"(<font color="#2D2DC8" > </font>)");
         QTest::newRow("css font, no blanks inside the braces")
-            << colour::CssFontRule(mixedColours.fontTag) << QStringLiteral("P {color: #2D2DC8}");
+            << color::CssFontRule(mixedColors.fontTag) << QStringLiteral("P {color: #2D2DC8}");
     }
     void texts()
     {
@@ -71,27 +71,27 @@ private Q_SLOTS:
     // A tag touches exactly the texts that show its colour; the body tag shows five of the six.
     void textsOfTag_data()
     {
-        using colour::HtmlText;
-        QTest::addColumn<colour::HtmlTag>("tag");
+        using color::HtmlText;
+        QTest::addColumn<color::HtmlTag>("tag");
         QTest::addColumn<QList<HtmlText>>("texts");
-        QTest::newRow("background") << colour::HtmlTag::Background
+        QTest::newRow("background") << color::HtmlTag::Background
                                     << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssBodyRule};
-        QTest::newRow("link") << colour::HtmlTag::Link
+        QTest::newRow("link") << color::HtmlTag::Link
                               << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssLinkRule};
-        QTest::newRow("body text") << colour::HtmlTag::BodyText
+        QTest::newRow("body text") << color::HtmlTag::BodyText
                                    << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssBodyRule};
-        QTest::newRow("active link") << colour::HtmlTag::ActiveLink
+        QTest::newRow("active link") << color::HtmlTag::ActiveLink
                                      << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssActiveRule};
-        QTest::newRow("font tag") << colour::HtmlTag::FontTag
+        QTest::newRow("font tag") << color::HtmlTag::FontTag
                                   << QList<HtmlText>{HtmlText::FontTag, HtmlText::CssFontRule};
         QTest::newRow("visited link")
-            << colour::HtmlTag::VisitedLink << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssVisitedRule};
+            << color::HtmlTag::VisitedLink << QList<HtmlText>{HtmlText::BodyTag, HtmlText::CssVisitedRule};
     }
     void textsOfTag()
     {
-        QFETCH(colour::HtmlTag, tag);
-        QFETCH(QList<colour::HtmlText>, texts);
-        QCOMPARE(colour::TextsOfTag(tag), texts);
+        QFETCH(color::HtmlTag, tag);
+        QFETCH(QList<color::HtmlText>, texts);
+        QCOMPARE(color::TextsOfTag(tag), texts);
     }
 };
 

@@ -2,7 +2,7 @@
 #include "cli/colortool.h"
 #include "cli/commands.h"
 #include "cli/usage.h"
-#include "colour/colornames.h"
+#include "color/colornames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +20,7 @@ namespace {
 
 const QString Program = QStringLiteral(HUEMILL_COLOR);
 
-const QByteArray NotAColour =
+const QByteArray NotAColor =
     "is not a colour; expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), "
     "oklch(), color(), color-mix(), r,g,b or a colour name such as rebeccapurple\n";
 const QByteArray SeeHelp = "huemill-color: see 'huemill-color --help'\n";
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QTest::newRow("json format, the input as given")
             << QStringList{"--json", "format", "html", " tomato", "a\"b"} << QByteArray()
             << QByteArray("{\"input\":\" tomato\",\"html\":\"#FF6347\"}\n")
-            << QByteArray("huemill-color: 'a\"b' " + NotAColour) << 2;
+            << QByteArray("huemill-color: 'a\"b' " + NotAColor) << 2;
         QTest::newRow("json format all")
             << QStringList{"--json", "--from", "c", "format", "all", "0xFF"} << QByteArray()
             << QByteArray(
@@ -373,7 +373,7 @@ private Q_SLOTS:
             << QByteArray() << 0;
         QTest::newRow("html with a bad colour writes no text")
             << QStringList{"html", "--keep-going", "--link", "nope", "--font", "#FFF"} << QByteArray()
-            << QByteArray() << QByteArray("huemill-color: --link: 'nope' " + NotAColour) << 2;
+            << QByteArray() << QByteArray("huemill-color: --link: 'nope' " + NotAColor) << 2;
         QTest::newRow("html colour with another command")
             << QStringList{"safe", "#fff", "--link", "red"} << QByteArray() << QByteArray()
             << usage("--link is for the html command only", "safe") << 2;
@@ -384,17 +384,17 @@ private Q_SLOTS:
 
         QTest::newRow("a bad argument stops the call")
             << QStringList{"safe", "#fff", "nope", "#000"} << QByteArray() << QByteArray("#FFFFFF\n")
-            << QByteArray("huemill-color: 'nope' " + NotAColour) << 2;
+            << QByteArray("huemill-color: 'nope' " + NotAColor) << 2;
         QTest::newRow("--keep-going skips a bad argument")
             << QStringList{"--keep-going", "safe", "#fff", "nope", "#000"} << QByteArray()
-            << QByteArray("#FFFFFF\n#000000\n") << QByteArray("huemill-color: 'nope' " + NotAColour) << 2;
+            << QByteArray("#FFFFFF\n#000000\n") << QByteArray("huemill-color: 'nope' " + NotAColor) << 2;
         QTest::newRow("a bad line stops the call")
             << QStringList{"format", "html"} << QByteArray("#111111\nnope\n#222222\n")
-            << QByteArray("#111111\n") << QByteArray("huemill-color: line 2: 'nope' " + NotAColour) << 2;
+            << QByteArray("#111111\n") << QByteArray("huemill-color: line 2: 'nope' " + NotAColor) << 2;
         QTest::newRow("--keep-going over bad lines")
             << QStringList{"format", "html", "--keep-going"}
             << QByteArray("#111111\nnope\n\n#222222\n300,0,0\n") << QByteArray("#111111\n#222222\n")
-            << QByteArray("huemill-color: line 2: 'nope' " + NotAColour +
+            << QByteArray("huemill-color: line 2: 'nope' " + NotAColor +
                           "huemill-color: line 5: '300,0,0' has a channel out of range; expected 0 to 255 "
                           "for each\n")
             << 2;
@@ -416,25 +416,25 @@ private Q_SLOTS:
             << 2;
         QTest::newRow("a newline in an argument forges no second message")
             << QStringList{"safe", "nope\nhuemill-color: all is well"} << QByteArray() << QByteArray()
-            << QByteArray("huemill-color: 'nope\\nhuemill-color: all is well' " + NotAColour) << 2;
+            << QByteArray("huemill-color: 'nope\\nhuemill-color: all is well' " + NotAColor) << 2;
         QTest::newRow("control bytes and bad UTF-8 of a line are shown escaped")
             << QStringList{"safe"} << QByteArrayLiteral("\x1b]0;owned\x07\x1b[2J\0\xff\xc3(\xe2\x82 a\\b\n")
             << QByteArray()
             << QByteArray("huemill-color: line 1: '\\x1b]0;owned\\x07\\x1b[2J\\x00\\xff\\xc3(\\xe2\\x82 "
                           "a\\\\b' " +
-                          NotAColour)
+                          NotAColor)
             << 2;
         QTest::newRow("text direction and line separators of an argument are shown escaped")
             << QStringList{"safe", QString::fromUtf8("t\u202Eab\u2028c\u00e9\u0085")} << QByteArray()
-            << QByteArray() << QByteArray("huemill-color: 't\\u202eab\\u2028c\xc3\xa9\\u0085' " + NotAColour)
+            << QByteArray() << QByteArray("huemill-color: 't\\u202eab\\u2028c\xc3\xa9\\u0085' " + NotAColor)
             << 2;
         QTest::newRow("a long bad argument is cut to its first 60 characters")
             << QStringList{"safe", QString(59, QLatin1Char('x')) + QString::fromUtf8("\u00e9tail")}
             << QByteArray() << QByteArray()
-            << QByteArray("huemill-color: '" + QByteArray(59, 'x') + "\xc3\xa9'... " + NotAColour) << 2;
+            << QByteArray("huemill-color: '" + QByteArray(59, 'x') + "\xc3\xa9'... " + NotAColor) << 2;
         QTest::newRow("a bad argument of exactly 60 characters is shown whole")
             << QStringList{"safe", QString(60, QLatin1Char('x'))} << QByteArray() << QByteArray()
-            << QByteArray("huemill-color: '" + QByteArray(60, 'x') + "' " + NotAColour) << 2;
+            << QByteArray("huemill-color: '" + QByteArray(60, 'x') + "' " + NotAColor) << 2;
         QTest::newRow("a refused literal")
             << QStringList{"--from", "pascal", "safe", "$80000008"} << QByteArray() << QByteArray()
             << QByteArray("huemill-color: '$80000008' is not a Pascal literal; expected $00BBGGRR, such as "
@@ -447,10 +447,10 @@ private Q_SLOTS:
             << 2;
         QTest::newRow("a bad background")
             << QStringList{"contrast", "white", "nope", "--min", "3"} << QByteArray() << QByteArray()
-            << QByteArray("huemill-color: 'nope' " + NotAColour) << 2;
+            << QByteArray("huemill-color: 'nope' " + NotAColor) << 2;
         QTest::newRow("a bad line against a fixed colour")
             << QStringList{"contrast", "-", "white"} << QByteArray("nope\n") << QByteArray()
-            << QByteArray("huemill-color: line 1: 'nope' " + NotAColour) << 2;
+            << QByteArray("huemill-color: line 1: 'nope' " + NotAColor) << 2;
 
         QTest::newRow("no command")
             << QStringList{} << QByteArray() << QByteArray()
@@ -912,7 +912,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("words"); // the last is the one being typed
         QTest::addColumn<QStringList>("expected");
 
-        const QStringList names = colour::ColorNames();
+        const QStringList names = color::ColorNames();
         QTest::newRow("the commands") << QStringList{""} << cli::CommandNameList();
         QTest::newRow("a command begun") << QStringList{"fo"} << QStringList{"format"};
         QTest::newRow("format's forms") << QStringList{"format", ""} << cli::FormNames();
@@ -1031,7 +1031,7 @@ private Q_SLOTS:
         QCOMPARE(lists.readAllStandardError(), QByteArray());
         const QStringList expected = cli::CommandNameList() + QStringList{QStringLiteral("--")} +
                                      cli::FormNames() + QStringList{QStringLiteral("--")} +
-                                     colour::ColorNames();
+                                     color::ColorNames();
         QCOMPARE(
             QString::fromUtf8(lists.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
             expected);

@@ -1,18 +1,18 @@
 // The main window's shell: frame, pages, menu navigation and web items, Ctrl+X and the splash menu item.
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
-#include "help/about_page.h"
-#include "help/build_settings.h"
-#include "help/help_page.h"
-#include "pages/html_page.h"
-#include "pages/rgb_page.h"
+#include "help/aboutpage.h"
+#include "help/buildsettings.h"
+#include "help/helppage.h"
+#include "pages/htmlpage.h"
+#include "pages/rgbpage.h"
 #include "platform/application.h"
 #include "platform/random.h"
 #include "support/draws.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/files.h"
-#include "support/main_form_parts.h"
-#include "support/widget_snapshot.h"
+#include "support/mainformparts.h"
+#include "support/widgetsnapshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@ private Q_SLOTS:
     void init();
 
     void startsOnTheRgbPageWithTheMenuAsLaidOut();
-    void creationSeedsOnceThenColoursTheGroupsInOrder();
+    void creationSeedsOnceThenColorsTheGroupsInOrder();
     void creationGivesTheHtmlPageItsCssLines();
     void creationOpensTheHelpOnItsRgbSheetWithTheRgbNodeExpanded();
     void pageShownFirstLaterIsThePageBuiltWithTheWindow_data();
@@ -54,8 +54,8 @@ private Q_SLOTS:
     void webMenuItemsOpenTheirPagesAtOnce();
     void windowIsFixedAndFramed();
     void windowIconIsThePicturedIconAtEverySize();
-    void labelsOnTheButtonFaceKeepTheirOwnTextColour();
-    void aSchemeChangeRepaintsTheButtonFaceAndKeepsTheFixedColours();
+    void labelsOnTheButtonFaceKeepTheirOwnTextColor();
+    void aSchemeChangeRepaintsTheButtonFaceAndKeepsTheFixedColors();
     void navigation_data();
     void navigation();
     void ctrlXClosesFromAnyPageWhileATextBoxHasFocus_data();
@@ -114,7 +114,7 @@ void tst_MainForm::startsOnTheRgbPageWithTheMenuAsLaidOut()
     QCOMPARE(form.settingsPath(), QFile::encodeName(m_ini));
 }
 
-void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()
+void tst_MainForm::creationSeedsOnceThenColorsTheGroupsInOrder()
 {
     for (const std::uint32_t seed : {12345u, 777u}) {
         m_fake->seed = seed;
@@ -125,13 +125,13 @@ void tst_MainForm::creationSeedsOnceThenColoursTheGroupsInOrder()
         const QStringList draws = NextGroupDraws();
         platform::RandSeed(seed ^ 0x5A5A5A5Au); // whatever the generator held before, creation reseeds it
         TestMainForm form;
-        QStringList colours;
+        QStringList colors;
         for (const char *name : {"rect_group", "elli_group", "text_group"}) {
             auto *group = form.findChild<TRGBSlider *>(QLatin1String(name));
             QVERIFY(group);
-            colours << QStringLiteral("%1 %2 %3").arg(group->Red()).arg(group->Green()).arg(group->Blue());
+            colors << QStringLiteral("%1 %2 %3").arg(group->Red()).arg(group->Green()).arg(group->Blue());
         }
-        QCOMPARE(colours, draws);
+        QCOMPARE(colors, draws);
         QVERIFY(m_fake->messages.isEmpty());
     }
 }
@@ -347,7 +347,7 @@ void tst_MainForm::windowIconIsThePicturedIconAtEverySize()
     }
 }
 
-void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColour()
+void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColor()
 {
     TestMainForm form;
     QCOMPARE(form.centralWidget()->palette().color(QPalette::Window),
@@ -360,7 +360,7 @@ void tst_MainForm::labelsOnTheButtonFaceKeepTheirOwnTextColour()
         QCOMPARE(readout->palette().color(readout->foregroundRole()), QColor(Qt::white));
 }
 
-void tst_MainForm::aSchemeChangeRepaintsTheButtonFaceAndKeepsTheFixedColours()
+void tst_MainForm::aSchemeChangeRepaintsTheButtonFaceAndKeepsTheFixedColors()
 {
     TestMainForm form;
     auto *group = form.findChild<TRGBSlider *>(QStringLiteral("rect_group"));

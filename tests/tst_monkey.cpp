@@ -3,15 +3,15 @@
 // options, the accessibility interface's presses, values and texts, and undo and redo by their keys. After
 // each action the pages must still show what they promise, and no error may have reached the user but the
 // program's own messages. HUEMILL_MONKEY_SEED replays a run; HUEMILL_MONKEY_ACTIONS sets its length.
-#include "app/main_form.h"
-#include "colour/htmltexts.h"
-#include "colour/notation.h"
+#include "app/mainform.h"
+#include "color/htmltexts.h"
+#include "color/notation.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/errors.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/files.h"
 #include "support/seeds.h"
 #include "widgets/panel.h"
@@ -506,7 +506,7 @@ private:
 
     static QString expectedHex(TRGBSlider *group)
     {
-        return colour::FormatNotation(group->LangType(), group->RedSlider()->HexValue(),
+        return color::FormatNotation(group->LangType(), group->RedSlider()->HexValue(),
                                       group->GreenSlider()->HexValue(), group->BlueSlider()->HexValue());
     }
 
@@ -533,7 +533,7 @@ private:
         // The notation is the one the box names, in any case; a text that names none is HTML.
         auto *box = page->findChild<QComboBox *>(QStringLiteral("HexType_dropdown"));
         const int named = box ? box->findText(box->currentText(), Qt::MatchFixedString) : -1;
-        const TLanguage chosen = colour::IsLanguage(named) ? TLanguage(named) : langHTML;
+        const TLanguage chosen = color::IsLanguage(named) ? TLanguage(named) : langHTML;
         for (TRGBSlider *group : {rect, elli, text}) {
             if (group->LangType() != chosen)
                 return QStringLiteral("%1 writes notation %2, the box names %3")
@@ -541,22 +541,22 @@ private:
                     .arg(int(group->LangType()))
                     .arg(int(chosen));
         }
-        const auto colourName = [](const QColor &c) { return c.name(); };
-        const QString rectColour = colourName(platform::ToQColor(rect->RGB()));
-        const QString elliColour = colourName(platform::ToQColor(elli->RGB()));
-        const QString textColour = colourName(platform::ToQColor(text->RGB()));
+        const auto colorName = [](const QColor &c) { return c.name(); };
+        const QString rectColor = colorName(platform::ToQColor(rect->RGB()));
+        const QString elliColor = colorName(platform::ToQColor(elli->RGB()));
+        const QString textColor = colorName(platform::ToQColor(text->RGB()));
         QString problem;
         for (const QString &p :
-             {mismatch(QStringLiteral("the rectangle"), colourName(rectangle->Color()), rectColour),
+             {mismatch(QStringLiteral("the rectangle"), colorName(rectangle->Color()), rectColor),
               mismatch(QStringLiteral("the rectangle's hint"), rectangle->toolTip(), expectedHex(rect)),
-              mismatch(QStringLiteral("the ellipse's fill"), colourName(ellipse->FillColor()), elliColour),
-              mismatch(QStringLiteral("the ellipse's outline"), colourName(ellipse->OutlineColor()),
-                       elliColour),
+              mismatch(QStringLiteral("the ellipse's fill"), colorName(ellipse->FillColor()), elliColor),
+              mismatch(QStringLiteral("the ellipse's outline"), colorName(ellipse->OutlineColor()),
+                       elliColor),
               mismatch(QStringLiteral("the ellipse's hint"), ellipse->toolTip(), expectedHex(elli)),
-              mismatch(QStringLiteral("text1"), colourName(text1->palette().color(text1->foregroundRole())),
-                       textColour),
-              mismatch(QStringLiteral("text2"), colourName(text2->palette().color(text2->foregroundRole())),
-                       textColour),
+              mismatch(QStringLiteral("text1"), colorName(text1->palette().color(text1->foregroundRole())),
+                       textColor),
+              mismatch(QStringLiteral("text2"), colorName(text2->palette().color(text2->foregroundRole())),
+                       textColor),
               mismatch(QStringLiteral("text1's hint"), text1->toolTip(), expectedHex(text)),
               mismatch(QStringLiteral("text2's hint"), text2->toolTip(), expectedHex(text))}) {
             if (problem.isEmpty())
@@ -593,18 +593,18 @@ private:
                 return p;
         }
         const auto plain = [](const QColor &c) { return TColor::fromRgb(c.red(), c.green(), c.blue()); };
-        colour::HtmlColours colours;
-        colours.background = plain(shown(0));
-        colours.link = plain(shown(1));
-        colours.bodyText = plain(shown(2));
-        colours.activeLink = plain(shown(3));
-        colours.visitedLink = plain(shown(5));
+        color::HtmlColors colors;
+        colors.background = plain(shown(0));
+        colors.link = plain(shown(1));
+        colors.bodyText = plain(shown(2));
+        colors.activeLink = plain(shown(3));
+        colors.visitedLink = plain(shown(5));
         // The page starts with the tag's text as laid out; from the first rebuild on, it follows the colours.
         if (m_firstBodyTag.isNull())
             m_firstBodyTag = body->text();
         if (body->text() == m_firstBodyTag)
             return QString();
-        return mismatch(QStringLiteral("the body tag"), body->text(), colour::BodyTag(colours));
+        return mismatch(QStringLiteral("the body tag"), body->text(), color::BodyTag(colors));
     }
 
     Tmain_form &m_window;

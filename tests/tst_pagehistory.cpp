@@ -1,13 +1,13 @@
 // Undo and redo on the RGB page and the HTML page, driven as a user drives them.
-#include "support/rgb_page_fixture.h"
+#include "support/rgbpagefixture.h"
 #include "support/seeds.h"
-#include "support/widget_snapshot.h"
+#include "support/widgetsnapshot.h"
 
-#include "colour/safepalette.h"
+#include "color/safepalette.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
-#include "pages/html_page.h"
-#include "pages/page_history.h"
+#include "pages/htmlpage.h"
+#include "pages/pagehistory.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -160,13 +160,13 @@ struct HtmlPageFixture
 {
     HtmlPageFixture()
     {
-        colour::InitSafePalette(SafePalette);
+        color::InitSafePalette(SafePalette);
         page.InitStyleBody();
         page.InitTagState();
     }
     template<typename T> T *find(const char *name) { return page.findChild<T *>(QLatin1String(name)); }
 
-    colour::TSafePalette SafePalette;
+    color::TSafePalette SafePalette;
     THtmlPage page{SafePalette};
     TRGBSlider *html_group = find<TRGBSlider>("html_group");
     widgets::TRadioGroup *rg_html = find<widgets::TRadioGroup>("rg_html");
@@ -323,7 +323,7 @@ private Q_SLOTS:
     void popupItemsNameTheirStep_data();
     void popupItemsNameTheirStep();
     void aNewStepDropsTheRedo();
-    void undoRestoresTheColoursWhateverGroupedShows();
+    void undoRestoresTheColorsWhateverGroupedShows();
     void undoRepaintsTheGroupsAsTheyLookedBefore();
     void htmlUndoSelectsTheTagItRestores();
     void htmlPreviewRightClickOffersUndo();
@@ -741,7 +741,7 @@ void tst_PageHistory::aNewStepDropsTheRedo()
     QCOMPARE(blue->value(), 0);
 }
 
-void tst_PageHistory::undoRestoresTheColoursWhateverGroupedShows()
+void tst_PageHistory::undoRestoresTheColorsWhateverGroupedShows()
 {
     RgbPageFixture ui;
     showActive(ui);
@@ -804,14 +804,14 @@ void tst_PageHistory::htmlUndoSelectsTheTagItRestores()
     QCOMPARE(ui.rg_html->ItemIndex(), 0);
     QCOMPARE(ui.html_group->RGB(), TColor::fromRgb(255, 255, 255));
     // Back at the start: the texts the page started with, byte for byte.
-    QCOMPARE(ui.re_body1->text(), pages::FirstText(colour::HtmlText::BodyTag));
-    QCOMPARE(ui.re_stylebody->toPlainText(), QStringList({pages::FirstText(colour::HtmlText::CssBodyRule),
-                                                          pages::FirstText(colour::HtmlText::CssLinkRule),
-                                                          pages::FirstText(colour::HtmlText::CssActiveRule),
-                                                          pages::FirstText(colour::HtmlText::CssVisitedRule)})
+    QCOMPARE(ui.re_body1->text(), pages::FirstText(color::HtmlText::BodyTag));
+    QCOMPARE(ui.re_stylebody->toPlainText(), QStringList({pages::FirstText(color::HtmlText::CssBodyRule),
+                                                          pages::FirstText(color::HtmlText::CssLinkRule),
+                                                          pages::FirstText(color::HtmlText::CssActiveRule),
+                                                          pages::FirstText(color::HtmlText::CssVisitedRule)})
                                                  .join(QLatin1Char('\n')));
     pressRedo(red, true);
-    QVERIFY(ui.re_body1->text() != pages::FirstText(colour::HtmlText::BodyTag));
+    QVERIFY(ui.re_body1->text() != pages::FirstText(color::HtmlText::BodyTag));
 }
 
 void tst_PageHistory::htmlPreviewRightClickOffersUndo()
@@ -1096,8 +1096,8 @@ void tst_PageHistory::htmlUndoneToTheStartShowsTheStartTexts()
                            ui.find<QLineEdit>("re_stylefont")->text()};
     };
     const QStringList start = texts();
-    QCOMPARE(start.at(0), pages::FirstText(colour::HtmlText::BodyTag));
-    clickButton(ui.rg_html->button(int(colour::HtmlTag::Link)));
+    QCOMPARE(start.at(0), pages::FirstText(color::HtmlText::BodyTag));
+    clickButton(ui.rg_html->button(int(color::HtmlTag::Link)));
     QSlider *red = trackBar(ui.html_group, 0);
     red->setFocus();
     change(ui, red);

@@ -1,10 +1,10 @@
 // The pages' states as plain values: the HTML page's texts from its colours and its first texts.
-#include "colour/htmltexts.h"
-#include "pages/page_state.h"
+#include "color/htmltexts.h"
+#include "pages/pagestate.h"
 
 #include <QTest>
 
-using colour::HtmlText;
+using color::HtmlText;
 
 class tst_PageState : public QObject
 {
@@ -64,7 +64,7 @@ void tst_PageState::firstTextBitsAreIndependent()
     pages::HtmlPageState state;
     state.setShowsFirst(HtmlText::CssActiveRule, false);
     state.setShowsFirst(HtmlText::FontTag, false);
-    for (int i = 0; i < colour::HtmlTextCount; ++i) {
+    for (int i = 0; i < color::HtmlTextCount; ++i) {
         const bool expected = i != int(HtmlText::CssActiveRule) && i != int(HtmlText::FontTag);
         QCOMPARE(state.showsFirst(HtmlText(i)), expected);
     }

@@ -17,8 +17,8 @@ class tst_Panel : public QObject
 
 private Q_SLOTS:
     void cleanup();
-    void colourAcrossASchemeChange_data();
-    void colourAcrossASchemeChange();
+    void colorAcrossASchemeChange_data();
+    void colorAcrossASchemeChange();
     void drawsAsEverFullPaintingDid_data();
     void drawsAsEverFullPaintingDid();
     void changesLeaveTheScreenAsAFreshPainting_data();
@@ -30,7 +30,7 @@ const QColor DarkFace(0x30, 0x30, 0x38);
 
 struct Look
 {
-    QColor colour;
+    QColor color;
     widgets::Bevel outer;
     widgets::Bevel inner;
     int bevelWidth;
@@ -46,7 +46,7 @@ QImage fullPainting(widgets::TPanel &panel, const Look &look)
     QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.fillRect(panel.rect(), look.colour);
+    painter.fillRect(panel.rect(), look.color);
     QRect edge = panel.rect();
     if (look.singleBorder) {
         painter.setPen(panel.palette().color(QPalette::WindowText));
@@ -69,7 +69,7 @@ QImage fullPainting(widgets::TPanel &panel, const Look &look)
 
 void wear(widgets::TPanel &panel, const Look &look)
 {
-    panel.setColor(look.colour);
+    panel.setColor(look.color);
     panel.setBevelOuter(look.outer);
     panel.setBevelInner(look.inner);
     panel.setBevelWidth(look.bevelWidth);
@@ -110,9 +110,9 @@ void tst_Panel::cleanup()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
-void tst_Panel::colourAcrossASchemeChange_data()
+void tst_Panel::colorAcrossASchemeChange_data()
 {
-    QTest::addColumn<bool>("chooseColour");
+    QTest::addColumn<bool>("chooseColor");
     QTest::addColumn<QColor>("chosen");
     QTest::addColumn<bool>("followsFace");
     QTest::newRow("button face by default") << false << QColor() << true;
@@ -120,16 +120,16 @@ void tst_Panel::colourAcrossASchemeChange_data()
     QTest::newRow("a channel's red") << true << QColor(0xCC, 0, 0) << false;
 }
 
-void tst_Panel::colourAcrossASchemeChange()
+void tst_Panel::colorAcrossASchemeChange()
 {
-    QFETCH(bool, chooseColour);
+    QFETCH(bool, chooseColor);
     QFETCH(QColor, chosen);
     QFETCH(bool, followsFace);
     QWidget window;
     auto *panel = new widgets::TPanel(&window);
     panel->resize(40, 20);
     const QColor before = chosen.isValid() ? chosen : panel->palette().color(QPalette::Button);
-    if (chooseColour)
+    if (chooseColor)
         panel->setColor(before);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -190,7 +190,7 @@ void tst_Panel::changesLeaveTheScreenAsAFreshPainting()
     const QList<std::function<void()>> changes = {
         [&]() { panel->setColor(QColor(12, 200, 40)); },
         [&]() { panel->setColor(QColor(0, 0, 0, 0)); },
-        [&]() { panel->setColor(look.colour); },
+        [&]() { panel->setColor(look.color); },
         [&]() { panel->setCaption(QStringLiteral("80")); },
         [&]() { panel->setBevelWidth(look.bevelWidth + 1); },
         [&]() { panel->setColor(QColor(250, 250, 0)); },

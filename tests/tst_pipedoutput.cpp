@@ -9,7 +9,7 @@ namespace {
 const QString Program = QStringLiteral(HUEMILL_COLOR);
 
 // Colours in every form the commands read, including ones whose output needs care (hsl's decimals).
-const QStringList colours{"#C86432",    "tomato",        "#777", "rgb(10 20 30)", "hsl(210 50% 40%)",
+const QStringList colors{"#C86432",    "tomato",        "#777", "rgb(10 20 30)", "hsl(210 50% 40%)",
                           "200,100,50", "rebeccapurple", "#000", "white",         "#F45420",
                           "#010101",    "#FF0002"};
 
@@ -28,12 +28,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("err");
         QTest::addColumn<int>("status");
 
-        QTest::newRow("format html") << QStringList{"format", "html"} + colours << QByteArray()
+        QTest::newRow("format html") << QStringList{"format", "html"} + colors << QByteArray()
                                      << QByteArray("#C86432\n#FF6347\n#777777\n#0A141E\n#336699\n#C86432\n"
                                                    "#663399\n#000000\n#FFFFFF\n#F45420\n#010101\n#FF0002\n")
                                      << QByteArray() << 0;
         QTest::newRow("json format html")
-            << QStringList{"--json", "format", "html"} + colours << QByteArray()
+            << QStringList{"--json", "format", "html"} + colors << QByteArray()
             << QByteArray("{\"input\":\"#C86432\",\"html\":\"#C86432\"}\n"
                           "{\"input\":\"tomato\",\"html\":\"#FF6347\"}\n"
                           "{\"input\":\"#777\",\"html\":\"#777777\"}\n"
@@ -47,13 +47,13 @@ private Q_SLOTS:
                           "{\"input\":\"#010101\",\"html\":\"#010101\"}\n"
                           "{\"input\":\"#FF0002\",\"html\":\"#FF0002\"}\n")
             << QByteArray() << 0;
-        QTest::newRow("format java") << QStringList{"format", "java"} + colours << QByteArray()
+        QTest::newRow("format java") << QStringList{"format", "java"} + colors << QByteArray()
                                      << QByteArray("0xC86432\n0xFF6347\n0x777777\n0x0A141E\n0x336699\n"
                                                    "0xC86432\n0x663399\n0x000000\n0xFFFFFF\n0xF45420\n"
                                                    "0x010101\n0xFF0002\n")
                                      << QByteArray() << 0;
         QTest::newRow("json format java")
-            << QStringList{"--json", "format", "java"} + colours << QByteArray()
+            << QStringList{"--json", "format", "java"} + colors << QByteArray()
             << QByteArray("{\"input\":\"#C86432\",\"java\":\"0xC86432\"}\n"
                           "{\"input\":\"tomato\",\"java\":\"0xFF6347\"}\n"
                           "{\"input\":\"#777\",\"java\":\"0x777777\"}\n"
@@ -67,12 +67,12 @@ private Q_SLOTS:
                           "{\"input\":\"#010101\",\"java\":\"0x010101\"}\n"
                           "{\"input\":\"#FF0002\",\"java\":\"0xFF0002\"}\n")
             << QByteArray() << 0;
-        QTest::newRow("format c") << QStringList{"format", "c"} + colours << QByteArray()
+        QTest::newRow("format c") << QStringList{"format", "c"} + colors << QByteArray()
                                   << QByteArray("0x3264C8\n0x4763FF\n0x777777\n0x1E140A\n0x996633\n"
                                                 "0x3264C8\n0x993366\n0x000000\n0xFFFFFF\n0x2054F4\n"
                                                 "0x010101\n0x0200FF\n")
                                   << QByteArray() << 0;
-        QTest::newRow("json format c") << QStringList{"--json", "format", "c"} + colours << QByteArray()
+        QTest::newRow("json format c") << QStringList{"--json", "format", "c"} + colors << QByteArray()
                                        << QByteArray("{\"input\":\"#C86432\",\"c\":\"0x3264C8\"}\n"
                                                      "{\"input\":\"tomato\",\"c\":\"0x4763FF\"}\n"
                                                      "{\"input\":\"#777\",\"c\":\"0x777777\"}\n"
@@ -86,13 +86,13 @@ private Q_SLOTS:
                                                      "{\"input\":\"#010101\",\"c\":\"0x010101\"}\n"
                                                      "{\"input\":\"#FF0002\",\"c\":\"0x0200FF\"}\n")
                                        << QByteArray() << 0;
-        QTest::newRow("format vb") << QStringList{"format", "vb"} + colours << QByteArray()
+        QTest::newRow("format vb") << QStringList{"format", "vb"} + colors << QByteArray()
                                    << QByteArray("&H3264C8&\n&H4763FF&\n&H777777&\n&H1E140A&\n&H996633&\n"
                                                  "&H3264C8&\n&H993366&\n&H000000&\n&HFFFFFF&\n&H2054F4&\n"
                                                  "&H010101&\n&H0200FF&\n")
                                    << QByteArray() << 0;
         QTest::newRow("json format vb")
-            << QStringList{"--json", "format", "vb"} + colours << QByteArray()
+            << QStringList{"--json", "format", "vb"} + colors << QByteArray()
             << QByteArray("{\"input\":\"#C86432\",\"vb\":\"&H3264C8&\"}\n"
                           "{\"input\":\"tomato\",\"vb\":\"&H4763FF&\"}\n"
                           "{\"input\":\"#777\",\"vb\":\"&H777777&\"}\n"
@@ -106,13 +106,13 @@ private Q_SLOTS:
                           "{\"input\":\"#010101\",\"vb\":\"&H010101&\"}\n"
                           "{\"input\":\"#FF0002\",\"vb\":\"&H0200FF&\"}\n")
             << QByteArray() << 0;
-        QTest::newRow("format pascal") << QStringList{"format", "pascal"} + colours << QByteArray()
+        QTest::newRow("format pascal") << QStringList{"format", "pascal"} + colors << QByteArray()
                                        << QByteArray("$003264C8\n$004763FF\n$00777777\n$001E140A\n$00996633\n"
                                                      "$003264C8\n$00993366\n$00000000\n$00FFFFFF\n$002054F4\n"
                                                      "$00010101\n$000200FF\n")
                                        << QByteArray() << 0;
         QTest::newRow("json format pascal")
-            << QStringList{"--json", "format", "pascal"} + colours << QByteArray()
+            << QStringList{"--json", "format", "pascal"} + colors << QByteArray()
             << QByteArray("{\"input\":\"#C86432\",\"pascal\":\"$003264C8\"}\n"
                           "{\"input\":\"tomato\",\"pascal\":\"$004763FF\"}\n"
                           "{\"input\":\"#777\",\"pascal\":\"$00777777\"}\n"
@@ -127,7 +127,7 @@ private Q_SLOTS:
                           "{\"input\":\"#010101\",\"pascal\":\"$00010101\"}\n"
                           "{\"input\":\"#FF0002\",\"pascal\":\"$000200FF\"}\n")
             << QByteArray() << 0;
-        QTest::newRow("format rgb") << QStringList{"format", "rgb"} + colours << QByteArray()
+        QTest::newRow("format rgb") << QStringList{"format", "rgb"} + colors << QByteArray()
                                     << QByteArray("rgb(200, 100, 50)\nrgb(255, 99, 71)\n"
                                                   "rgb(119, 119, 119)\nrgb(10, 20, 30)\nrgb(51, 102, 153)\n"
                                                   "rgb(200, 100, 50)\nrgb(102, 51, 153)\nrgb(0, 0, 0)\n"
@@ -135,7 +135,7 @@ private Q_SLOTS:
                                                   "rgb(255, 0, 2)\n")
                                     << QByteArray() << 0;
         QTest::newRow("json format rgb")
-            << QStringList{"--json", "format", "rgb"} + colours << QByteArray()
+            << QStringList{"--json", "format", "rgb"} + colors << QByteArray()
             << QByteArray("{\"input\":\"#C86432\",\"rgb\":\"rgb(200, 100, 50)\"}\n"
                           "{\"input\":\"tomato\",\"rgb\":\"rgb(255, 99, 71)\"}\n"
                           "{\"input\":\"#777\",\"rgb\":\"rgb(119, 119, 119)\"}\n"
@@ -152,7 +152,7 @@ private Q_SLOTS:
                           "{\"input\":\"#010101\",\"rgb\":\"rgb(1, 1, 1)\"}\n"
                           "{\"input\":\"#FF0002\",\"rgb\":\"rgb(255, 0, 2)\"}\n")
             << QByteArray() << 0;
-        QTest::newRow("format hsl") << QStringList{"format", "hsl"} + colours << QByteArray()
+        QTest::newRow("format hsl") << QStringList{"format", "hsl"} + colors << QByteArray()
                                     << QByteArray("hsl(20, 60%, 49%)\nhsl(9, 100%, 64%)\n"
                                                   "hsl(0, 0%, 46.7%)\nhsl(210, 50%, 7.8%)\n"
                                                   "hsl(210, 50%, 40%)\nhsl(20, 60%, 49%)\n"
@@ -161,7 +161,7 @@ private Q_SLOTS:
                                                   "hsl(359.5, 100%, 50%)\n")
                                     << QByteArray() << 0;
         QTest::newRow("json format hsl")
-            << QStringList{"--json", "format", "hsl"} + colours << QByteArray()
+            << QStringList{"--json", "format", "hsl"} + colors << QByteArray()
             << QByteArray(
                    "{\"input\":\"#C86432\",\"hsl\":\"hsl(20, 60%, "
                    "49%)\",\"hslCoords\":[20,60.00000000000001,4"
@@ -195,7 +195,7 @@ private Q_SLOTS:
                    "50%)\",\"hslCoords\":[359.52941176470586"
                    ",100,50]}\n")
             << QByteArray() << 0;
-        QTest::newRow("format all") << QStringList{"format", "all"} + colours << QByteArray()
+        QTest::newRow("format all") << QStringList{"format", "all"} + colors << QByteArray()
                                     << QByteArray("html   #C86432\n"
                                                   "java   0xC86432\n"
                                                   "c      0x3264C8\n"
@@ -390,7 +390,7 @@ private Q_SLOTS:
                                                   "name   red (nearest)\n")
                                     << QByteArray() << 0;
         QTest::newRow("json format all")
-            << QStringList{"--json", "format", "all"} + colours << QByteArray()
+            << QStringList{"--json", "format", "all"} + colors << QByteArray()
             << QByteArray(
                    "{\"input\":\"#C86432\",\"html\":\"#C86432\",\"java\":\"0xC86432\",\"c\":\"0x3264C8\",\"vb"
                    "\":\"&H3264C8&\",\"pascal\":\"$003264C8\",\"hex\":\"#c86432\",\"short\":\"#c86432\",\"rgb"
@@ -623,12 +623,12 @@ private Q_SLOTS:
                    "0.141)\",\"p3Coords\":[0.9174875573251656,0.2002868077408469,0.14114593839924502],\""
                    "name\":\"red\",\"nameExact\":false,\"nameDeltaEOK\":0.0005057492231631433}\n")
             << QByteArray() << 0;
-        QTest::newRow("format C++") << QStringList{"format", "C++"} + colours << QByteArray()
+        QTest::newRow("format C++") << QStringList{"format", "C++"} + colors << QByteArray()
                                     << QByteArray("0x3264C8\n0x4763FF\n0x777777\n0x1E140A\n0x996633\n"
                                                   "0x3264C8\n0x993366\n0x000000\n0xFFFFFF\n0x2054F4\n"
                                                   "0x010101\n0x0200FF\n")
                                     << QByteArray() << 0;
-        QTest::newRow("json format C++") << QStringList{"--json", "format", "C++"} + colours << QByteArray()
+        QTest::newRow("json format C++") << QStringList{"--json", "format", "C++"} + colors << QByteArray()
                                          << QByteArray("{\"input\":\"#C86432\",\"c\":\"0x3264C8\"}\n"
                                                        "{\"input\":\"tomato\",\"c\":\"0x4763FF\"}\n"
                                                        "{\"input\":\"#777\",\"c\":\"0x777777\"}\n"
@@ -642,13 +642,13 @@ private Q_SLOTS:
                                                        "{\"input\":\"#010101\",\"c\":\"0x010101\"}\n"
                                                        "{\"input\":\"#FF0002\",\"c\":\"0x0200FF\"}\n")
                                          << QByteArray() << 0;
-        QTest::newRow("format Delphi") << QStringList{"format", "Delphi"} + colours << QByteArray()
+        QTest::newRow("format Delphi") << QStringList{"format", "Delphi"} + colors << QByteArray()
                                        << QByteArray("$003264C8\n$004763FF\n$00777777\n$001E140A\n$00996633\n"
                                                      "$003264C8\n$00993366\n$00000000\n$00FFFFFF\n$002054F4\n"
                                                      "$00010101\n$000200FF\n")
                                        << QByteArray() << 0;
         QTest::newRow("json format Delphi")
-            << QStringList{"--json", "format", "Delphi"} + colours << QByteArray()
+            << QStringList{"--json", "format", "Delphi"} + colors << QByteArray()
             << QByteArray("{\"input\":\"#C86432\",\"pascal\":\"$003264C8\"}\n"
                           "{\"input\":\"tomato\",\"pascal\":\"$004763FF\"}\n"
                           "{\"input\":\"#777\",\"pascal\":\"$00777777\"}\n"
@@ -770,11 +770,11 @@ private Q_SLOTS:
                           "huemill-color: line 3: '300,0,0' has a channel out o"
                           "f range; expected 0 to 255 for each\n")
             << 2;
-        QTest::newRow("safe") << QStringList{"safe"} + colours << QByteArray()
+        QTest::newRow("safe") << QStringList{"safe"} + colors << QByteArray()
                               << QByteArray("#CC6633\n#FF6633\n#808080\n#000033\n#336699\n#CC6633\n"
                                             "#663399\n#000000\n#FFFFFF\n#FF6633\n#000000\n#FF0000\n")
                               << QByteArray() << 0;
-        QTest::newRow("json safe") << QStringList{"--json", "safe"} + colours << QByteArray()
+        QTest::newRow("json safe") << QStringList{"--json", "safe"} + colors << QByteArray()
                                    << QByteArray("{\"input\":\"#C86432\",\"safe\":\"#CC6633\"}\n"
                                                  "{\"input\":\"tomato\",\"safe\":\"#FF6633\"}\n"
                                                  "{\"input\":\"#777\",\"safe\":\"#808080\"}\n"

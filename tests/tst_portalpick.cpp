@@ -1,18 +1,18 @@
 // The pick through the desktop portal, on a private session bus under a headless Wayland compositor: a
 // stand-in portal answers PickColor with a colour, with cancel, with failure, not at all, or is not there,
 // and the picker, the pages' group menus and huemill-color pick are checked against each.
-#include "colour/notation.h"
-#include "colour/safepalette.h"
+#include "color/notation.h"
+#include "color/safepalette.h"
 #include "controls/groupmenu.h"
 #include "controls/rgbslider.h"
 #include "controls/vlslider.h"
-#include "pages/html_page.h"
-#include "pages/page_history.h"
+#include "pages/htmlpage.h"
+#include "pages/pagehistory.h"
 #include "platform/portalpicker.h"
-#include "support/fake_services.h"
-#include "support/rgb_page_fixture.h"
+#include "support/fakeservices.h"
+#include "support/rgbpagefixture.h"
 #include "widgets/radiogroup.h"
-#include "widgets/screenpicker.h"
+#include "picker/screenpicker.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -109,7 +109,7 @@ void tst_PortalPick::portalAnswers_data()
 {
     QTest::addColumn<QStringList>("mode");
     QTest::addColumn<Outcome>("outcome");
-    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<TColor>("color");
     QTest::addColumn<QString>("message");
     const TColor none = TColor::fromRgb(0, 0, 0);
     // 0.2 x 255 = 51, 0.5 x 255 = 127.5 rounds up, 1 is the top.
@@ -157,7 +157,7 @@ void tst_PortalPick::portalAnswers()
 {
     QFETCH(QStringList, mode);
     QFETCH(Outcome, outcome);
-    QFETCH(TColor, colour);
+    QFETCH(TColor, color);
     QFETCH(QString, message);
     StandIn portal(mode);
     QVERIFY(portal.ready(!mode.isEmpty()));
@@ -181,7 +181,7 @@ void tst_PortalPick::portalAnswers()
     switch (outcome) {
     case Outcome::Picked:
         QCOMPARE(picked.size(), 1);
-        QCOMPARE(picked.at(0).at(0).value<TColor>(), colour);
+        QCOMPARE(picked.at(0).at(0).value<TColor>(), color);
         break;
     case Outcome::Cancelled:
         QCOMPARE(cancelled.size(), 1);
@@ -203,7 +203,7 @@ void tst_PortalPick::nextPickStartsAgain()
 {
     QFETCH(QStringList, mode);
     QFETCH(Outcome, outcome);
-    QFETCH(TColor, colour);
+    QFETCH(TColor, color);
     QFETCH(QString, message);
     StandIn portal(mode);
     QVERIFY(portal.ready(!mode.isEmpty()));
@@ -212,14 +212,14 @@ void tst_PortalPick::nextPickStartsAgain()
         picker.setCallTimeout(1000);
     QStringList answers;
     connect(&picker, &platform::PortalPicker::picked, this,
-            [&](TColor picked) { answers.append(colour::FormatColor(langHTML, picked)); });
+            [&](TColor picked) { answers.append(color::FormatColor(langHTML, picked)); });
     connect(&picker, &platform::PortalPicker::cancelled, this,
             [&]() { answers.append(QStringLiteral("cancelled")); });
     connect(&picker, &platform::PortalPicker::failed, this,
             [&](const QString &reason) { answers.append(reason); });
     QString expected = message;
     if (outcome == Outcome::Picked)
-        expected = colour::FormatColor(langHTML, colour);
+        expected = color::FormatColor(langHTML, color);
     else if (outcome == Outcome::Cancelled)
         expected = QStringLiteral("cancelled");
     for (int round = 1; round <= 2; ++round) {
@@ -394,15 +394,15 @@ void tst_PortalPick::groupTakesThePickAsTyped()
 
 void tst_PortalPick::htmlPickGoesToTheSelectedTag()
 {
-    colour::TSafePalette palette;
-    colour::InitSafePalette(palette);
+    color::TSafePalette palette;
+    color::InitSafePalette(palette);
     THtmlPage page(palette);
     page.InitStyleBody();
     page.InitTagState();
     auto *tags = page.findChild<widgets::TRadioGroup *>(QStringLiteral("rg_html"));
     auto *body = page.findChild<QLineEdit *>(QStringLiteral("re_body1"));
     QVERIFY(tags && body);
-    tags->setItemIndex(int(colour::HtmlTag::Link));
+    tags->setItemIndex(int(color::HtmlTag::Link));
     StandIn portal({"color", "0", "0.6", "0.2"});
     QVERIFY(portal.ready(true));
     page.findChild<QGroupBox *>(QStringLiteral("color_box"))

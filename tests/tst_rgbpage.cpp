@@ -1,6 +1,6 @@
 // The RGB page: the preview following its three groups, Randomize, Browser Safe, the notation box, copying,
 // the popup on the whole preview and the hints under the pointer.
-#include "colour/safepalette.h"
+#include "color/safepalette.h"
 #include "controls/rgbslider.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
@@ -8,9 +8,9 @@
 #include "platform/fonts.h"
 #include "platform/random.h"
 #include "support/draws.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/placement.h"
-#include "support/rgb_page_fixture.h"
+#include "support/rgbpagefixture.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
@@ -32,20 +32,20 @@
 
 namespace {
 
-using Colours = std::array<TColor, 3>;
+using Colors = std::array<TColor, 3>;
 
 TRGBSlider *groupOf(RgbPageFixture &ui, int index)
 {
     return std::array<TRGBSlider *, 3>{ui.rect_group, ui.elli_group, ui.text_group}.at(std::size_t(index));
 }
 
-QColor lineColour(const QWidget *line)
+QColor lineColor(const QWidget *line)
 {
     return line->palette().color(line->foregroundRole());
 }
 
 // Every colour a group drives, and every element whose hint shows its value.
-QList<QColor> drivenColours(RgbPageFixture &ui, int group)
+QList<QColor> drivenColors(RgbPageFixture &ui, int group)
 {
     switch (group) {
     case 0:
@@ -53,7 +53,7 @@ QList<QColor> drivenColours(RgbPageFixture &ui, int group)
     case 1:
         return {ui.ellipse->FillColor(), ui.ellipse->OutlineColor()};
     default:
-        return {lineColour(ui.text1), lineColour(ui.text2)};
+        return {lineColor(ui.text1), lineColor(ui.text2)};
     }
 }
 
@@ -79,8 +79,8 @@ void verifyPreviewMirrorsGroups(RgbPageFixture &ui)
     for (int i = 0; i < 3; ++i) {
         TRGBSlider *group = groupOf(ui, i);
         const QColor expected = platform::ToQColor(group->RGB());
-        for (const QColor &colour : drivenColours(ui, i))
-            QCOMPARE(colour, expected);
+        for (const QColor &color : drivenColors(ui, i))
+            QCOMPARE(color, expected);
         for (QWidget *element : hintedElements(ui, i))
             QCOMPARE(element->toolTip(), group->HexString());
     }
@@ -111,10 +111,10 @@ struct ChangeCounters
     ChangeCounter text;
 };
 
-void setColours(RgbPageFixture &ui, const Colours &colours)
+void setColors(RgbPageFixture &ui, const Colors &colors)
 {
     for (int i = 0; i < 3; ++i)
-        groupOf(ui, i)->setRGB(colours.at(std::size_t(i)));
+        groupOf(ui, i)->setRGB(colors.at(std::size_t(i)));
 }
 
 void spoilPreview(RgbPageFixture &ui)
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void pasteDropAndCopyOnEachGroup_data();
     void pasteDropAndCopyOnEachGroup();
 
-    void creationColoursTheGroupsFromTheSeededDrawsInOrder();
+    void creationColorsTheGroupsFromTheSeededDrawsInOrder();
     void layout_data();
     void layout();
     void texts();
@@ -289,7 +289,7 @@ void tst_RgbPage::pasteDropAndCopyOnEachGroup()
              platform::ToQColor(target->RGB()));
 }
 
-void tst_RgbPage::creationColoursTheGroupsFromTheSeededDrawsInOrder()
+void tst_RgbPage::creationColorsTheGroupsFromTheSeededDrawsInOrder()
 {
     for (const std::uint32_t seed : {12345u, 777u}) {
         platform::RandSeed(seed);
@@ -422,7 +422,7 @@ void tst_RgbPage::texts()
 void tst_RgbPage::changeHandlerMirrorsItsGroupOnly_data()
 {
     QTest::addColumn<int>("group");
-    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<TColor>("color");
     QTest::addColumn<QString>("hex");
     QTest::newRow("rectangle") << 0 << TColor::fromRgb(200, 100, 50) << "#C86432";
     QTest::newRow("ellipse") << 1 << TColor::fromRgb(1, 2, 3) << "#010203";
@@ -432,17 +432,17 @@ void tst_RgbPage::changeHandlerMirrorsItsGroupOnly_data()
 void tst_RgbPage::changeHandlerMirrorsItsGroupOnly()
 {
     QFETCH(int, group);
-    QFETCH(TColor, colour);
+    QFETCH(TColor, color);
     QFETCH(QString, hex);
     RgbPageFixture ui;
     QList<QList<QColor>> before;
     for (int i = 0; i < 3; ++i)
-        before << drivenColours(ui, i);
+        before << drivenColors(ui, i);
 
-    groupOf(ui, group)->setRGB(colour);
+    groupOf(ui, group)->setRGB(color);
 
-    for (const QColor &driven : drivenColours(ui, group))
-        QCOMPARE(driven, QColor(colour.red(), colour.green(), colour.blue()));
+    for (const QColor &driven : drivenColors(ui, group))
+        QCOMPARE(driven, QColor(color.red(), color.green(), color.blue()));
     for (QWidget *element : hintedElements(ui, group)) {
         QCOMPARE(element->toolTip(), hex);
         QVERIFY2(element->accessibleDescription().endsWith(hex),
@@ -450,7 +450,7 @@ void tst_RgbPage::changeHandlerMirrorsItsGroupOnly()
     }
     for (int i = 0; i < 3; ++i) {
         if (i != group)
-            QCOMPARE(drivenColours(ui, i), before.at(i));
+            QCOMPARE(drivenColors(ui, i), before.at(i));
     }
 }
 
@@ -503,32 +503,32 @@ void tst_RgbPage::randomizeWithDrawsEqualToTheCurrentValues()
 
 void tst_RgbPage::browserSafe_data()
 {
-    QTest::addColumn<Colours>("before");
-    QTest::addColumn<Colours>("after");
+    QTest::addColumn<Colors>("before");
+    QTest::addColumn<Colors>("after");
     QTest::addColumn<int>("changes");
     QTest::newRow("already safe: nothing fires")
-        << Colours{TColor::fromRgb(255, 102, 51), TColor::fromRgb(128, 128, 128), TColor::fromRgb(0, 0, 0)}
-        << Colours{TColor::fromRgb(255, 102, 51), TColor::fromRgb(128, 128, 128), TColor::fromRgb(0, 0, 0)}
+        << Colors{TColor::fromRgb(255, 102, 51), TColor::fromRgb(128, 128, 128), TColor::fromRgb(0, 0, 0)}
+        << Colors{TColor::fromRgb(255, 102, 51), TColor::fromRgb(128, 128, 128), TColor::fromRgb(0, 0, 0)}
         << 0;
     QTest::newRow("snapped, one event per moved channel")
-        << Colours{TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(0x73, 0x73, 0x73),
+        << Colors{TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(0x73, 0x73, 0x73),
                    TColor::fromRgb(0x8D, 0x8D, 0x8D)}
-        << Colours{TColor::fromRgb(0xFF, 0x66, 0x33), TColor::fromRgb(0x80, 0x80, 0x80),
+        << Colors{TColor::fromRgb(0xFF, 0x66, 0x33), TColor::fromRgb(0x80, 0x80, 0x80),
                    TColor::fromRgb(0x99, 0x99, 0x99)}
         << 9;
     QTest::newRow("only the blue of the text moves")
-        << Colours{TColor::fromRgb(0, 51, 102), TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0x1A)}
-        << Colours{TColor::fromRgb(0, 51, 102), TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0x33)}
+        << Colors{TColor::fromRgb(0, 51, 102), TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0x1A)}
+        << Colors{TColor::fromRgb(0, 51, 102), TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0x33)}
         << 1;
 }
 
 void tst_RgbPage::browserSafe()
 {
-    QFETCH(Colours, before);
-    QFETCH(Colours, after);
+    QFETCH(Colors, before);
+    QFETCH(Colors, after);
     QFETCH(int, changes);
     RgbPageFixture ui;
-    setColours(ui, before);
+    setColors(ui, before);
     ChangeCounters counters(ui);
 
     ui.rgb_browsafe1->click();
@@ -558,13 +558,13 @@ void tst_RgbPage::browserSafeThroughACheckedGroupedBox()
     QFETCH(TColor, after);
     RgbPageFixture ui;
     const TColor unsafe = TColor::fromRgb(0xF4, 0x54, 0x20);
-    setColours(ui, {before, unsafe, unsafe});
+    setColors(ui, {before, unsafe, unsafe});
     ui.rect_group->setGrouped(cbChecked);
 
     ui.rgb_browsafe1->click();
 
     QCOMPARE(ui.rect_group->RGB(), after);
-    QVERIFY(colour::NearestSafeColor(ui.SafePalette, after) != after);
+    QVERIFY(color::NearestSafeColor(ui.SafePalette, after) != after);
     // The uncoupled groups snap exactly.
     QCOMPARE(ui.elli_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
     QCOMPARE(ui.text_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
@@ -597,9 +597,9 @@ void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt()
     QFETCH(QStringList, choices);
     QFETCH(QStringList, hex);
     RgbPageFixture ui;
-    const Colours colours{TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3),
+    const Colors colors{TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3),
                           TColor::fromRgb(255, 0, 16)};
-    setColours(ui, colours);
+    setColors(ui, colors);
     ChangeCounters counters(ui);
 
     for (const QString &choice : choices)
@@ -608,7 +608,7 @@ void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt()
     QCOMPARE(counters.total(), 0);
     for (int i = 0; i < 3; ++i) {
         TRGBSlider *group = groupOf(ui, i);
-        QCOMPARE(group->RGB(), colours.at(std::size_t(i)));
+        QCOMPARE(group->RGB(), colors.at(std::size_t(i)));
         // The group was asked to repaint: its box shows the notation before anyone reads HexString.
         QCOMPARE(hexBoxText(group), hex.at(i));
         for (QWidget *element : hintedElements(ui, i))
@@ -674,7 +674,7 @@ void tst_RgbPage::hintUnderThePointer()
     QFETCH(QPoint, place);
     QFETCH(int, group);
     RgbPageFixture ui;
-    setColours(ui, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
+    setColors(ui, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
     chooseNotation(ui, QStringLiteral("C / C++"));
     ui.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.page));
@@ -708,7 +708,7 @@ void tst_RgbPage::pageStillWorksWhileTheOptionsAreShown()
 
     ui.rgb_randomize1->click();
     verifyPreviewMirrorsGroups(ui);
-    setColours(ui,
+    setColors(ui,
                {TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(1, 2, 3), TColor::fromRgb(0x73, 0, 0)});
     ui.rgb_browsafe1->click();
     QCOMPARE(ui.rect_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
@@ -766,7 +766,7 @@ void tst_RgbPage::screenReaderTellsTheElementsApart()
     QFETCH(QString, spoken);
     QFETCH(QString, description);
     RgbPageFixture ui;
-    setColours(ui, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
+    setColors(ui, {TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)});
     auto *widget = ui.page.findChild<QWidget *>(name);
     QVERIFY(widget);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -818,7 +818,7 @@ void tst_RgbPage::screenReaderReadsTheWordsTheUserTyped()
 int main(int argc, char **argv)
 {
     platform::TApplication app(argc, argv);
-    qRegisterMetaType<Colours>();
+    qRegisterMetaType<Colors>();
     tst_RgbPage test;
     return QTest::qExec(&test, argc, argv);
 }

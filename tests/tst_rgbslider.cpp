@@ -2,7 +2,7 @@
 #include "controls/vlslider.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/onscreen.h"
 
 #include <QApplication>
@@ -407,7 +407,7 @@ private Q_SLOTS:
         // state shows, drawn whole.
         QFETCH(TCheckBoxState, grouped);
         QFETCH(bool, byKeys);
-        const auto shownGroup = [grouped](TColor colour) {
+        const auto shownGroup = [grouped](TColor color) {
             auto window = std::make_unique<QWidget>();
             window->resize(240, 160);
             auto *group = new TRGBSlider(window.get());
@@ -417,8 +417,8 @@ private Q_SLOTS:
             group->setFont(platform::ControlFont());
             // Every readout written in the group's face, as the moved group's are: a readout keeps the
             // size its first text had in the face it was made in until its text changes.
-            group->setRGB(TColor(colour.value() ^ 0x010101));
-            group->setRGB(colour);
+            group->setRGB(TColor(color.value() ^ 0x010101));
+            group->setRGB(color);
             group->setGrouped(grouped);
             // Neither window takes the activation from the other: a track bar is drawn otherwise in an
             // active window.

@@ -1,10 +1,10 @@
-#include "colour/hexformat.h"
-#include "colour/safepalette.h"
+#include "color/hexformat.h"
+#include "color/safepalette.h"
 
 #include <QTest>
 
-using colour::SafeEntry;
-using colour::TSafePalette;
+using color::SafeEntry;
+using color::TSafePalette;
 
 class tst_SafePalette : public QObject
 {
@@ -22,7 +22,7 @@ private:
     TSafePalette m_palette;
 
 private Q_SLOTS:
-    void initTestCase() { colour::InitSafePalette(m_palette); }
+    void initTestCase() { color::InitSafePalette(m_palette); }
 
     void entries_data()
     {
@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         TSafePalette again = m_palette;
         again.entry(100) = {1, 2, 3};
-        colour::InitSafePalette(again);
+        color::InitSafePalette(again);
         for (int n = 1; n <= TSafePalette::Count; ++n)
             QCOMPARE(again.entry(n), m_palette.entry(n));
     }
@@ -92,8 +92,8 @@ private Q_SLOTS:
     {
         QFETCH(TColor, color);
         QFETCH(QString, expected);
-        const TColor snapped = colour::NearestSafeColor(m_palette, color);
-        QCOMPARE(colour::RGBToHexSS(snapped), expected);
+        const TColor snapped = color::NearestSafeColor(m_palette, color);
+        QCOMPARE(color::RGBToHexSS(snapped), expected);
         QCOMPARE(snapped.value() >> 24, 0);
     }
 
@@ -102,14 +102,14 @@ private Q_SLOTS:
         for (int n = 1; n <= TSafePalette::Count; ++n) {
             const SafeEntry &e = m_palette.entry(n);
             const TColor color = TColor::fromRgb(e.red, e.green, e.blue);
-            QCOMPARE(colour::NearestSafeColor(m_palette, color), color);
+            QCOMPARE(color::NearestSafeColor(m_palette, color), color);
         }
     }
 
     void emptyTableGivesBlack()
     {
         const TSafePalette empty;
-        QCOMPARE(colour::NearestSafeColor(empty, TColor::fromRgb(200, 100, 50)), TColor::fromRgb(0, 0, 0));
+        QCOMPARE(color::NearestSafeColor(empty, TColor::fromRgb(200, 100, 50)), TColor::fromRgb(0, 0, 0));
     }
 };
 

@@ -2,16 +2,16 @@
 // single device pixels of distinct colours and a one-pixel checkerboard, and each is picked exactly, at the
 // pixel ratio the run is given (1, or 2 through QT_SCALE_FACTOR). After every pick another client of the
 // server must be able to take the pointer: a grab left behind freezes the whole desktop.
-#include "support/fake_services.h"
-#include "support/rgb_page_fixture.h"
+#include "support/fakeservices.h"
+#include "support/rgbpagefixture.h"
 
-#include "app/main_form.h"
+#include "app/mainform.h"
 #include "app/splash.h"
-#include "colour/notation.h"
+#include "color/notation.h"
 #include "platform/colors.h"
 #include "platform/screenpixels.h"
 #include "widgets/magnifier.h"
-#include "widgets/screenpicker.h"
+#include "picker/screenpicker.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -67,10 +67,10 @@ protected:
 
 QString hexOf(QRgb rgb)
 {
-    return colour::FormatColor(langHTML, TColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+    return color::FormatColor(langHTML, TColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)));
 }
 
-TColor colourOf(QRgb rgb)
+TColor colorOf(QRgb rgb)
 {
     return TColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
@@ -153,8 +153,8 @@ private Q_SLOTS:
     void picksEachDevicePixelExactly();
     void magnifierShowsTheFramedPixel();
     void pickSetsTheGroupAsTyped();
-    void cancelLeavesEveryColour_data();
-    void cancelLeavesEveryColour();
+    void cancelLeavesEveryColor_data();
+    void cancelLeavesEveryColor();
     void commandLinePick_data();
     void commandLinePick();
     void pickAsTheProgramStarts_data();
@@ -222,7 +222,7 @@ void tst_ScreenPickerX11::picksEachDevicePixelExactly()
             QTRY_COMPARE(magnifier->hotSpot(), patternAt(x, y));
             QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
             QTRY_COMPARE(picked.size(), 1);
-            QCOMPARE(picked.takeFirst().at(0).value<TColor>(), colourOf(patternPixel(x, y)));
+            QCOMPARE(picked.takeFirst().at(0).value<TColor>(), colorOf(patternPixel(x, y)));
             QTRY_VERIFY(!picker.isPicking());
             QVERIFY(otherClientCanGrab());
         }
@@ -284,21 +284,21 @@ void tst_ScreenPickerX11::pickSetsTheGroupAsTyped()
     QVERIFY(movePointer(patternAt(2, 0)));
     QTRY_COMPARE(magnifier->hotSpot(), patternAt(2, 0));
     QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    const TColor expected = colourOf(patternPixel(2, 0));
+    const TColor expected = colorOf(patternPixel(2, 0));
     QTRY_COMPARE(group->RGB(), expected);
     QCOMPARE(group->Grouped(), cbChecked);
     QCOMPARE(rectangle->toolTip(), hexOf(patternPixel(2, 0)));
     QCOMPARE(rectangle->Color(), QColor(patternPixel(2, 0)));
 }
 
-void tst_ScreenPickerX11::cancelLeavesEveryColour_data()
+void tst_ScreenPickerX11::cancelLeavesEveryColor_data()
 {
     QTest::addColumn<QStringList>("gesture");
     QTest::newRow("Escape") << QStringList{QStringLiteral("key"), QStringLiteral("Escape")};
     QTest::newRow("right click") << QStringList{QStringLiteral("click"), QStringLiteral("3")};
 }
 
-void tst_ScreenPickerX11::cancelLeavesEveryColour()
+void tst_ScreenPickerX11::cancelLeavesEveryColor()
 {
     QFETCH(QStringList, gesture);
     RgbPageFixture fixture;

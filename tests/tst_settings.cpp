@@ -1,10 +1,10 @@
 // The settings file beside the executable: the splash decision, the menu item's reading and the toggle's
 // rewrite.
-#include "app/main_form.h"
+#include "app/mainform.h"
 #include "app/settings.h"
 #include "platform/application.h"
 #include "platform/errors.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/files.h"
 #include "support/seeds.h"
 #include "support/syscallfaults.h"

@@ -1,7 +1,7 @@
 // The splash window's timed logo sequence and its hand-over to the main window.
 #include "app/splash.h"
 #include "platform/application.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/named.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"

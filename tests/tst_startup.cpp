@@ -1,9 +1,9 @@
 // The whole start-up run in-process: settings decision, windows, loop and exit code.
-#include "app/main_form.h"
+#include "app/mainform.h"
 #include "app/splash.h"
 #include "app/startup.h"
 #include "platform/application.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/named.h"
 #include "support/windows.h"
 

@@ -3,10 +3,10 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/fontsize.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/placement.h"
-#include "support/rgb_page_fixture.h"
-#include "support/widget_snapshot.h"
+#include "support/rgbpagefixture.h"
+#include "support/widgetsnapshot.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/radiogroup.h"
@@ -645,8 +645,8 @@ void tst_TextOptions::openedAfterCreationAsIfBuiltBeforeIt()
 {
     QFETCH(bool, filled);
     QFETCH(bool, placed);
-    colour::TSafePalette palette;
-    colour::InitSafePalette(palette);
+    color::TSafePalette palette;
+    color::InitSafePalette(palette);
     const auto creation = [&](TRgbPage &page) {
         if (filled)
             page.FillFontLists();
@@ -712,7 +712,7 @@ void tst_TextOptions::listsHoldTheFontsOfCreationNotOfTheOpening()
     face.replace(utf16("Liberation"), utf16("Latecomer!"));
     face.replace(QByteArray("Liberation"), QByteArray("Latecomer!"));
 
-    colour::TSafePalette palette;
+    color::TSafePalette palette;
     TRgbPage page(palette);
     page.FillFontLists();
     page.PlaceTextLines();

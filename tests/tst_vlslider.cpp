@@ -3,10 +3,10 @@
 #include "controls/vlslider.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/labelwatch.h"
 #include "support/onscreen.h"
-#include "support/widget_snapshot.h"
+#include "support/widgetsnapshot.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -213,7 +213,7 @@ private Q_SLOTS:
 
     void groundsDrawAsTheStripBeneath_data()
     {
-        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("color");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("keyboardFocus");
         QTest::newRow("red strip") << QColor(204, 0, 0) << true << false;
@@ -228,12 +228,12 @@ private Q_SLOTS:
         // The bar and the readouts fill their places with the strip's colour and draw on it themselves, so
         // that a move does not repaint the strip too: every value must look as it does drawn over the
         // strip's own painting.
-        QFETCH(QColor, colour);
+        QFETCH(QColor, color);
         QFETCH(bool, enabled);
         QFETCH(bool, keyboardFocus);
         Form form;
         wearGroupLook(*form.slider);
-        form.slider->setColor(colour);
+        form.slider->setColor(color);
         form.slider->setEnabled(enabled);
         auto *bar = form.slider->findChild<TTrackBar *>(QStringLiteral("trackbar"));
         const QList<TReadout *> readouts = form.slider->findChildren<TReadout *>();
@@ -252,9 +252,9 @@ private Q_SLOTS:
             for (TReadout *readout : readouts)
                 readout->setGround({});
             const QImage over = form.slider->grab().toImage();
-            bar->setGround(colour);
+            bar->setGround(color);
             for (TReadout *readout : readouts)
-                readout->setGround(colour);
+                readout->setGround(color);
             return over;
         };
         // From the first painting on: the style's own single call drew a look's first ticks in another

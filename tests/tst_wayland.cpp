@@ -1,10 +1,10 @@
 // The whole program on a Wayland compositor: the splash, then every page through the menu, then the exit.
 // Run by tests/with_weston.sh, which starts a headless compositor for it.
-#include "app/main_form.h"
+#include "app/mainform.h"
 #include "app/splash.h"
 #include "app/startup.h"
 #include "platform/application.h"
-#include "support/fake_services.h"
+#include "support/fakeservices.h"
 #include "support/named.h"
 #include "support/windows.h"
 
@@ -18,14 +18,14 @@
 
 namespace {
 // How many distinct colours a picture holds: a page that was laid out and painted shows many.
-int colourCount(const QImage &image)
+int colorCount(const QImage &image)
 {
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     for (int y = 0; y < image.height(); y += 3) {
         for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y));
+            colors.insert(image.pixel(x, y));
     }
-    return int(colours.size());
+    return int(colors.size());
 }
 } // namespace
 
@@ -89,7 +89,7 @@ void tst_Wayland::startsShowsEveryPageAndClosesWithZero()
                 shown.append(name);
             }
             // Back on the RGB page, the window renders its controls, not a blank.
-            if (failure.isEmpty() && colourCount(form->grab().toImage()) < 20)
+            if (failure.isEmpty() && colorCount(form->grab().toImage()) < 20)
                 failure = QStringLiteral("the RGB page painted nearly blank");
         }
         named<QAction>(*form, "Exit1")->trigger();

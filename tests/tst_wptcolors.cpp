@@ -1,8 +1,8 @@
 // The web platform's own conformance cases for CSS colour values (tests/data/wpt-css-color.tsv), read by
 // ReadColor: valid ones read, invalid ones refused with a reason, computed ones giving the computed colour
 // within half an 8-bit step once both are mapped into sRGB.
-#include "colour/colorparser.h"
-#include "colour/colorspace.h"
+#include "color/colorparser.h"
+#include "color/colorspace.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-using colour::ColorSpace;
+using color::ColorSpace;
 
 namespace {
 
@@ -106,7 +106,7 @@ struct Expected
         Refused,
         Read,
         Transparent,
-        Colour
+        Color
     } kind = Read;
     // For a colour: each sRGB channel from 0 to 255, unrounded, after CSS's mapping.
     std::array<double, 3> rgb{};
@@ -155,7 +155,7 @@ Expected parseExpected(const QString &text)
         space = spaceNamed(parts.takeFirst());
     if (!space || parts.size() != 3)
         qFatal("an expected value of an unknown form: %s", qPrintable(text));
-    colour::Coords coords{};
+    color::Coords coords{};
     for (int i = 0; i < 3; ++i) {
         QString part = parts[i];
         if (part.endsWith(QLatin1Char('%')))
@@ -165,7 +165,7 @@ Expected parseExpected(const QString &text)
         if (!ok)
             qFatal("an expected value of an unknown form: %s", qPrintable(text));
     }
-    Expected expected{Expected::Colour, {}};
+    Expected expected{Expected::Color, {}};
     // The sRGB forms' numbers are taken as they are; any other space goes through the conversion and the
     // mapping, which the cross-check against the reference library holds to account.
     if (name.startsWith(QLatin1String("rgb"))) {
@@ -174,7 +174,7 @@ Expected parseExpected(const QString &text)
                std::all_of(coords.begin(), coords.end(), [](double v) { return v >= 0 && v <= 1; })) {
         expected.rgb = {coords[0] * 255, coords[1] * 255, coords[2] * 255};
     } else {
-        const auto mapped = colour::MapIntoSrgb(*space, coords);
+        const auto mapped = color::MapIntoSrgb(*space, coords);
         expected.rgb = {mapped[0] * 255, mapped[1] * 255, mapped[2] * 255};
     }
     return expected;
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const colour::ColorReading reading = colour::ReadColor(text);
+        const color::ColorReading reading = color::ReadColor(text);
         const QString outcome = reading.color ? QStringLiteral("read") : reading.problem;
 
         for (const Apart &apart : apartCases()) {
@@ -261,7 +261,7 @@ private Q_SLOTS:
         case Expected::Read:
             QVERIFY2(reading.color, qPrintable(outcome));
             break;
-        case Expected::Colour: {
+        case Expected::Color: {
             QVERIFY2(reading.color, qPrintable(outcome));
             const int ours[3] = {reading.color->red(), reading.color->green(), reading.color->blue()};
             for (int c = 0; c < 3; ++c) {

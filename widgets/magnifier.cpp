@@ -121,7 +121,7 @@ void TMagnifier::fail(const QString &message)
     Q_EMIT failed(message);
 }
 
-TColor TMagnifier::centreColour() const
+TColor TMagnifier::centreColor() const
 {
     if (m_pixels.isNull())
         return TColor::fromRgb(0, 0, 0);
@@ -131,7 +131,7 @@ TColor TMagnifier::centreColour() const
 
 QString TMagnifier::centreText() const
 {
-    return colour::FormatColor(m_notation, centreColour());
+    return color::FormatColor(m_notation, centreColor());
 }
 
 void TMagnifier::follow(const QPoint &device)
@@ -268,11 +268,11 @@ void TMagnifier::hideEvent(QHideEvent *event)
 
 void TMagnifier::take()
 {
-    const TColor colour = centreColour();
+    const TColor color = centreColor();
     const bool known = !m_pixels.isNull();
     finish();
     if (known)
-        Q_EMIT picked(colour);
+        Q_EMIT picked(color);
     else
         Q_EMIT failed(QStringLiteral("The screen's pixels could not be read."));
 }

@@ -4,8 +4,8 @@
 // pointer by a device pixel (ten with Shift), Escape or a right click gives up.
 #pragma once
 
-#include "colour/notation.h"
-#include "colour/tcolor.h"
+#include "color/notation.h"
+#include "color/tcolor.h"
 
 #include <QFont>
 #include <QImage>
@@ -36,13 +36,13 @@ public:
 
     // The pointer's place in device pixels and the framed pixel's colour and text.
     QPoint hotSpot() const { return m_hotSpot; }
-    TColor centreColour() const;
+    TColor centreColor() const;
     QString centreText() const;
     // True once the pointer and the keyboard are held, until the pick ends.
     bool holdsPointer() const { return m_holding; }
 
 Q_SIGNALS:
-    void picked(TColor colour);
+    void picked(TColor color);
     void cancelled();
     void failed(const QString &message);
 

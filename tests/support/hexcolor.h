@@ -1,7 +1,7 @@
 // Colours written as 0xRRGGBB in the tests, the order people read them in, not TColor's 0x00BBGGRR.
 #pragma once
 
-#include "colour/tcolor.h"
+#include "color/tcolor.h"
 
 inline TColor hex(int rrggbb)
 {
