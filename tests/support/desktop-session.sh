@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive the built program as assistive technology does, from tests/ and tools/:
 # the program on an X server of its own, with a session bus and an accessibility bus of its own, so that
 # nothing of the desktop the script is run from (its screen, its buses, a screen reader on them) takes part.
