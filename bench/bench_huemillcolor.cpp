@@ -1,64 +1,25 @@
 // What a call of huemill-color costs: its start against a bare QCoreApplication program in the same run, and
 // how many colours a second it gets through standard input. Run by hand: bench_huemillcolor [calls]
+#include "pipedrun.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
 constexpr int Colors = 100000;
 
-// Runs the program with the input written into its standard input through a pipe, its output thrown away;
-// gives the wall time from the spawn to its end, in nanoseconds, or -1 when it failed.
+// The wall time from the spawn to its end, in nanoseconds, or -1 when it failed.
 qint64 runOnce(const char *program, const std::vector<const char *> &arguments, const QByteArray &input)
 {
-    int in[2];
-    if (pipe(in) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(program));
-    for (const char *a : arguments)
-        argv.push_back(const_cast<char *>(a));
-    argv.push_back(nullptr);
-
-    QElapsedTimer timer;
-    timer.start();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    if (spawned != 0) {
-        close(in[1]);
-        return -1;
-    }
-    for (qsizetype done = 0; done < input.size();) {
-        const ssize_t n = write(in[1], input.constData() + done, size_t(input.size() - done));
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    close(in[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const qint64 ns = timer.nsecsElapsed();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ns : -1;
+    const PipedRun run = runPiped(program, arguments, input);
+    return run.succeeded ? run.nanoseconds : -1;
 }
 
 double median(QList<qint64> values)

@@ -4,20 +4,14 @@
 //   taskset -c 0 ./build/bench/bench_parse
 #include "color/colorparser.h"
 #include "color/colorspace.h"
+#include "pipedrun.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -85,43 +79,16 @@ void huemillColorFormatHtml(benchmark::State &state)
     for (const QString &t : oklchTexts(Lines, 7))
         input += t.toLatin1() + '\n';
     for (auto _ : state) {
-        int in[2];
-        if (pipe(in) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-        posix_spawn_file_actions_addclose(&actions, in[1]);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        char *argv[] = {const_cast<char *>(HUEMILL_COLOR), const_cast<char *>("format"),
-                        const_cast<char *>("html"), const_cast<char *>("-"), nullptr};
-        const auto start = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, HUEMILL_COLOR, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        if (spawned != 0) {
-            close(in[1]);
+        const PipedRun run = runPiped(HUEMILL_COLOR, {"format", "html", "-"}, input);
+        if (!run.started) {
             state.SkipWithError("huemill-color did not start");
             return;
         }
-        for (qsizetype done = 0; done < input.size();) {
-            const ssize_t n = write(in[1], input.constData() + done, size_t(input.size() - done));
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        close(in[1]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        const auto end = std::chrono::steady_clock::now();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!run.succeeded) {
             state.SkipWithError("huemill-color failed");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(double(run.nanoseconds) / 1e9);
     }
     state.SetItemsProcessed(state.iterations() * Lines);
 }

@@ -1,49 +1,18 @@
 """Run by check_mapped_paste.sh: a mapped colour pasted, its word read over AT-SPI, then a slider moved."""
+import functools
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-sys.path.insert(0, __file__.rsplit("/tests/", 1)[0] + "/tools")
-from screen_reader_view import find_application  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "support"))
+import accessible  # noqa: E402
+from accessible import find_application, first, middle, pump  # noqa: E402
 
 MAPPED = "Mapped into sRGB; deltaEOK 0.048"
-
-
-def first(node, test):
-    if test(node):
-        return node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            found = first(child, test)
-            if found is not None:
-                return found
-    return None
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    print("FAIL: %s" % what, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def middle(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return str(box.x + box.width // 2), str(box.y + box.height // 2)
+wait_for = functools.partial(accessible.wait_for, seconds=20)
 
 
 def main():

@@ -1,40 +1,17 @@
 """Run by check_undo_as_started.sh: Browser Safe pressed over AT-SPI after the splash, then Ctrl+Z and Ctrl+Y."""
+import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-sys.path.insert(0, __file__.rsplit("/tests/", 1)[0] + "/tools")
-from screen_reader_view import find_application  # noqa: E402
-
-
-def first(node, test):
-    if test(node):
-        return node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            found = first(child, test)
-            if found is not None:
-                return found
-    return None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "support"))
+from accessible import find_application, first, wait_for  # noqa: E402
 
 
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def wait_for(what, condition, seconds=30):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    print("FAIL: %s" % what, file=sys.stderr)
-    sys.exit(1)
 
 
 def main():

@@ -5,21 +5,9 @@
 #   tests/check_undo_as_started.sh BUILD_DIR
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/support/desktop_session.sh"
 [ -x "$1/huemill" ] || { echo "FAIL: no program at $1/huemill" >&2; exit 1; }
-place=$(mktemp -d)
-trap 'rm -rf "$place"' EXIT
-# A copy beside no settings file at all: the default start, with the splash.
-cp "$1/huemill" "$place/huemill"
-
-"$here/tests/with_xvfb.sh" dbus-run-session -- bash -c '
-    set -euo pipefail
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    program=
-    trap '"'"'kill $program $launcher 2>/dev/null || true'"'"' EXIT
-    sleep 1
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/huemill" 2>/dev/null &
-    program=$!
-    /usr/bin/python3 "$2/tests/check_undo_as_started.py"
-' check "$place" "$here"
+# No settings file at all: the default start, with the splash.
+desktop_session_program "$1/huemill"
+desktop_session /usr/bin/python3 "$here/check_undo_as_started.py"

@@ -13,6 +13,57 @@ const QStringList colors{"#C86432",    "tomato",        "#777", "rgb(10 20 30)",
                           "200,100,50", "rebeccapurple", "#000", "white",         "#F45420",
                           "#010101",    "#FF0002"};
 
+// The languages' other names (C++, Delphi) write what their own names write.
+const QByteArray formatC("0x3264C8\n0x4763FF\n0x777777\n0x1E140A\n0x996633\n"
+                         "0x3264C8\n0x993366\n0x000000\n0xFFFFFF\n0x2054F4\n"
+                         "0x010101\n0x0200FF\n");
+const QByteArray jsonFormatC("{\"input\":\"#C86432\",\"c\":\"0x3264C8\"}\n"
+                             "{\"input\":\"tomato\",\"c\":\"0x4763FF\"}\n"
+                             "{\"input\":\"#777\",\"c\":\"0x777777\"}\n"
+                             "{\"input\":\"rgb(10 20 30)\",\"c\":\"0x1E140A\"}\n"
+                             "{\"input\":\"hsl(210 50% 40%)\",\"c\":\"0x996633\"}\n"
+                             "{\"input\":\"200,100,50\",\"c\":\"0x3264C8\"}\n"
+                             "{\"input\":\"rebeccapurple\",\"c\":\"0x993366\"}\n"
+                             "{\"input\":\"#000\",\"c\":\"0x000000\"}\n"
+                             "{\"input\":\"white\",\"c\":\"0xFFFFFF\"}\n"
+                             "{\"input\":\"#F45420\",\"c\":\"0x2054F4\"}\n"
+                             "{\"input\":\"#010101\",\"c\":\"0x010101\"}\n"
+                             "{\"input\":\"#FF0002\",\"c\":\"0x0200FF\"}\n");
+const QByteArray formatPascal("$003264C8\n$004763FF\n$00777777\n$001E140A\n$00996633\n"
+                              "$003264C8\n$00993366\n$00000000\n$00FFFFFF\n$002054F4\n"
+                              "$00010101\n$000200FF\n");
+const QByteArray jsonFormatPascal("{\"input\":\"#C86432\",\"pascal\":\"$003264C8\"}\n"
+                                  "{\"input\":\"tomato\",\"pascal\":\"$004763FF\"}\n"
+                                  "{\"input\":\"#777\",\"pascal\":\"$00777777\"}\n"
+                                  "{\"input\":\"rgb(10 20 30)\",\"pascal\":\"$001E140A\"}\n"
+                                  "{\"input\":\"hsl(210 50% 40%)\",\"pascal\":\"$00996633"
+                                  "\"}\n"
+                                  "{\"input\":\"200,100,50\",\"pascal\":\"$003264C8\"}\n"
+                                  "{\"input\":\"rebeccapurple\",\"pascal\":\"$00993366\"}\n"
+                                  "{\"input\":\"#000\",\"pascal\":\"$00000000\"}\n"
+                                  "{\"input\":\"white\",\"pascal\":\"$00FFFFFF\"}\n"
+                                  "{\"input\":\"#F45420\",\"pascal\":\"$002054F4\"}\n"
+                                  "{\"input\":\"#010101\",\"pascal\":\"$00010101\"}\n"
+                                  "{\"input\":\"#FF0002\",\"pascal\":\"$000200FF\"}\n");
+
+// What format all writes of #C86432, the colour the rows start from.
+const QByteArray allOfC86432("html   #C86432\n"
+                             "java   0xC86432\n"
+                             "c      0x3264C8\n"
+                             "vb     &H3264C8&\n"
+                             "pascal $003264C8\n"
+                             "hex    #c86432\n"
+                             "short  #c86432\n"
+                             "rgb    rgb(200, 100, 50)\n"
+                             "hsl    hsl(20, 60%, 49%)\n"
+                             "hwb    hwb(20 19.6% 21.6%)\n"
+                             "lab    lab(54.2 38 46)\n"
+                             "lch    lch(54.2 60 50.4)\n"
+                             "oklab  oklab(0.614 0.1 0.101)\n"
+                             "oklch  oklch(0.614 0.142 45)\n"
+                             "p3     color(display-p3 0.734 0.413 0.243)\n"
+                             "name   chocolate (nearest)\n");
+
 } // namespace
 
 class tst_PipedOutput : public QObject
@@ -67,25 +118,10 @@ private Q_SLOTS:
                           "{\"input\":\"#010101\",\"java\":\"0x010101\"}\n"
                           "{\"input\":\"#FF0002\",\"java\":\"0xFF0002\"}\n")
             << QByteArray() << 0;
-        QTest::newRow("format c") << QStringList{"format", "c"} + colors << QByteArray()
-                                  << QByteArray("0x3264C8\n0x4763FF\n0x777777\n0x1E140A\n0x996633\n"
-                                                "0x3264C8\n0x993366\n0x000000\n0xFFFFFF\n0x2054F4\n"
-                                                "0x010101\n0x0200FF\n")
+        QTest::newRow("format c") << QStringList{"format", "c"} + colors << QByteArray() << formatC
                                   << QByteArray() << 0;
         QTest::newRow("json format c") << QStringList{"--json", "format", "c"} + colors << QByteArray()
-                                       << QByteArray("{\"input\":\"#C86432\",\"c\":\"0x3264C8\"}\n"
-                                                     "{\"input\":\"tomato\",\"c\":\"0x4763FF\"}\n"
-                                                     "{\"input\":\"#777\",\"c\":\"0x777777\"}\n"
-                                                     "{\"input\":\"rgb(10 20 30)\",\"c\":\"0x1E140A\"}\n"
-                                                     "{\"input\":\"hsl(210 50% 40%)\",\"c\":\"0x996633\"}\n"
-                                                     "{\"input\":\"200,100,50\",\"c\":\"0x3264C8\"}\n"
-                                                     "{\"input\":\"rebeccapurple\",\"c\":\"0x993366\"}\n"
-                                                     "{\"input\":\"#000\",\"c\":\"0x000000\"}\n"
-                                                     "{\"input\":\"white\",\"c\":\"0xFFFFFF\"}\n"
-                                                     "{\"input\":\"#F45420\",\"c\":\"0x2054F4\"}\n"
-                                                     "{\"input\":\"#010101\",\"c\":\"0x010101\"}\n"
-                                                     "{\"input\":\"#FF0002\",\"c\":\"0x0200FF\"}\n")
-                                       << QByteArray() << 0;
+                                       << jsonFormatC << QByteArray() << 0;
         QTest::newRow("format vb") << QStringList{"format", "vb"} + colors << QByteArray()
                                    << QByteArray("&H3264C8&\n&H4763FF&\n&H777777&\n&H1E140A&\n&H996633&\n"
                                                  "&H3264C8&\n&H993366&\n&H000000&\n&HFFFFFF&\n&H2054F4&\n"
@@ -106,27 +142,10 @@ private Q_SLOTS:
                           "{\"input\":\"#010101\",\"vb\":\"&H010101&\"}\n"
                           "{\"input\":\"#FF0002\",\"vb\":\"&H0200FF&\"}\n")
             << QByteArray() << 0;
-        QTest::newRow("format pascal") << QStringList{"format", "pascal"} + colors << QByteArray()
-                                       << QByteArray("$003264C8\n$004763FF\n$00777777\n$001E140A\n$00996633\n"
-                                                     "$003264C8\n$00993366\n$00000000\n$00FFFFFF\n$002054F4\n"
-                                                     "$00010101\n$000200FF\n")
-                                       << QByteArray() << 0;
-        QTest::newRow("json format pascal")
-            << QStringList{"--json", "format", "pascal"} + colors << QByteArray()
-            << QByteArray("{\"input\":\"#C86432\",\"pascal\":\"$003264C8\"}\n"
-                          "{\"input\":\"tomato\",\"pascal\":\"$004763FF\"}\n"
-                          "{\"input\":\"#777\",\"pascal\":\"$00777777\"}\n"
-                          "{\"input\":\"rgb(10 20 30)\",\"pascal\":\"$001E140A\"}\n"
-                          "{\"input\":\"hsl(210 50% 40%)\",\"pascal\":\"$00996633"
-                          "\"}\n"
-                          "{\"input\":\"200,100,50\",\"pascal\":\"$003264C8\"}\n"
-                          "{\"input\":\"rebeccapurple\",\"pascal\":\"$00993366\"}\n"
-                          "{\"input\":\"#000\",\"pascal\":\"$00000000\"}\n"
-                          "{\"input\":\"white\",\"pascal\":\"$00FFFFFF\"}\n"
-                          "{\"input\":\"#F45420\",\"pascal\":\"$002054F4\"}\n"
-                          "{\"input\":\"#010101\",\"pascal\":\"$00010101\"}\n"
-                          "{\"input\":\"#FF0002\",\"pascal\":\"$000200FF\"}\n")
-            << QByteArray() << 0;
+        QTest::newRow("format pascal")
+            << QStringList{"format", "pascal"} + colors << QByteArray() << formatPascal << QByteArray() << 0;
+        QTest::newRow("json format pascal") << QStringList{"--json", "format", "pascal"} + colors
+                                            << QByteArray() << jsonFormatPascal << QByteArray() << 0;
         QTest::newRow("format rgb") << QStringList{"format", "rgb"} + colors << QByteArray()
                                     << QByteArray("rgb(200, 100, 50)\nrgb(255, 99, 71)\n"
                                                   "rgb(119, 119, 119)\nrgb(10, 20, 30)\nrgb(51, 102, 153)\n"
@@ -196,22 +215,7 @@ private Q_SLOTS:
                    ",100,50]}\n")
             << QByteArray() << 0;
         QTest::newRow("format all") << QStringList{"format", "all"} + colors << QByteArray()
-                                    << QByteArray("html   #C86432\n"
-                                                  "java   0xC86432\n"
-                                                  "c      0x3264C8\n"
-                                                  "vb     &H3264C8&\n"
-                                                  "pascal $003264C8\n"
-                                                  "hex    #c86432\n"
-                                                  "short  #c86432\n"
-                                                  "rgb    rgb(200, 100, 50)\n"
-                                                  "hsl    hsl(20, 60%, 49%)\n"
-                                                  "hwb    hwb(20 19.6% 21.6%)\n"
-                                                  "lab    lab(54.2 38 46)\n"
-                                                  "lch    lch(54.2 60 50.4)\n"
-                                                  "oklab  oklab(0.614 0.1 0.101)\n"
-                                                  "oklch  oklch(0.614 0.142 45)\n"
-                                                  "p3     color(display-p3 0.734 0.413 0.243)\n"
-                                                  "name   chocolate (nearest)\n"
+                                    << QByteArray(allOfC86432 +
                                                   "html   #FF6347\n"
                                                   "java   0xFF6347\n"
                                                   "c      0x4763FF\n"
@@ -275,23 +279,8 @@ private Q_SLOTS:
                                                   "oklab  oklab(0.5 -0.033 -0.093)\n"
                                                   "oklch  oklch(0.5 0.099 250.4)\n"
                                                   "p3     color(display-p3 0.25 0.395 0.584)\n"
-                                                  "name   steelblue (nearest)\n"
-                                                  "html   #C86432\n"
-                                                  "java   0xC86432\n"
-                                                  "c      0x3264C8\n"
-                                                  "vb     &H3264C8&\n"
-                                                  "pascal $003264C8\n"
-                                                  "hex    #c86432\n"
-                                                  "short  #c86432\n"
-                                                  "rgb    rgb(200, 100, 50)\n"
-                                                  "hsl    hsl(20, 60%, 49%)\n"
-                                                  "hwb    hwb(20 19.6% 21.6%)\n"
-                                                  "lab    lab(54.2 38 46)\n"
-                                                  "lch    lch(54.2 60 50.4)\n"
-                                                  "oklab  oklab(0.614 0.1 0.101)\n"
-                                                  "oklch  oklch(0.614 0.142 45)\n"
-                                                  "p3     color(display-p3 0.734 0.413 0.243)\n"
-                                                  "name   chocolate (nearest)\n"
+                                                  "name   steelblue (nearest)\n" +
+                                                  allOfC86432 +
                                                   "html   #663399\n"
                                                   "java   0x663399\n"
                                                   "c      0x993366\n"
@@ -623,118 +612,54 @@ private Q_SLOTS:
                    "0.141)\",\"p3Coords\":[0.9174875573251656,0.2002868077408469,0.14114593839924502],\""
                    "name\":\"red\",\"nameExact\":false,\"nameDeltaEOK\":0.0005057492231631433}\n")
             << QByteArray() << 0;
-        QTest::newRow("format C++") << QStringList{"format", "C++"} + colors << QByteArray()
-                                    << QByteArray("0x3264C8\n0x4763FF\n0x777777\n0x1E140A\n0x996633\n"
-                                                  "0x3264C8\n0x993366\n0x000000\n0xFFFFFF\n0x2054F4\n"
-                                                  "0x010101\n0x0200FF\n")
+        QTest::newRow("format C++") << QStringList{"format", "C++"} + colors << QByteArray() << formatC
                                     << QByteArray() << 0;
         QTest::newRow("json format C++") << QStringList{"--json", "format", "C++"} + colors << QByteArray()
-                                         << QByteArray("{\"input\":\"#C86432\",\"c\":\"0x3264C8\"}\n"
-                                                       "{\"input\":\"tomato\",\"c\":\"0x4763FF\"}\n"
-                                                       "{\"input\":\"#777\",\"c\":\"0x777777\"}\n"
-                                                       "{\"input\":\"rgb(10 20 30)\",\"c\":\"0x1E140A\"}\n"
-                                                       "{\"input\":\"hsl(210 50% 40%)\",\"c\":\"0x996633\"}\n"
-                                                       "{\"input\":\"200,100,50\",\"c\":\"0x3264C8\"}\n"
-                                                       "{\"input\":\"rebeccapurple\",\"c\":\"0x993366\"}\n"
-                                                       "{\"input\":\"#000\",\"c\":\"0x000000\"}\n"
-                                                       "{\"input\":\"white\",\"c\":\"0xFFFFFF\"}\n"
-                                                       "{\"input\":\"#F45420\",\"c\":\"0x2054F4\"}\n"
-                                                       "{\"input\":\"#010101\",\"c\":\"0x010101\"}\n"
-                                                       "{\"input\":\"#FF0002\",\"c\":\"0x0200FF\"}\n")
-                                         << QByteArray() << 0;
-        QTest::newRow("format Delphi") << QStringList{"format", "Delphi"} + colors << QByteArray()
-                                       << QByteArray("$003264C8\n$004763FF\n$00777777\n$001E140A\n$00996633\n"
-                                                     "$003264C8\n$00993366\n$00000000\n$00FFFFFF\n$002054F4\n"
-                                                     "$00010101\n$000200FF\n")
-                                       << QByteArray() << 0;
-        QTest::newRow("json format Delphi")
-            << QStringList{"--json", "format", "Delphi"} + colors << QByteArray()
-            << QByteArray("{\"input\":\"#C86432\",\"pascal\":\"$003264C8\"}\n"
-                          "{\"input\":\"tomato\",\"pascal\":\"$004763FF\"}\n"
-                          "{\"input\":\"#777\",\"pascal\":\"$00777777\"}\n"
-                          "{\"input\":\"rgb(10 20 30)\",\"pascal\":\"$001E140A\"}\n"
-                          "{\"input\":\"hsl(210 50% 40%)\",\"pascal\":\"$00996633"
-                          "\"}\n"
-                          "{\"input\":\"200,100,50\",\"pascal\":\"$003264C8\"}\n"
-                          "{\"input\":\"rebeccapurple\",\"pascal\":\"$00993366\"}\n"
-                          "{\"input\":\"#000\",\"pascal\":\"$00000000\"}\n"
-                          "{\"input\":\"white\",\"pascal\":\"$00FFFFFF\"}\n"
-                          "{\"input\":\"#F45420\",\"pascal\":\"$002054F4\"}\n"
-                          "{\"input\":\"#010101\",\"pascal\":\"$00010101\"}\n"
-                          "{\"input\":\"#FF0002\",\"pascal\":\"$000200FF\"}\n")
-            << QByteArray() << 0;
+                                         << jsonFormatC << QByteArray() << 0;
+        QTest::newRow("format Delphi")
+            << QStringList{"format", "Delphi"} + colors << QByteArray() << formatPascal << QByteArray() << 0;
+        QTest::newRow("json format Delphi") << QStringList{"--json", "format", "Delphi"} + colors
+                                            << QByteArray() << jsonFormatPascal << QByteArray() << 0;
         QTest::newRow("format html from the input")
             << QStringList{"format", "html"} << QByteArray("#C86432\n\n  tomato \r\nrgb(1,2,3)\n#FFF")
             << QByteArray("#C86432\n#FF6347\n#010203\n#FFFFFF\n") << QByteArray() << 0;
         QTest::newRow("format all from the input")
             << QStringList{"format", "all", "-"} << QByteArray("#C86432\nnavy\n")
-            << QByteArray("html   #C86432\n"
-                          "java   0xC86432\n"
-                          "c      0x3264C8\n"
-                          "vb     &H3264C8&\n"
-                          "pascal $003264C8\n"
-                          "hex    #c86432\n"
-                          "short  #c86432\n"
-                          "rgb    rgb(200, 100, 50)\n"
-                          "hsl    hsl(20, 60%, 49%)\n"
-                          "hwb    hwb(20 19.6% 21.6%)\n"
-                          "lab    lab(54.2 38 46)\n"
-                          "lch    lch(54.2 60 50.4)\n"
-                          "oklab  oklab(0.614 0.1 0.101)\n"
-                          "oklch  oklch(0.614 0.142 45)\n"
-                          "p3     color(display-p3 0.734 0.413 0.243)\n"
-                          "name   chocolate (nearest)\n"
-                          "html   #000080\n"
-                          "java   0x000080\n"
-                          "c      0x800000\n"
-                          "vb     &H800000&\n"
-                          "pascal $00800000\n"
-                          "hex    #000080\n"
-                          "short  #000080\n"
-                          "rgb    rgb(0, 0, 128)\n"
-                          "hsl    hsl(240, 100%, 25%)\n"
-                          "hwb    hwb(240 0% 50%)\n"
-                          "lab    lab(11.3 41 -67.2)\n"
-                          "lch    lch(11.3 78.7 301.4)\n"
-                          "oklab  oklab(0.271 -0.019 -0.1869)\n"
-                          "oklch  oklch(0.271 0.188 264)\n"
-                          "p3     color(display-p3 0 0 0.48)\n"
-                          "name   navy\n")
+            << QByteArray(allOfC86432 + "html   #000080\n"
+                                        "java   0x000080\n"
+                                        "c      0x800000\n"
+                                        "vb     &H800000&\n"
+                                        "pascal $00800000\n"
+                                        "hex    #000080\n"
+                                        "short  #000080\n"
+                                        "rgb    rgb(0, 0, 128)\n"
+                                        "hsl    hsl(240, 100%, 25%)\n"
+                                        "hwb    hwb(240 0% 50%)\n"
+                                        "lab    lab(11.3 41 -67.2)\n"
+                                        "lch    lch(11.3 78.7 301.4)\n"
+                                        "oklab  oklab(0.271 -0.019 -0.1869)\n"
+                                        "oklch  oklch(0.271 0.188 264)\n"
+                                        "p3     color(display-p3 0 0 0.48)\n"
+                                        "name   navy\n")
             << QByteArray() << 0;
         QTest::newRow("format --from c")
             << QStringList{"--from", "c", "format", "all", "0x3264C8", "0xFF"} << QByteArray()
-            << QByteArray("html   #C86432\n"
-                          "java   0xC86432\n"
-                          "c      0x3264C8\n"
-                          "vb     &H3264C8&\n"
-                          "pascal $003264C8\n"
-                          "hex    #c86432\n"
-                          "short  #c86432\n"
-                          "rgb    rgb(200, 100, 50)\n"
-                          "hsl    hsl(20, 60%, 49%)\n"
-                          "hwb    hwb(20 19.6% 21.6%)\n"
-                          "lab    lab(54.2 38 46)\n"
-                          "lch    lch(54.2 60 50.4)\n"
-                          "oklab  oklab(0.614 0.1 0.101)\n"
-                          "oklch  oklch(0.614 0.142 45)\n"
-                          "p3     color(display-p3 0.734 0.413 0.243)\n"
-                          "name   chocolate (nearest)\n"
-                          "html   #FF0000\n"
-                          "java   0xFF0000\n"
-                          "c      0x0000FF\n"
-                          "vb     &H0000FF&\n"
-                          "pascal $000000FF\n"
-                          "hex    #ff0000\n"
-                          "short  #f00\n"
-                          "rgb    rgb(255, 0, 0)\n"
-                          "hsl    hsl(0, 100%, 50%)\n"
-                          "hwb    hwb(0 0% 0%)\n"
-                          "lab    lab(54.3 80.8 70)\n"
-                          "lch    lch(54.3 107 40.9)\n"
-                          "oklab  oklab(0.628 0.225 0.126)\n"
-                          "oklch  oklch(0.628 0.258 29.2)\n"
-                          "p3     color(display-p3 0.917 0.2 0.139)\n"
-                          "name   red\n")
+            << QByteArray(allOfC86432 + "html   #FF0000\n"
+                                        "java   0xFF0000\n"
+                                        "c      0x0000FF\n"
+                                        "vb     &H0000FF&\n"
+                                        "pascal $000000FF\n"
+                                        "hex    #ff0000\n"
+                                        "short  #f00\n"
+                                        "rgb    rgb(255, 0, 0)\n"
+                                        "hsl    hsl(0, 100%, 50%)\n"
+                                        "hwb    hwb(0 0% 0%)\n"
+                                        "lab    lab(54.3 80.8 70)\n"
+                                        "lch    lch(54.3 107 40.9)\n"
+                                        "oklab  oklab(0.628 0.225 0.126)\n"
+                                        "oklch  oklch(0.628 0.258 29.2)\n"
+                                        "p3     color(display-p3 0.917 0.2 0.139)\n"
+                                        "name   red\n")
             << QByteArray() << 0;
         QTest::newRow("format --from vb --json")
             << QStringList{"--json", "--from", "vb", "format", "html", "&H3264C8&"} << QByteArray()

@@ -5,20 +5,8 @@ import time
 
 import pyatspi
 
-
-def find_application(name, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.2)
-    desktop = pyatspi.Registry.getDesktop(0)
-    print("applications on the bus:", [desktop.getChildAtIndex(i).name for i in range(desktop.childCount)],
-          file=sys.stderr)
-    return None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "support"))
+from accessible import find_application  # noqa: E402
 
 
 def spoken_value(node):

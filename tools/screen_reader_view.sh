@@ -6,29 +6,19 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$here/tests/support/desktop_session.sh"
 build=${1:-$here/build}
 [ -x "$build/huemill" ] || { echo "$0: build Huemill first ($build/huemill)" >&2; exit 2; }
 
-settings=$(mktemp -d)
-trap 'rm -rf "$settings"' EXIT
-# A copy of the program beside a settings file that skips the splash, so the tree is the main window's.
-cp "$build/huemill" "$settings/huemill"
-printf 'Splash: false\r\n' >"$settings/huemill.ini"
-
-"$here/tests/with_xvfb.sh" dbus-run-session -- bash -c '
+# The splash skipped, so the tree is the main window's.
+desktop_session_program "$build/huemill" --no-splash
+desktop_session bash -c '
     set -euo pipefail
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    program=
-    trap '"'"'kill $program $launcher 2>/dev/null || true'"'"' EXIT
-    sleep 1
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/huemill" 2>/dev/null &
-    program=$!
     # Each page in turn, reached by the menu keys: HTML Tags, Help > Contents, Help > About.
-    /usr/bin/python3 "$2/tools/screen_reader_view.py" "R G B"
+    /usr/bin/python3 "$1/tools/screen_reader_view.py" "R G B"
     for keys in "alt+t" "alt+h c" "alt+h a"; do
         xdotool search --sync --onlyvisible --name "^Huemill\$" windowfocus --sync >/dev/null
         for key in $keys; do xdotool key "$key"; sleep 0.3; done
-        /usr/bin/python3 "$2/tools/screen_reader_view.py" "$keys"
+        /usr/bin/python3 "$1/tools/screen_reader_view.py" "$keys"
     done
-' view "$settings" "$here"
+' view "$here"

@@ -3,18 +3,11 @@
 //   node crosscheck.mjs HUEMILL_COLOR [PAIRS] [SEED]
 import { APCAcontrast, sRGBtoY } from "apca-w3";
 import { spawnSync } from "node:child_process";
+import { seededRandom } from "../lib/seeded-random.mjs";
 
 const [program, countText = "100000", seedText = "7"] = process.argv.slice(2);
 const count = Number(countText);
-let seed = Number(seedText) >>> 0;
-// A small generator of its own, so that a seed names the same pairs on every machine.
-const random = () => {
-    seed = (seed + 0x6d2b79f5) >>> 0;
-    let t = seed;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-};
+const random = seededRandom(Number(seedText));
 const hex = (rgb) => "#" + rgb.map((c) => c.toString(16).padStart(2, "0")).join("").toUpperCase();
 const channel = () => Math.floor(random() * 256);
 // Most colours anywhere in the cube; some near black, where APCA's soft clamp works, and some greys.

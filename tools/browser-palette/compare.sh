@@ -52,21 +52,10 @@ window_table=()
 if [ "$window" = yes ]; then
     # A sample pasted by hand's way: every shade of red and blue, every 500 and the vivid row.
     grep -E '^(red|blue)-|^[a-z]+-500	|^vivid-' "$work/palette.tsv" | sort -u -k1,1 >"$work/sample.tsv"
-    place=$(mktemp -d)
-    trap 'rm -rf "$place"' EXIT
-    cp "$build/huemill" "$place/huemill"
-    printf 'Splash: false\r\n' >"$place/huemill.ini"
-    "$source_dir/tests/with_xvfb.sh" -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
-        set -euo pipefail
-        /usr/libexec/at-spi-bus-launcher --launch-immediately &
-        launcher=$!
-        program=
-        trap '"'"'kill $program $launcher 2>/dev/null || true'"'"' EXIT
-        sleep 1
-        QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/huemill" 2>/dev/null &
-        program=$!
-        /usr/bin/python3 "$2/window.py" "$3/sample.tsv" "$3/window.tsv" "$3/hint.png"
-    ' compare "$place" "$here" "$work"
+    source "$source_dir/tests/support/desktop_session.sh"
+    desktop_session_program "$build/huemill" --no-splash
+    desktop_session -s "-screen 0 1024x768x24" \
+        /usr/bin/python3 "$here/window.py" "$work/sample.tsv" "$work/window.tsv" "$work/hint.png"
     window_table=("$work/window.tsv")
 fi
 

@@ -8,48 +8,19 @@ group's accessible description and the milliseconds from the key to the preview'
 desktop-session with the program started; HINT.PNG, when given, is the screen with the pointer resting on
 the group after the last paste. Also prints how many description changes the bus announced for the group.
 """
+import functools
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-sys.path.insert(0, __file__.rsplit("/tools/", 1)[0] + "/tools")
-from screen_reader_view import find_application  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "tests", "support"))
+import accessible  # noqa: E402
+from accessible import extents, find_application, first, pump  # noqa: E402
 
-
-def first(node, test):
-    if test(node):
-        return node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            found = first(child, test)
-            if found is not None:
-                return found
-    return None
-
-
-def wait_for(what, condition, seconds=30):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    sys.exit("window.py: %s" % what)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def extents(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
+wait_for = functools.partial(accessible.wait_for, prefix="window.py")
 
 
 def pixel(x, y):

@@ -6,19 +6,13 @@ import Color from "colorjs.io";
 import { spawnSync } from "node:child_process";
 import os from "node:os";
 import { Worker, isMainThread, parentPort, workerData } from "node:worker_threads";
+import { seededRandom } from "../lib/seeded-random.mjs";
 
 const [program, countText = "100000", seedText = "29", workersText] = isMainThread ? process.argv.slice(2)
     : workerData.args;
 const count = Number(countText);
-let seed = 0;
-// A small generator of its own, so that a seed names the same texts on every machine.
-const random = () => {
-    seed = (seed + 0x6d2b79f5) >>> 0;
-    let t = seed;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-};
+// The forms draw from the generator of the form being checked (checkForm sets it).
+let random = seededRandom(0);
 // Each form's own seed: the same texts whichever worker draws them.
 const seedOf = (name) => {
     let h = Number(seedText) >>> 0;
@@ -155,7 +149,7 @@ const explain = (info) => {
 
 // One form: its texts, read by huemill-color and by the reference, and where they part.
 const checkForm = (name) => {
-    seed = seedOf(name);
+    random = seededRandom(seedOf(name));
     const make = forms[name];
     const texts = [];
     const expected = [];

@@ -13,8 +13,12 @@ for tool in node npm; do
         exit 1
     fi
 done
-mkdir -p "$work"
-cp "$source_dir/crosscheck.mjs" "$work/"
+tool=$(basename "$source_dir")
+# tools/'s layout again, so that the script's import of ../lib resolves; node finds the library in
+# $work/node_modules from the script's folder below it.
+mkdir -p "$work/$tool" "$work/lib"
+cp "$source_dir/crosscheck.mjs" "$work/$tool/"
+cp "$source_dir/../lib/seeded-random.mjs" "$work/lib/"
 # The library is installed again only when the lock file changed or the last install did not finish.
 if ! cmp -s "$source_dir/package-lock.json" "$work/package-lock.json" ||
     [ ! -f "$work/node_modules/colorjs.io/package.json" ]; then
@@ -30,4 +34,4 @@ if ! cmp -s "$source_dir/package-lock.json" "$work/package-lock.json" ||
         exit 1
     fi
 fi
-exec node "$work/crosscheck.mjs" "$program" "$count"
+exec node "$work/$tool/crosscheck.mjs" "$program" "$count"
