@@ -172,13 +172,13 @@ void Tmain_form::FormCreate(QObject *)
     // A failing step ends the sequence there; the window is still shown, with the earlier steps done.
     platform::Guard([this]() {
         SeedRandomGenerator();                   // 1
-        ts_RGB->InitRectangleColor();           // 2
-        ts_RGB->InitEllipseColor();             // 3
-        ts_RGB->InitTextColor();                // 4
+        ts_RGB->InitRectangleColor();            // 2
+        ts_RGB->InitEllipseColor();              // 3
+        ts_RGB->InitTextColor();                 // 4
         ts_RGB->MakeRectangleDoubleBuffered();   // 5
         ShowPage(ts_RGB);                        // 6
         m_help.run(&THelpPage::ShowFirstSheet);  // 6
-        color::InitSafePalette(SafePalette);    // 7
+        color::InitSafePalette(SafePalette);     // 7
         ts_RGB->FillFontLists();                 // 8
         ts_RGB->PlaceTextLines();                // 9
         m_help.run(&THelpPage::ExpandFirstNode); // 10

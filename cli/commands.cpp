@@ -124,8 +124,8 @@ void format(Call &call, const QStringList &arguments)
                 json.string(f.name, write(f, color));
                 // rgb()'s numbers are whole already.
                 if (const std::optional<color::Coords> numbers = f.css && f.css != color::CssForm::Rgb
-                                                                      ? color::CssFormNumbers(*f.css, color)
-                                                                      : std::nullopt) {
+                                                                     ? color::CssFormNumbers(*f.css, color)
+                                                                     : std::nullopt) {
                     const QByteArray key = QByteArray(f.name.data(), f.name.size()) + "Coords";
                     json.plain(QLatin1String(key), jsonNumbers(*numbers));
                 }
@@ -359,8 +359,8 @@ void fix(Call &call, const QStringList &arguments)
                          QLatin1String(" is not fg or bg, the colour to change"));
     }
     const color::FixMove move = moveName.compare(MoveText, Qt::CaseInsensitive) == 0
-                                     ? color::FixMove::Text
-                                     : color::FixMove::Background;
+                                    ? color::FixMove::Text
+                                    : color::FixMove::Background;
     const QString formName = call.fixForm.isEmpty() ? QStringLiteral("html") : call.fixForm;
     const auto form = std::find_if(forms().begin(), forms().end(), [&](const Form &f) {
         return formName.compare(f.name, Qt::CaseInsensitive) == 0;
@@ -398,11 +398,11 @@ void fix(Call &call, const QStringList &arguments)
         call.out.flush();
         call.out.error(QStringLiteral("no lightness of %1 %2 passes %3 with %4 %5")
                            .arg(move == color::FixMove::Text ? QLatin1String("the text")
-                                                              : QLatin1String("the background"),
+                                                             : QLatin1String("the background"),
                                 color::RGBToHexSS(move == color::FixMove::Text ? foreground : background),
                                 color::ContrastTargetName(target->target),
                                 move == color::FixMove::Text ? QLatin1String("the background")
-                                                              : QLatin1String("the text"),
+                                                             : QLatin1String("the text"),
                                 color::RGBToHexSS(move == color::FixMove::Text ? background : foreground)));
     });
 }

@@ -204,4 +204,4 @@ QStringList ColorNames()
     return names;
 }
 
-} // namespace colour
+} // namespace color

@@ -14,4 +14,4 @@ std::optional<TColor> NamedColorValue(QStringView name);
 // Every name the parser knows, lower case and sorted.
 QStringList ColorNames();
 
-} // namespace colour
+} // namespace color

@@ -355,4 +355,4 @@ QString LanguageNames(QLatin1String extra)
     return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
 }
 
-} // namespace colour
+} // namespace color

@@ -51,4 +51,4 @@ QString LanguageNames(QLatin1String extra = {});
 // A literal's form with RR, GG and BB for the digits: "0xBBGGRR" for C.
 QString LiteralPattern(TLanguage language);
 
-} // namespace colour
+} // namespace color

@@ -464,4 +464,4 @@ Coords FromSrgbColor(TColor color, ColorSpace to)
                         {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0});
 }
 
-} // namespace colour
+} // namespace color

@@ -62,4 +62,4 @@ SrgbColor ToSrgbColor(ColorSpace from, const Coords &c);
 // The 8-bit colour's coordinates in a space, unrounded.
 Coords FromSrgbColor(TColor color, ColorSpace to);
 
-} // namespace colour
+} // namespace color

@@ -322,4 +322,4 @@ std::optional<TColor> FixContrast(TColor text, TColor background, ContrastTarget
     return ColorAtLightness(moved, *lightness);
 }
 
-} // namespace colour
+} // namespace color

@@ -87,4 +87,4 @@ std::optional<double> FixLightness(TColor text, TColor background, ContrastTarge
 // The colour with its OKLCH lightness set (from 0 to 1), its hue and chroma kept where sRGB lets them be.
 TColor ColorAtLightness(TColor color, double lightness);
 
-} // namespace colour
+} // namespace color

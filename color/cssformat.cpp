@@ -309,4 +309,4 @@ NearestName NearestColorName(TColor color)
     return {best->name, best->color, bestDistance};
 }
 
-} // namespace colour
+} // namespace color

@@ -65,4 +65,4 @@ struct NearestName
 // The CSS colour name nearest to the colour in OKLab.
 NearestName NearestColorName(TColor color);
 
-} // namespace colour
+} // namespace color

@@ -1232,4 +1232,4 @@ CssColorReading ReadCssColor(QStringView text)
     return Reader(tokens).readWhole();
 }
 
-} // namespace colour
+} // namespace color

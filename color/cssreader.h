@@ -34,4 +34,4 @@ inline constexpr int MostNesting = 32;
 // "(". A ")" missing at the end is closed, as CSS closes it.
 CssColorReading ReadCssColor(QStringView text);
 
-} // namespace colour
+} // namespace color

@@ -52,4 +52,4 @@ std::optional<qint64> ParseHex(QStringView digits, qint64 cap)
     return value;
 }
 
-} // namespace colour
+} // namespace color

@@ -25,4 +25,4 @@ QString RGBToHexSS(TColor color);
 // character is not a hex digit, or there is none.
 std::optional<qint64> ParseHex(QStringView digits, qint64 cap = std::numeric_limits<qint64>::max());
 
-} // namespace colour
+} // namespace color

@@ -101,4 +101,4 @@ QList<HtmlText> TextsOfTag(HtmlTag tag)
     return texts;
 }
 
-} // namespace colour
+} // namespace color

@@ -66,4 +66,4 @@ QString BuiltText(HtmlText text, const HtmlColors &colors);
 // The texts that show the tag's colour, in the order of HtmlText.
 QList<HtmlText> TextsOfTag(HtmlTag tag);
 
-} // namespace colour
+} // namespace color

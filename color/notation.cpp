@@ -38,4 +38,4 @@ QString FormatColor(TLanguage language, TColor color)
     return FormatNotation(language, QStringView(hex, 2), QStringView(hex + 2, 2), QStringView(hex + 4, 2));
 }
 
-} // namespace colour
+} // namespace color

@@ -66,4 +66,4 @@ QString FormatNotation(TLanguage language, QStringView red, QStringView green, Q
 // The colour's three bytes, two upper-case hex digits each, in the language's notation.
 QString FormatColor(TLanguage language, TColor color);
 
-} // namespace colour
+} // namespace color

@@ -42,4 +42,4 @@ TColor NearestSafeColor(const TSafePalette &palette, TColor color)
     return TColor::fromRgb(e.red, e.green, e.blue);
 }
 
-} // namespace colour
+} // namespace color

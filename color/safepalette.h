@@ -37,4 +37,4 @@ void InitSafePalette(TSafePalette &palette);
 // The first of the nearest entries, as a plain colour; the argument's top byte is ignored.
 TColor NearestSafeColor(const TSafePalette &palette, TColor color);
 
-} // namespace colour
+} // namespace color

@@ -2,9 +2,9 @@
 
 #include "controls/colortransfer.h"
 #include "controls/rgbslider.h"
+#include "picker/screenpicker.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "picker/screenpicker.h"
 
 #include <QAction>
 #include <QMenu>

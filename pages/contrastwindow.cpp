@@ -34,8 +34,8 @@ namespace {
 color::ContrastTarget chosenTarget = color::ContrastTarget::Aa;
 
 constexpr color::ContrastTarget Targets[] = {color::ContrastTarget::Aa, color::ContrastTarget::Aaa,
-                                              color::ContrastTarget::ApcaBody,
-                                              color::ContrastTarget::ApcaLarge};
+                                             color::ContrastTarget::ApcaBody,
+                                             color::ContrastTarget::ApcaLarge};
 
 enum Column
 {
@@ -166,7 +166,7 @@ public:
         for (const color::FixMove move : {color::FixMove::Text, color::FixMove::Background}) {
             auto *button = new QPushButton(fixCaption(move), this);
             button->setObjectName((move == color::FixMove::Text ? QStringLiteral("fix_text%1")
-                                                                 : QStringLiteral("fix_background%1"))
+                                                                : QStringLiteral("fix_background%1"))
                                       .arg(index));
             button->setAutoDefault(false);
             button->setToolTip(
@@ -678,7 +678,7 @@ void TContrastWindow::fixClicked(int row, color::FixMove move)
     }
     m_fix(row, move, *fixed,
           move == color::FixMove::Text ? QStringLiteral("Fix Text Color")
-                                        : QStringLiteral("Fix Background Color"));
+                                       : QStringLiteral("Fix Background Color"));
     refresh();
 }
 

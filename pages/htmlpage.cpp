@@ -383,7 +383,7 @@ void THtmlPage::InitStyleBody()
 {
     re_stylebody->clear();
     for (const color::HtmlText line : {color::HtmlText::CssBodyRule, color::HtmlText::CssLinkRule,
-                                        color::HtmlText::CssActiveRule, color::HtmlText::CssVisitedRule})
+                                       color::HtmlText::CssActiveRule, color::HtmlText::CssVisitedRule})
         re_stylebody->appendPlainText(pages::FirstText(line));
     re_stylebody->moveCursor(QTextCursor::Start);
 }
@@ -645,7 +645,7 @@ std::vector<pages::ContrastPair> THtmlPage::ContrastPairs() const
         if (i != LinkAgainstText) {
             const QFont font = TagLabels.at(std::size_t(tags.text))->font();
             pair.size = color::TextSize{font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75,
-                                         font.weight() >= QFont::Bold};
+                                        font.weight() >= QFont::Bold};
         }
         pairs.push_back(pair);
     }

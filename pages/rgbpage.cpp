@@ -455,8 +455,8 @@ void TRgbPage::ContrastClick(QObject *)
         const auto fix = [this](int pair, color::FixMove move, TColor fixed, const QString &action) {
             // The text colour is both lines'; a line's background is the element it lies on.
             TRGBSlider *group = move == color::FixMove::Text ? text_group
-                                : pair % 2 == 0               ? rect_group
-                                                              : elli_group;
+                                : pair % 2 == 0              ? rect_group
+                                                             : elli_group;
             group->applyColor(fixed, action);
         };
         m_contrast = new pages::TContrastWindow(

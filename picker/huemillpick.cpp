@@ -5,8 +5,8 @@
 // that word.
 //   huemill-pick [NOTATION]   the magnifier names the pixel in that notation's index (0 = HTML)
 #include "color/notation.h"
-#include "platform/application.h"
 #include "picker/screenpicker.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -192,7 +192,7 @@ private Q_SLOTS:
         // The last step clips a colour of reduced chroma by less than the just-noticeable difference.
         const Coords reduced{origin[0], mappedLch[1], origin[2]};
         QVERIFY(color::DeltaEOK(color::ConvertColor(ColorSpace::Oklch, ColorSpace::Oklab, reduced),
-                                 color::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, mapped)) < 0.03);
+                                color::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, mapped)) < 0.03);
     }
 
     // A framework's red-500, oklch(63.7% 0.237 25.331), is inside sRGB: its published fallback is #fb2c36.

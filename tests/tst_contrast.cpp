@@ -176,8 +176,7 @@ private Q_SLOTS:
         QFETCH(QString, ratio);
         QCOMPARE(color::FormatRatio(color::ContrastRatio(hex(text), hex(background))), ratio);
         QTEST(color::PassesTarget(hex(text), hex(background), color::ContrastTarget::Aa), "aa");
-        QTEST(color::PassesTarget(hex(text), hex(background), color::ContrastTarget::ApcaLarge),
-              "apcaLarge");
+        QTEST(color::PassesTarget(hex(text), hex(background), color::ContrastTarget::ApcaLarge), "apcaLarge");
     }
 
     void sizes_data()
@@ -305,7 +304,7 @@ private Q_SLOTS:
             const TColor candidate =
                 color::ToSrgbColor(color::ColorSpace::Oklch, {i / 1e4, lch[1], lch[2]}).color;
             QVERIFY(!(move == color::FixMove::Text ? color::PassesTarget(candidate, hex(background), target)
-                                                    : color::PassesTarget(hex(text), candidate, target)));
+                                                   : color::PassesTarget(hex(text), candidate, target)));
         }
     }
 
@@ -322,8 +321,8 @@ private Q_SLOTS:
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
         const color::ContrastTarget targets[] = {color::ContrastTarget::Aa, color::ContrastTarget::Aaa,
-                                                  color::ContrastTarget::ApcaBody,
-                                                  color::ContrastTarget::ApcaLarge};
+                                                 color::ContrastTarget::ApcaBody,
+                                                 color::ContrastTarget::ApcaLarge};
         const color::TextSize sizes[] = {{12, false}, {18, false}, {14, true}};
         int fixes = 0;
         int none = 0;
@@ -332,14 +331,12 @@ private Q_SLOTS:
             const TColor background(std::int32_t(random.bounded(0x1000000u)));
             const color::ContrastTarget target = targets[random.bounded(4)];
             const color::TextSize size = sizes[random.bounded(3)];
-            const color::FixMove move =
-                random.bounded(2) ? color::FixMove::Text : color::FixMove::Background;
+            const color::FixMove move = random.bounded(2) ? color::FixMove::Text : color::FixMove::Background;
             if (color::PassesTarget(text, background, target, size))
                 continue;
             const auto passes = [&](TColor candidate) {
-                return move == color::FixMove::Text
-                           ? color::PassesTarget(candidate, background, target, size)
-                           : color::PassesTarget(text, candidate, target, size);
+                return move == color::FixMove::Text ? color::PassesTarget(candidate, background, target, size)
+                                                    : color::PassesTarget(text, candidate, target, size);
             };
             const QString pair =
                 QStringLiteral("%1 on %2, %3, moving the %4")
@@ -350,8 +347,7 @@ private Q_SLOTS:
             const TColor moved = move == color::FixMove::Text ? text : background;
             const color::Coords lch = color::FromSrgbColor(moved, color::ColorSpace::Oklch);
             const std::optional<TColor> fixed = color::FixContrast(text, background, target, move, size);
-            const std::optional<double> lightness =
-                color::FixLightness(text, background, target, move, size);
+            const std::optional<double> lightness = color::FixLightness(text, background, target, move, size);
             QVERIFY2(fixed.has_value() == lightness.has_value(), qPrintable(pair));
             const double reach = lightness ? std::abs(*lightness - lch[0]) : 2.0;
             if (fixed) {

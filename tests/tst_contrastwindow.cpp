@@ -47,8 +47,7 @@ void clickButton(QAbstractButton *button)
 }
 
 // The line a row should speak, from the formulas alone: the thresholds are WCAG 2's own.
-QString expectedLine(const QString &name, TColor text, TColor background,
-                     std::optional<color::TextSize> size)
+QString expectedLine(const QString &name, TColor text, TColor background, std::optional<color::TextSize> size)
 {
     const double ratio = color::ContrastRatio(text, background);
     const double lc = color::ApcaContrast(text, background);
@@ -158,8 +157,8 @@ QStringList expectedHtmlRows(const pages::HtmlPageState &state)
     const QString fontName = tag(color::HtmlTag::FontTag).isSystemColor()
                                  ? QStringLiteral("Font Tag on Background (window text colour)")
                                  : QStringLiteral("Font Tag on Background");
-    return {expectedLine(QStringLiteral("Body Text on Background"), tag(color::HtmlTag::BodyText),
-                         background, label),
+    return {expectedLine(QStringLiteral("Body Text on Background"), tag(color::HtmlTag::BodyText), background,
+                         label),
             expectedLine(QStringLiteral("Link on Background"), tag(color::HtmlTag::Link), background, label),
             expectedLine(QStringLiteral("Active Link on Background"), tag(color::HtmlTag::ActiveLink),
                          background, label),
@@ -638,13 +637,13 @@ void tst_ContrastWindow::rgbFixIsOneStepThatPasses()
     TRGBSlider *moved = text ? ui.ui.text_group : row % 2 == 0 ? ui.ui.rect_group : ui.ui.elli_group;
     TRGBSlider *ground = row % 2 == 0 ? ui.ui.rect_group : ui.ui.elli_group;
     const color::ContrastTarget targets[] = {color::ContrastTarget::Aa, color::ContrastTarget::Aaa,
-                                              color::ContrastTarget::ApcaBody,
-                                              color::ContrastTarget::ApcaLarge};
+                                             color::ContrastTarget::ApcaBody,
+                                             color::ContrastTarget::ApcaLarge};
     const color::TextSize line{double(ui.ui.rgbopt_box->LineState(row / 2).points), false};
     QVERIFY(!color::PassesTarget(ui.ui.text_group->RGB(), ground->RGB(), targets[target], line));
     const std::optional<TColor> expected =
         color::FixContrast(ui.ui.text_group->RGB(), ground->RGB(), targets[target],
-                            text ? color::FixMove::Text : color::FixMove::Background, line);
+                           text ? color::FixMove::Text : color::FixMove::Background, line);
     QVERIFY(expected);
 
     QSignalSpy changes(moved, &TRGBSlider::actionStarted);

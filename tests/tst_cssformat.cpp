@@ -114,17 +114,17 @@ private Q_SLOTS:
             const TColor c = *color::NamedColorValue(name);
             entries.push_back({name, c,
                                color::ConvertColor(color::ColorSpace::Srgb, color::ColorSpace::Oklab,
-                                                    {c.red() / 255.0, c.green() / 255.0, c.blue() / 255.0})});
+                                                   {c.red() / 255.0, c.green() / 255.0, c.blue() / 255.0})});
         }
         for (int rgb = 0; rgb <= 0xFFFFFF; rgb += 4099) {
             const TColor color = hex(rgb);
             const color::Coords oklab =
                 color::ConvertColor(color::ColorSpace::Srgb, color::ColorSpace::Oklab,
-                                     {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0});
+                                    {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0});
             const color::NearestName nearest = color::NearestColorName(color);
             QCOMPARE(color::NamedColorValue(nearest.name), nearest.color);
-            QVERIFY(std::abs(color::DeltaEOK(
-                                 oklab, color::FromSrgbColor(nearest.color, color::ColorSpace::Oklab)) -
+            QVERIFY(std::abs(color::DeltaEOK(oklab,
+                                             color::FromSrgbColor(nearest.color, color::ColorSpace::Oklab)) -
                              nearest.deltaEOK) < 1e-12);
             for (const Entry &e : entries) {
                 QVERIFY2(color::DeltaEOK(oklab, e.oklab) >= nearest.deltaEOK - 1e-12,

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(QString, text);
         QCOMPARE(color::FormatNotation(TLanguage(language), QStringLiteral("C8"), QStringLiteral("64"),
-                                        QStringLiteral("32")),
+                                       QStringLiteral("32")),
                  text);
     }
 

@@ -160,7 +160,7 @@ QString groupColor(TRGBSlider *group)
 QStringList previewColors(HtmlPageFixture &ui)
 {
     return {hex(ui.pnl_bkgrnd->Color()), fontColor(ui.lbl_link),    fontColor(ui.lbl_bodytext),
-            fontColor(ui.lbl_alink),    fontColor(ui.lbl_fonttag), fontColor(ui.lbl_vlink)};
+            fontColor(ui.lbl_alink),     fontColor(ui.lbl_fonttag), fontColor(ui.lbl_vlink)};
 }
 
 void clickItem(HtmlPageFixture &ui, int index)

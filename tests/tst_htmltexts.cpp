@@ -5,19 +5,19 @@
 namespace {
 
 const color::HtmlColors startColors{.background = TColor::fromRgb(255, 255, 255),
-                                       .bodyText = TColor::fromRgb(0, 0, 0),
-                                       .link = TColor::fromRgb(0, 0, 255),
-                                       .activeLink = TColor::fromRgb(0, 128, 0),
-                                       .visitedLink = TColor::fromRgb(255, 0, 255),
-                                       .fontTag = TColor::fromRgb(0, 0, 0)};
+                                    .bodyText = TColor::fromRgb(0, 0, 0),
+                                    .link = TColor::fromRgb(0, 0, 255),
+                                    .activeLink = TColor::fromRgb(0, 128, 0),
+                                    .visitedLink = TColor::fromRgb(255, 0, 255),
+                                    .fontTag = TColor::fromRgb(0, 0, 0)};
 
 // Six different colours, so a colour in the wrong attribute shows.
 const color::HtmlColors mixedColors{.background = TColor::fromRgb(0x64, 0x32, 0xC8),
-                                       .bodyText = TColor::fromRgb(0x01, 0x02, 0x03),
-                                       .link = TColor::fromRgb(0x0A, 0x0B, 0x0C),
-                                       .activeLink = TColor::fromRgb(0xAB, 0xCD, 0xEF),
-                                       .visitedLink = TColor::fromRgb(0xFE, 0xDC, 0xBA),
-                                       .fontTag = TColor::fromRgb(0x2D, 0x2D, 0xC8)};
+                                    .bodyText = TColor::fromRgb(0x01, 0x02, 0x03),
+                                    .link = TColor::fromRgb(0x0A, 0x0B, 0x0C),
+                                    .activeLink = TColor::fromRgb(0xAB, 0xCD, 0xEF),
+                                    .visitedLink = TColor::fromRgb(0xFE, 0xDC, 0xBA),
+                                    .fontTag = TColor::fromRgb(0x2D, 0x2D, 0xC8)};
 
 } // namespace
 
@@ -50,8 +50,8 @@ private Q_SLOTS:
             << QStringLiteral("Body { background-color: #6432C8;    color: #010203; }");
         QTest::newRow("css link") << color::CssLinkRule(mixedColors.link)
                                   << QStringLiteral("A:link { color: #0A0B0C }");
-        QTest::newRow("css active, the label's green") << color::CssActiveRule(startColors.activeLink)
-                                                       << QStringLiteral("A:active { color: #008000 }");
+        QTest::newRow("css active, the label's green")
+            << color::CssActiveRule(startColors.activeLink) << QStringLiteral("A:active { color: #008000 }");
         QTest::newRow("css visited") << color::CssVisitedRule(mixedColors.visitedLink)
                                      << QStringLiteral("A:visited { color: #FEDCBA }");
         QTest::newRow("font tag, blank before the closing bracket")

@@ -507,7 +507,7 @@ private:
     static QString expectedHex(TRGBSlider *group)
     {
         return color::FormatNotation(group->LangType(), group->RedSlider()->HexValue(),
-                                      group->GreenSlider()->HexValue(), group->BlueSlider()->HexValue());
+                                     group->GreenSlider()->HexValue(), group->BlueSlider()->HexValue());
     }
 
     static QString mismatch(const QString &what, const QString &shown, const QString &expected)

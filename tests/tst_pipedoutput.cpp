@@ -10,8 +10,8 @@ const QString Program = QStringLiteral(HUEMILL_COLOR);
 
 // Colours in every form the commands read, including ones whose output needs care (hsl's decimals).
 const QStringList colors{"#C86432",    "tomato",        "#777", "rgb(10 20 30)", "hsl(210 50% 40%)",
-                          "200,100,50", "rebeccapurple", "#000", "white",         "#F45420",
-                          "#010101",    "#FF0002"};
+                         "200,100,50", "rebeccapurple", "#000", "white",         "#F45420",
+                         "#010101",    "#FF0002"};
 
 // The languages' other names (C++, Delphi) write what their own names write.
 const QByteArray formatC("0x3264C8\n0x4763FF\n0x777777\n0x1E140A\n0x996633\n"

@@ -8,11 +8,11 @@
 #include "controls/vlslider.h"
 #include "pages/htmlpage.h"
 #include "pages/pagehistory.h"
+#include "picker/screenpicker.h"
 #include "platform/portalpicker.h"
 #include "support/fakeservices.h"
 #include "support/rgbpagefixture.h"
 #include "widgets/radiogroup.h"
-#include "picker/screenpicker.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

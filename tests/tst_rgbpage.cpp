@@ -512,9 +512,9 @@ void tst_RgbPage::browserSafe_data()
         << 0;
     QTest::newRow("snapped, one event per moved channel")
         << Colors{TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(0x73, 0x73, 0x73),
-                   TColor::fromRgb(0x8D, 0x8D, 0x8D)}
+                  TColor::fromRgb(0x8D, 0x8D, 0x8D)}
         << Colors{TColor::fromRgb(0xFF, 0x66, 0x33), TColor::fromRgb(0x80, 0x80, 0x80),
-                   TColor::fromRgb(0x99, 0x99, 0x99)}
+                  TColor::fromRgb(0x99, 0x99, 0x99)}
         << 9;
     QTest::newRow("only the blue of the text moves")
         << Colors{TColor::fromRgb(0, 51, 102), TColor::fromRgb(255, 255, 255), TColor::fromRgb(0, 0, 0x1A)}
@@ -597,8 +597,7 @@ void tst_RgbPage::notationTurnsEveryHintAndCopyIntoIt()
     QFETCH(QStringList, choices);
     QFETCH(QStringList, hex);
     RgbPageFixture ui;
-    const Colors colors{TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3),
-                          TColor::fromRgb(255, 0, 16)};
+    const Colors colors{TColor::fromRgb(200, 100, 50), TColor::fromRgb(1, 2, 3), TColor::fromRgb(255, 0, 16)};
     setColors(ui, colors);
     ChangeCounters counters(ui);
 
@@ -708,8 +707,7 @@ void tst_RgbPage::pageStillWorksWhileTheOptionsAreShown()
 
     ui.rgb_randomize1->click();
     verifyPreviewMirrorsGroups(ui);
-    setColors(ui,
-               {TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(1, 2, 3), TColor::fromRgb(0x73, 0, 0)});
+    setColors(ui, {TColor::fromRgb(0xF4, 0x54, 0x20), TColor::fromRgb(1, 2, 3), TColor::fromRgb(0x73, 0, 0)});
     ui.rgb_browsafe1->click();
     QCOMPARE(ui.rect_group->RGB(), TColor::fromRgb(0xFF, 0x66, 0x33));
     QCOMPARE(ui.elli_group->RGB(), TColor::fromRgb(0, 0, 0));

@@ -8,10 +8,10 @@
 #include "app/mainform.h"
 #include "app/splash.h"
 #include "color/notation.h"
+#include "picker/screenpicker.h"
 #include "platform/colors.h"
 #include "platform/screenpixels.h"
 #include "widgets/magnifier.h"
-#include "picker/screenpicker.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
-// The rows of a seeded test: a fixed list in the suite, so that CI gives the same verdict every run, or the one
-// seed a person asks for by hand to replay a failure ("random" draws a fresh one).
+// The rows of a seeded test: a fixed list in the suite, so that CI gives the same verdict every run, or the
+// one seed a person asks for by hand to replay a failure ("random" draws a fresh one).
 #pragma once
 
 #include <QRandomGenerator>

@@ -134,7 +134,7 @@ private:
             QDBusArgument color;
             color.beginStructure();
             color << channels.value(0).toDouble() << channels.value(1).toDouble()
-                   << channels.value(2).toDouble();
+                  << channels.value(2).toDouble();
             color.endStructure();
             results.insert(QStringLiteral("color"), QVariant::fromValue(color));
         } else if (how == QLatin1String("cancel") || how == QLatin1String("version")) {
