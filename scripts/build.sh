@@ -58,11 +58,14 @@ fi
 
 # A package counts as there when it is installed or an installed package provides it: a node from another
 # archive brings its own npm and conflicts with Debian's, so asking apt-get for npm there would fail.
-mapfile -t present < <(dpkg-query -W -f='${db:Status-Abbrev}|${Package}, ${Provides}\n' 2>/dev/null |
-    sed -n 's/^ii *|//p' | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g' -e '/^$/d' | sort -u)
+declare -A present=()
+while IFS= read -r name; do
+    present[$name]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev}|${Package}, ${Provides}\n' 2>/dev/null |
+    sed -n 's/^ii *|//p' | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g' -e '/^$/d')
 missing=()
 for package in "${packages[@]}"; do
-    printf '%s\n' "${present[@]}" | grep -qxF -- "$package" || missing+=("$package")
+    [ -n "${present[$package]:-}" ] || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
