@@ -188,9 +188,34 @@ void PortalPicker::pick()
                 }
                 m_handle = handle.value().path();
                 m_owner = handle.reply().service();
+                confirmOwnerStays();
                 if (m_strayAnswer)
                     checkRequestLives();
             });
+}
+
+// A portal that leaves as soon as it has given the handle may be gone before its leaving can be matched to
+// it: the bus's answer comes after everything the portal sent, so an owner other than the one that answered
+// means it left.
+void PortalPicker::confirmOwnerStays()
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    ask << Service;
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, m_timeout), this);
+    const quint64 number = m_pickNumber;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, number](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        if (!m_picking || number != m_pickNumber)
+            return;
+        const QDBusPendingReply<QString> owner = *call;
+        const bool left = owner.isError() ? owner.error().name() ==
+                                                QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
+                                          : owner.value() != m_owner;
+        if (left)
+            finishWithFailure(Stopped());
+    });
 }
 
 void PortalPicker::onResponse(const QDBusMessage &message)

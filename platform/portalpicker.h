@@ -48,6 +48,7 @@ private:
     void answer(uint response, const QVariantMap &results);
     void finish();
     void finishWithFailure(const QString &message);
+    void confirmOwnerStays();
 
     QDBusConnection m_bus;
     // The bus's own limit: the portal is started on demand by the bus, and on a busy or freshly started
