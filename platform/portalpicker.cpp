@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -188,8 +189,16 @@ void PortalPicker::pick()
                 }
                 m_handle = handle.value().path();
                 m_owner = handle.reply().service();
+                // An answer may be taken before the reply that names its path, though sent after it.
+                const QList<QDBusMessage> strays = std::exchange(m_strayAnswers, {});
+                for (const QDBusMessage &stray : strays) {
+                    if (stray.path() == m_handle) {
+                        onResponse(stray);
+                        return;
+                    }
+                }
                 confirmOwnerStays();
-                if (m_strayAnswer)
+                if (!strays.isEmpty())
                     checkRequestLives();
             });
 }
@@ -224,9 +233,10 @@ void PortalPicker::onResponse(const QDBusMessage &message)
         return;
     if (message.path() != m_predictedPath && message.path() != m_handle) {
         // Another request's answer, or ours sent astray: ours is still worth waiting for while it lives.
-        if (m_handle.isEmpty())
-            m_strayAnswer = true;
-        else
+        if (m_handle.isEmpty()) {
+            if (m_strayAnswers.size() < MaxStrayAnswers)
+                m_strayAnswers.append(message);
+        } else
             checkRequestLives();
         return;
     }
@@ -303,7 +313,7 @@ void PortalPicker::finish()
     m_predictedPath.clear();
     m_handle.clear();
     m_owner.clear();
-    m_strayAnswer = false;
+    m_strayAnswers.clear();
 }
 
 void PortalPicker::finishWithFailure(const QString &message)

@@ -5,6 +5,8 @@
 #include "color/tcolor.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QList>
 #include <QObject>
 #include <QVariantMap>
 
@@ -64,7 +66,10 @@ private:
     // The portal's unique name that took the request: the request ends with it.
     QString m_owner;
     // An answer from the portal on a path of no request of ours, seen before the handle came.
-    bool m_strayAnswer = false;
+    // Answers heard before the handle came, on paths not predicted: one may be the handle's own. Any
+    // program on the bus can send them, so only the first few are kept.
+    static constexpr qsizetype MaxStrayAnswers = 8;
+    QList<QDBusMessage> m_strayAnswers;
     QDBusServiceWatcher *m_ownerWatch = nullptr;
 };
 

@@ -130,6 +130,9 @@ void tst_PortalPick::portalAnswers_data()
         << QStringList{"hasty"} << Outcome::Picked << TColor::fromRgb(51, 128, 255) << QString();
     QTest::newRow("handle of its own")
         << QStringList{"own-handle"} << Outcome::Picked << TColor::fromRgb(51, 128, 255) << QString();
+    // Taken before the reply that names its path, as Qt may take a signal before a reply sent ahead of it.
+    QTest::newRow("answer on a handle of its own before the handle")
+        << QStringList{"own-handle-hasty"} << Outcome::Picked << TColor::fromRgb(51, 128, 255) << QString();
     QTest::newRow("handle of its own, answer on the named path")
         << QStringList{"own-handle-predicted"} << Outcome::Picked << TColor::fromRgb(51, 128, 255)
         << QString();

@@ -7,7 +7,9 @@
 //   stand_in_portal exit             returns the request's handle, then leaves the bus without an answer
 //   stand_in_portal elsewhere        answers a colour on a request path it never gave, and drops the request
 //   stand_in_portal own-handle       returns a handle of its own, as before the documented rule, answers
-//   there stand_in_portal own-handle-predicted   the same handle, but answers on the documented path
+//                                    there
+//   stand_in_portal own-handle-predicted   the same handle, but answers on the documented path
+//   stand_in_portal own-handle-hasty a handle of its own, answered there before the call's reply
 //   stand_in_portal signature SIG    answers on the request's path with arguments u, sa{sv} or none
 //   stand_in_portal hasty            answers a colour before the call's reply, as a quick portal may
 // While a request waits for its answer its Request object is on the bus at the handle, as the portal's is.
@@ -85,11 +87,11 @@ public Q_SLOTS:
         QString answerAt = predicted;
         if (how.startsWith(QLatin1String("own-handle"))) {
             handle = RequestRoot + sender + QStringLiteral("/own%1").arg(++m_requests);
-            answerAt = how == QLatin1String("own-handle") ? handle : predicted;
+            answerAt = how == QLatin1String("own-handle-predicted") ? predicted : handle;
         } else if (how == QLatin1String("elsewhere")) {
             answerAt = RequestRoot + sender + QStringLiteral("/elsewhere%1").arg(++m_requests);
         }
-        if (how == QLatin1String("hasty")) {
+        if (how == QLatin1String("hasty") || how == QLatin1String("own-handle-hasty")) {
             QDBusMessage response = QDBusMessage::createSignal(
                 answerAt, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
             response.setArguments(arguments(how));
