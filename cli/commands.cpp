@@ -675,8 +675,8 @@ std::optional<TColor> Call::read(const QString &text, const std::function<QStrin
     const color::ColorReading reading = color::ReadColor(text, from);
     mappedBy = reading.mappedBy;
     if (reading.mappedBy) {
-        out.error(QuoteInput(text) + QLatin1String(" mapped into sRGB; deltaEOK ") +
-                  QString::number(*reading.mappedBy, 'f', 3));
+        out.error(
+            {QuoteInputUtf8(text), " mapped into sRGB; deltaEOK ", FixedDecimals(*reading.mappedBy, 3)});
     }
     if (reading.color)
         return reading.color;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace cli {
@@ -33,6 +34,36 @@ int distance(int r, int g, int b, TColor color)
 }
 
 } // namespace
+
+QByteArray FixedDecimals(double v, int decimals)
+{
+    // The toolkit writes the decimal nearest to the double's exact value. So does this, wherever v times
+    // the power of ten lies clearly off a half: that product is rounded once, by less than a 2^-52th of
+    // itself, which a margin of 2^-40 of it leaves no room to cross the half. A value near a half, and a
+    // value too large or not a number, take the toolkit's own road.
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const double scaled = v * double(scale);
+    if (decimals < 0 || decimals > 9 || std::signbit(v) || !(v >= 0) || !(scaled < 1e15))
+        return QString::number(v, 'f', decimals).toLatin1();
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::abs(fraction - 0.5) <= std::max(1.0, scaled) * 0x1p-40)
+        return QString::number(v, 'f', decimals).toLatin1();
+    const qint64 rounded = qint64(whole) + (fraction > 0.5 ? 1 : 0);
+    std::array<char, 32> reversed{};
+    std::size_t n = 0;
+    for (qint64 rest = rounded; rest > 0 || n <= std::size_t(decimals); rest /= 10) {
+        if (n == std::size_t(decimals) && decimals > 0)
+            reversed.at(n++) = '.';
+        reversed.at(n++) = char('0' + rest % 10);
+    }
+    QByteArray text(qsizetype(n), Qt::Uninitialized);
+    for (std::size_t i = 0; i < n; ++i)
+        text[qsizetype(i)] = reversed.at(n - 1 - i);
+    return text;
+}
 
 int NearestOf256(TColor color)
 {

@@ -105,6 +105,9 @@ private:
     bool m_gone = false;
 };
 
+// v with that many decimals (0 to 9), as QString::number(v, 'f', decimals) writes it.
+QByteArray FixedDecimals(double v, int decimals);
+
 // The index of the 256-colour palette nearest to the colour: of its cube or of its greys, never of the first
 // sixteen, which each terminal sets as it likes.
 int NearestOf256(TColor color);

@@ -1,7 +1,10 @@
 // How the command meets its streams: input in pieces, answers before the next piece, failing streams.
 #include "cli/colortool.h"
+#include "cli/inputtext.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -420,6 +423,61 @@ private Q_SLOTS:
                  int(cli::ExitOk));
         QCOMPARE(err.bytes, QByteArray());
         QTEST(out.bytes, "out");
+    }
+
+    // The quick road's numbers are the toolkit's, digit for digit: over a broad sample of each size of
+    // number, at and beside the halves, where a decimal's rounding turns, and at the ends of the road.
+    void fixedDecimalsAsTheToolkit()
+    {
+        QRandomGenerator random(11);
+        QList<double> values{0.0,         -0.0, 0.0005,       0.0625,
+                             0.1875,      2.5,  1e15,         1e-320,
+                             123456.0005, -0.5, std::nan(""), std::numeric_limits<double>::infinity(),
+                             1e300};
+        for (int i = 0; i < 200000; ++i) {
+            values.append(random.bounded(1.0));
+            values.append(random.bounded(0.5) / (1 << random.bounded(20)));
+            values.append(std::ldexp(random.bounded(1.0), random.bounded(-30, 50)));
+            // A half of the third decimal and its neighbours.
+            const double half = (random.bounded(20000) + 0.5) / 1000;
+            values.append(half);
+            values.append(std::nextafter(half, 0.0));
+            values.append(std::nextafter(half, 1.0));
+        }
+        int failures = 0;
+        for (const double v : values) {
+            for (int decimals : {0, 1, 3, 6, 9}) {
+                const QByteArray expected = QString::number(v, 'f', decimals).toLatin1();
+                const QByteArray got = cli::FixedDecimals(v, decimals);
+                if (got != expected && ++failures <= 5)
+                    qWarning("%.17g with %d decimals: %s, not %s", v, decimals, got.constData(),
+                             expected.constData());
+            }
+        }
+        QCOMPARE(failures, 0);
+    }
+
+    // The quick road's quotes are QuoteInput's own, and every text off it takes QuoteInput's.
+    void quoteInputUtf8_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a colour") << QStringLiteral("oklch(62.55% 0.1858 316.85deg)");
+        QTest::newRow("blanks around it") << QStringLiteral("  #fff ");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("60 characters") << QString(60, QLatin1Char('f'));
+        QTest::newRow("61 characters, cut") << QString(61, QLatin1Char('f'));
+        QTest::newRow("a backslash") << QStringLiteral("rgb(1\\,2,3)");
+        QTest::newRow("a tab and an escape") << QStringLiteral("a\tb\x1b[31m");
+        QTest::newRow("the last ASCII, DEL") << QStringLiteral("x\x7f");
+        QTest::newRow("a tilde, printable") << QStringLiteral("~#fff");
+        QTest::newRow("accented") << QStringLiteral("café");
+        QTest::newRow("a kept byte") << cli::DecodeInput("ab\xff");
+        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202e");
+    }
+    void quoteInputUtf8()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(cli::QuoteInputUtf8(text), cli::QuoteInput(text).toUtf8());
     }
 
     // The cube's and the greys' colours map to themselves; others to the nearer of the two.
