@@ -1,15 +1,19 @@
 // How many oklch() colours a second are read, converted and mapped into sRGB on one core: ReadColor alone,
 // on texts of which most lie outside sRGB, and `huemill-color format html` over a million of them on
-// standard input, its start included. Run by hand, pinned to one core:
-//   taskset -c 0 ./build/bench/bench_parse
+// standard input, its start and its messages (one line for each colour mapped, kept in a file) included.
+// Run by hand, pinned to one core:
+//   taskset -c 5 ./build/bench/bench_parse
+// HUEMILL_COLOR=path/to/huemill-color in the environment times another build of the command.
 #include "color/colorparser.h"
 #include "color/colorspace.h"
 #include "pipedrun.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -72,14 +76,21 @@ void mapOklch(benchmark::State &state)
 }
 BENCHMARK(mapOklch);
 
-// The whole call: spawned with the lines on a pipe into its standard input, its output thrown away.
+// The whole call: spawned with the lines on a pipe into its standard input, its output thrown away, its
+// messages written into a file, as a script that keeps them writes them.
 void huemillColorFormatHtml(benchmark::State &state)
 {
     QByteArray input;
     for (const QString &t : oklchTexts(Lines, 7))
         input += t.toLatin1() + '\n';
+    const QTemporaryDir folder;
+    const QString messages = folder.filePath(QStringLiteral("messages"));
+    const QByteArray messagesPath = QFile::encodeName(messages);
+    const QByteArray program =
+        qEnvironmentVariableIsSet("HUEMILL_COLOR") ? qgetenv("HUEMILL_COLOR") : QByteArray(HUEMILL_COLOR);
     for (auto _ : state) {
-        const PipedRun run = runPiped(HUEMILL_COLOR, {"format", "html", "-"}, input);
+        const PipedRun run =
+            runPiped(program.constData(), {"format", "html", "-"}, input, messagesPath.constData());
         if (!run.started) {
             state.SkipWithError("huemill-color did not start");
             return;
@@ -91,6 +102,10 @@ void huemillColorFormatHtml(benchmark::State &state)
         state.SetIterationTime(double(run.nanoseconds) / 1e9);
     }
     state.SetItemsProcessed(state.iterations() * Lines);
+    // A message a colour mapped: the share of the lines that say so.
+    QFile written(messages);
+    if (written.open(QIODevice::ReadOnly))
+        state.counters["mapped"] = double(written.readAll().count('\n')) / Lines;
 }
 BENCHMARK(huemillColorFormatHtml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,5 +1,6 @@
 // A program run as a script runs it: its input written into its standard input through a pipe, its output
-// thrown away, timed from the spawn to its end.
+// thrown away and its messages kept in a file, or left on the caller's own error stream; timed from the
+// spawn to its end.
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +21,7 @@ struct PipedRun
 };
 
 inline PipedRun runPiped(const char *program, const std::vector<const char *> &arguments,
-                         const QByteArray &input)
+                         const QByteArray &input, const char *errorsTo = nullptr)
 {
     PipedRun run;
     int in[2];
@@ -31,6 +32,9 @@ inline PipedRun runPiped(const char *program, const std::vector<const char *> &a
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (errorsTo)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsTo, O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>(program));
     for (const char *a : arguments)

@@ -172,12 +172,12 @@ int run(const QStringList &arguments, InputSource &input, Output &out, const Ter
         out.setSwatches(call.json ? Swatches::None : swatches);
         command.run(call, positional);
     } catch (const UsageError &e) {
-        out.flush();
         out.error(e.text);
         // help's own mistakes are a mistyped command: the list of them helps.
         out.error(named.isEmpty() || named == QLatin1String("help")
                       ? QStringLiteral("see '%1 --help'").arg(ProgramName)
                       : QStringLiteral("see '%1 help %2'").arg(ProgramName, named));
+        out.flush();
         return ExitBadInput;
     }
     out.flush();
@@ -206,10 +206,13 @@ std::optional<Swatches> ChooseSwatches(QStringView when, const Terminal &termina
 }
 
 int RunColorTool(const QStringList &arguments, InputSource &input, OutputSink &output, OutputSink &errors,
-                 const Terminal &terminal)
+                 const Terminal &terminal, Streams streams)
 {
-    Output out(output, errors);
-    return run(arguments, input, out, terminal);
+    Output out(output, errors, streams);
+    const int status = run(arguments, input, out, terminal);
+    // What is gathered is written before the end, whatever road the call ended by.
+    out.flush();
+    return status;
 }
 
 } // namespace cli

@@ -30,6 +30,6 @@ std::optional<Swatches> ChooseSwatches(QStringView when, const Terminal &termina
 
 // Runs one call. The first argument is the program's name, as a process gets it.
 int RunColorTool(const QStringList &arguments, InputSource &input, OutputSink &output, OutputSink &errors,
-                 const Terminal &terminal = {});
+                 const Terminal &terminal = {}, Streams streams = Streams::Ordered);
 
 } // namespace cli

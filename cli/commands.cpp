@@ -143,7 +143,6 @@ void format(Call &call, const QStringList &arguments)
         }
         // The name alone on the output, for scripts; that it is only the nearest, beside it.
         if (!all && named && nearest.color != color) {
-            out.flush();
             out.error(QuoteInput(text) + QLatin1String(" has no CSS name; the nearest is ") + nearest.name +
                       QLatin1String(", deltaEOK ") + QString::number(nearest.deltaEOK, 'f', 3));
         }
@@ -395,7 +394,6 @@ void fix(Call &call, const QStringList &arguments)
             call.out.line(written(*fixed));
             return;
         }
-        call.out.flush();
         call.out.error(QStringLiteral("no lightness of %1 %2 passes %3 with %4 %5")
                            .arg(move == color::FixMove::Text ? QLatin1String("the text")
                                                              : QLatin1String("the background"),
@@ -667,7 +665,6 @@ const Command &FindCommandOrFail(const QString &name)
 void Call::badInput(const QString &message)
 {
     m_badInput = true;
-    out.flush();
     out.error(message);
     if (!keepGoing)
         m_stop = true;
@@ -678,9 +675,8 @@ std::optional<TColor> Call::read(const QString &text, const std::function<QStrin
     const color::ColorReading reading = color::ReadColor(text, from);
     mappedBy = reading.mappedBy;
     if (reading.mappedBy) {
-        out.flush();
-        out.error(QuoteInput(text) + QLatin1String(" mapped into sRGB; deltaEOK ") +
-                  QString::number(*reading.mappedBy, 'f', 3));
+        out.error(
+            {QuoteInputUtf8(text), " mapped into sRGB; deltaEOK ", FixedDecimals(*reading.mappedBy, 3)});
     }
     if (reading.color)
         return reading.color;

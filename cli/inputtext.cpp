@@ -133,4 +133,21 @@ QString QuoteInput(QStringView text)
     return quoted;
 }
 
+QByteArray QuoteInputUtf8(QStringView text)
+{
+    if (text.size() > QuotedCharacters)
+        return QuoteInput(text).toUtf8();
+    QByteArray quoted(text.size() + 2, Qt::Uninitialized);
+    char *to = quoted.data();
+    *to++ = '\'';
+    for (QChar c : text) {
+        // What QuoteInput shows as it is and alone: the printable ASCII characters but the backslash.
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F || c.unicode() == '\\')
+            return QuoteInput(text).toUtf8();
+        *to++ = char(c.unicode());
+    }
+    *to = '\'';
+    return quoted;
+}
+
 } // namespace cli

@@ -2,6 +2,7 @@
 // message so that it can neither forge a line nor steer the terminal.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -15,5 +16,8 @@ QString DecodeInput(QByteArrayView bytes);
 // The text between single quotes: backslash, control and format characters escaped (\n, \x1b, \u202e),
 // a byte DecodeInput kept as \xNN; past 60 characters it is cut and "..." follows the closing quote.
 QString QuoteInput(QStringView text);
+// The same in UTF-8, as a message writes it; a short text of plain ASCII, a colour's as a rule, is quoted
+// without a QString on the way.
+QByteArray QuoteInputUtf8(QStringView text);
 
 } // namespace cli

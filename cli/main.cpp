@@ -9,6 +9,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/kcmp.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +79,29 @@ private:
     bool m_closed;
 };
 
+// Whether the output and the messages may each be gathered, and whether together. A terminal sees each
+// message as it comes, as does a file that the two hold open apart (>f 2>f), where the order of the writes
+// is what each overwrites.
+cli::Streams streamsOf(const Closed &closed)
+{
+    if (closed[STDOUT_FILENO] || closed[STDERR_FILENO] || ::isatty(STDOUT_FILENO) == 1 ||
+        ::isatty(STDERR_FILENO) == 1)
+        return cli::Streams::Ordered;
+    struct stat out = {};
+    struct stat err = {};
+    if (::fstat(STDOUT_FILENO, &out) != 0 || ::fstat(STDERR_FILENO, &err) != 0)
+        return cli::Streams::Ordered;
+    if (out.st_dev != err.st_dev || out.st_ino != err.st_ino)
+        return cli::Streams::Apart;
+    // A pipe, a socket or a device is one stream however often it was opened.
+    if (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode) || S_ISCHR(out.st_mode))
+        return cli::Streams::Shared;
+    const pid_t self = ::getpid();
+    if (::syscall(SYS_kcmp, self, self, KCMP_FILE, STDOUT_FILENO, STDERR_FILENO) == 0)
+        return cli::Streams::Shared;
+    return cli::Streams::Ordered;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -100,5 +126,5 @@ int main(int argc, char **argv)
     terminal.noColor = QString::fromLocal8Bit(::getenv("NO_COLOR"));
     terminal.colorTerm = QString::fromLocal8Bit(::getenv("COLORTERM"));
     terminal.term = QString::fromLocal8Bit(::getenv("TERM"));
-    return cli::RunColorTool(arguments, input, output, errors, terminal);
+    return cli::RunColorTool(arguments, input, output, errors, terminal, streamsOf(closed));
 }

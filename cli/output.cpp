@@ -1,11 +1,18 @@
 #include "cli/output.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace cli {
 namespace {
+
+// What is gathered before it is written: large enough that a write costs little a line, small enough that a
+// slow reader sees the output come.
+constexpr qsizetype FlushBytes = 1 << 16;
 
 // The levels of the 6x6x6 cube that the 256 colours hold from index 16.
 constexpr std::array<int, 6> CubeLevels{0, 95, 135, 175, 215, 255};
@@ -27,6 +34,36 @@ int distance(int r, int g, int b, TColor color)
 }
 
 } // namespace
+
+QByteArray FixedDecimals(double v, int decimals)
+{
+    // The toolkit writes the decimal nearest to the double's exact value. So does this, wherever v times
+    // the power of ten lies clearly off a half: that product is rounded once, by less than a 2^-52th of
+    // itself, which a margin of 2^-40 of it leaves no room to cross the half. A value near a half, and a
+    // value too large or not a number, take the toolkit's own road.
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const double scaled = v * double(scale);
+    if (decimals < 0 || decimals > 9 || std::signbit(v) || !(v >= 0) || !(scaled < 1e15))
+        return QString::number(v, 'f', decimals).toLatin1();
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::abs(fraction - 0.5) <= std::max(1.0, scaled) * 0x1p-40)
+        return QString::number(v, 'f', decimals).toLatin1();
+    const qint64 rounded = qint64(whole) + (fraction > 0.5 ? 1 : 0);
+    std::array<char, 32> reversed{};
+    std::size_t n = 0;
+    for (qint64 rest = rounded; rest > 0 || n <= std::size_t(decimals); rest /= 10) {
+        if (n == std::size_t(decimals) && decimals > 0)
+            reversed.at(n++) = '.';
+        reversed.at(n++) = char('0' + rest % 10);
+    }
+    QByteArray text(qsizetype(n), Qt::Uninitialized);
+    for (std::size_t i = 0; i < n; ++i)
+        text[qsizetype(i)] = reversed.at(n - 1 - i);
+    return text;
+}
 
 int NearestOf256(TColor color)
 {
@@ -96,17 +133,25 @@ void Output::putJson(QStringView text)
 void Output::endLine()
 {
     m_pending += '\n';
-    if (m_pending.size() >= 1 << 16)
+    if (m_pending.size() >= FlushBytes)
         flush();
 }
 
 void Output::flush()
 {
+    flushOutput();
+    flushErrors();
+}
+
+void Output::flushOutput()
+{
     if (m_gone)
         m_pending.clear();
     if (m_pending.isEmpty())
         return;
-    switch (m_output.write(m_pending.constData(), m_pending.size())) {
+    const WriteResult result = m_output.write(m_pending.constData(), m_pending.size());
+    m_pending.clear();
+    switch (result) {
     case WriteResult::Written:
         break;
     case WriteResult::Closed:
@@ -119,7 +164,14 @@ void Output::flush()
         error(QStringLiteral("cannot write the output"));
         break;
     }
-    m_pending.clear();
+}
+
+void Output::flushErrors()
+{
+    if (m_pendingErrors.isEmpty())
+        return;
+    m_errors.write(m_pendingErrors.constData(), m_pendingErrors.size());
+    m_pendingErrors.clear();
 }
 
 void Output::paintSwatch(TColor color)
@@ -136,7 +188,47 @@ void Output::paintSwatch(TColor color)
 void Output::error(const QString &message)
 {
     const QByteArray text = (ProgramName + QLatin1String(": ") + message + QLatin1Char('\n')).toUtf8();
-    m_errors.write(text.constData(), text.size());
+    putError(text.constData(), text.size());
+}
+
+void Output::error(std::initializer_list<QByteArrayView> pieces)
+{
+    qsizetype size = ProgramName.size() + 3;
+    for (QByteArrayView piece : pieces)
+        size += piece.size();
+    QVarLengthArray<char, 256> text;
+    text.reserve(size);
+    text.append(ProgramName.data(), ProgramName.size());
+    text.append(": ", 2);
+    for (QByteArrayView piece : pieces)
+        text.append(piece.data(), piece.size());
+    text.append('\n');
+    putError(text.constData(), text.size());
+}
+
+void Output::putError(const char *data, qsizetype size)
+{
+    switch (m_streams) {
+    case Streams::Ordered:
+        flushOutput();
+        m_errors.write(data, size);
+        return;
+    case Streams::Apart:
+        m_pendingErrors.append(data, size);
+        if (m_pendingErrors.size() >= FlushBytes)
+            flushErrors();
+        return;
+    case Streams::Shared:
+        // Once the output has gone, so has what it gathered: a message still goes where it can.
+        if (m_gone) {
+            m_errors.write(data, size);
+            return;
+        }
+        m_pending.append(data, size);
+        if (m_pending.size() >= FlushBytes)
+            flushOutput();
+        return;
+    }
 }
 
 JsonLine::JsonLine(Output &output) : m_output(output)

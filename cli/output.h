@@ -5,8 +5,10 @@
 #include "color/tcolor.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <initializer_list>
 
 namespace cli {
 
@@ -27,6 +29,19 @@ public:
     virtual WriteResult write(const char *data, qint64 size) = 0;
 };
 
+// Where the output and the messages go, as far as their order goes.
+enum class Streams
+{
+    // Nothing is known of them, or a terminal shows them: a message is written at once, after the output
+    // before it.
+    Ordered,
+    // Apart (two files, or one of them /dev/null): each is gathered on its own, their order being nobody's to
+    // see.
+    Apart,
+    // One place (2>&1 into a pipe or file): gathered together in the order written, and written as one.
+    Shared
+};
+
 // What a terminal is told to paint before each colour, if anything.
 enum class Swatches
 {
@@ -38,7 +53,9 @@ enum class Swatches
 class Output
 {
 public:
-    Output(OutputSink &output, OutputSink &errors) : m_output(output), m_errors(errors) {}
+    Output(OutputSink &output, OutputSink &errors, Streams streams = Streams::Ordered)
+        : m_output(output), m_errors(errors), m_streams(streams)
+    {}
 
     // Pieces of one line go straight into the pending output; endLine() closes the line.
     void put(QLatin1String text) { m_pending.append(text.data(), text.size()); }
@@ -51,7 +68,8 @@ public:
         put(text);
         endLine();
     }
-    // Writes what is pending. Once the output has failed or its reader has gone, what comes is dropped.
+    // Writes what is pending, the output's and the messages'. Once the output has failed or its reader has
+    // gone, what comes for it is dropped.
     void flush();
     // A small square of the colour and a space, before the colour's text; nothing unless swatches are on.
     void swatch(TColor color)
@@ -60,8 +78,10 @@ public:
             paintSwatch(color);
     }
     void setSwatches(Swatches swatches) { m_swatches = swatches; }
-    // "huemill-color: message" on the error stream.
+    // "huemill-color: message" on the error stream, after the output before it where their order shows.
     void error(const QString &message);
+    // The same, for a message that is ASCII already: its pieces, in order, without the name and the line end.
+    void error(std::initializer_list<QByteArrayView> pieces);
 
     // A write failed: the call's status says so.
     bool failed() const { return m_failed; }
@@ -70,14 +90,23 @@ public:
 
 private:
     void paintSwatch(TColor color);
+    void flushOutput();
+    void flushErrors();
+    void putError(const char *data, qsizetype size);
 
     OutputSink &m_output;
     OutputSink &m_errors;
+    Streams m_streams;
     QByteArray m_pending;
+    // The messages gathered while the streams are apart; while they are shared, they are in m_pending.
+    QByteArray m_pendingErrors;
     Swatches m_swatches = Swatches::None;
     bool m_failed = false;
     bool m_gone = false;
 };
+
+// v with that many decimals (0 to 9), as QString::number(v, 'f', decimals) writes it.
+QByteArray FixedDecimals(double v, int decimals);
 
 // The index of the 256-colour palette nearest to the colour: of its cube or of its greys, never of the first
 // sixteen, which each terminal sets as it likes.

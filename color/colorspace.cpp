@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace color {
@@ -9,7 +11,8 @@ namespace {
 
 using Matrix = std::array<Coords, 3>;
 
-Coords times(const Matrix &m, const Coords &v)
+// Inlined: the gamut search runs a dozen of them a colour, and a call costs as much as the product.
+[[gnu::always_inline]] inline Coords times(const Matrix &m, const Coords &v)
 {
     Coords r{};
     for (std::size_t i = 0; i < 3; ++i)
@@ -143,7 +146,8 @@ Coords xyzD50ToLab(const Coords &xyz)
 
 Coords xyzToOklab(const Coords &xyz)
 {
-    return times(LmsToOklab, each(times(XyzToLms, xyz), [](double v) { return std::cbrt(v); }));
+    const Coords lms = times(XyzToLms, xyz);
+    return times(LmsToOklab, {CubeRoot(lms[0]), CubeRoot(lms[1]), CubeRoot(lms[2])});
 }
 
 Coords oklabToXyz(const Coords &lab)
@@ -364,6 +368,42 @@ Coords ConvertColor(ColorSpace from, ColorSpace to, const Coords &c)
     return fromXyzD65(to, toXyzD65(from, c));
 }
 
+double CubeRoot(double x)
+{
+    // The C library's steps, as it takes them: x as m 2^e with m from 0.5 to 1, a polynomial's guess at m's
+    // root, one rational step, and the root of 2^(e mod 3) and 2^(e / 3) multiplied in; its frexp and
+    // ldexp, calls of their own there, are done here on the bits, which for a normal x gives the same
+    // doubles. Zero, subnormals, infinities and NaN take its own road.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int biased = int((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF)
+        return std::cbrt(x);
+    const int e = biased - 1022;
+    const std::uint64_t mantissaBits = (bits & 0x000FFFFFFFFFFFFFull) | (std::uint64_t(1022) << 52);
+    double m = 0;
+    std::memcpy(&m, &mantissaBits, sizeof m);
+    constexpr double Cbrt2 = 1.2599210498948731648;
+    constexpr double SquareCbrt2 = 1.5874010519681994748;
+    constexpr std::array<double, 5> Factor{1.0 / SquareCbrt2, 1.0 / Cbrt2, 1.0, Cbrt2, SquareCbrt2};
+    const double u =
+        (0.354895765043919860 +
+         ((1.50819193781584896 +
+           ((-2.11499494167371287 +
+             ((2.44693122563534430 +
+               ((-1.83469277483613086 + (0.784932344976639262 - 0.145263899385486377 * m) * m) * m)) *
+              m)) *
+            m)) *
+          m));
+    const double t2 = u * u * u;
+    const double ym = u * (t2 + 2.0 * m) / (2.0 * t2 + m) * Factor.at(std::size_t(2 + e % 3));
+    // 2^(e / 3), normal for every normal x, so that the product is exact as ldexp's is.
+    const std::uint64_t scaleBits = std::uint64_t(1023 + e / 3) << 52;
+    double scale = 0;
+    std::memcpy(&scale, &scaleBits, sizeof scale);
+    return (x > 0.0 ? ym : -ym) * scale;
+}
+
 double DeltaEOK(const Coords &a, const Coords &b)
 {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
@@ -372,26 +412,22 @@ double DeltaEOK(const Coords &a, const Coords &b)
 
 namespace {
 
-// MapIntoSrgb, given the colour already converted to sRGB.
-Coords mapIntoSrgb(ColorSpace from, const Coords &c, const Coords &direct)
+constexpr double Jnd = 0.02;
+constexpr double Epsilon = 0.0001;
+
+Coords linearOf(const Coords &oklab)
 {
-    if (inSrgb(direct))
-        return direct;
-    const Coords origin = ConvertColor(from, ColorSpace::Oklch, c);
-    if (origin[0] >= 1)
-        return {1, 1, 1};
-    if (origin[0] <= 0)
-        return {0, 0, 0};
-    constexpr double Jnd = 0.02;
-    constexpr double Epsilon = 0.0001;
-    // The search stays in linear light: the transfer function is monotonic, so a channel is in gamut, and
-    // clipped, there as it is encoded, and only the colour found is encoded. The hue stays, and so do its
-    // cosine and sine.
-    const double radians = origin[2] * std::numbers::pi / 180;
-    const double cosine = std::cos(radians);
-    const double sine = std::sin(radians);
+    return times(XyzToSrgb, oklabToXyz(oklab));
+}
+
+// CSS's chroma search from an OKLCH origin of lightness between 0 and 1, given the cosine and sine of its hue
+// and its colour in linear sRGB; the colour found, in linear sRGB, clipped.
+//
+// The search stays in linear light: the transfer function is monotonic, so a channel is in gamut, and
+// clipped, there as it is encoded, and only the colour found is encoded.
+Coords searchChroma(const Coords &origin, double cosine, double sine, const Coords &originLinear)
+{
     const auto oklabAt = [&](double chroma) { return Coords{origin[0], chroma * cosine, chroma * sine}; };
-    const auto linearOf = [](const Coords &oklab) { return times(XyzToSrgb, oklabToXyz(oklab)); };
     // In gamut as its encoding is: only a channel within a hair of 1 needs the encoding to tell.
     const auto inGamut = [](const Coords &linear) {
         return std::all_of(linear.begin(), linear.end(), [](double v) {
@@ -405,9 +441,9 @@ Coords mapIntoSrgb(ColorSpace from, const Coords &c, const Coords &direct)
         return DeltaEOK(xyzToOklab(times(SrgbToXyz, clippedLinear)), oklab);
     };
     Coords current = oklabAt(origin[1]);
-    Coords clipped = clipLinear(linearOf(current));
+    Coords clipped = clipLinear(originLinear);
     if (distance(clipped, current) < Jnd)
-        return each(clipped, srgbFromLinear);
+        return clipped;
     double min = 0;
     double max = origin[1];
     bool minInGamut = true;
@@ -430,7 +466,75 @@ Coords mapIntoSrgb(ColorSpace from, const Coords &c, const Coords &direct)
             max = chroma;
         }
     }
-    return each(clipped, srgbFromLinear);
+    return clipped;
+}
+
+// MapIntoSrgb, given the colour already converted to sRGB.
+Coords mapIntoSrgb(ColorSpace from, const Coords &c, const Coords &direct)
+{
+    if (inSrgb(direct))
+        return direct;
+    const Coords origin = ConvertColor(from, ColorSpace::Oklch, c);
+    if (origin[0] >= 1)
+        return {1, 1, 1};
+    if (origin[0] <= 0)
+        return {0, 0, 0};
+    // The hue stays, and so do its cosine and sine.
+    const double radians = origin[2] * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    return each(
+        searchChroma(origin, cosine, sine, linearOf({origin[0], origin[1] * cosine, origin[1] * sine})),
+        srgbFromLinear);
+}
+
+// Whether a linear channel's encoding lies within the slack of sRGB's range; nullopt where only the encoding
+// can tell. Below 0.99 it encodes to less than 0.9957, below -1e-6 to less than -1.2e-5, above 1.01 to more
+// than 1.004.
+std::optional<bool> linearInSrgb(double v)
+{
+    if (v >= 0 && v <= 0.99)
+        return true;
+    if (v < -1e-6 || v > 1.01)
+        return false;
+    return std::nullopt;
+}
+
+// What the reader hands over most, oklch() and oklab(), kept from converting twice: their OKLab and linear
+// sRGB, and the hue's cosine and sine, serve the test of the gamut, the search and the distance moved alike,
+// and a colour far outside is never encoded before it is mapped. Each step is the general road's own, so
+// each value is its value.
+SrgbColor oklabToSrgbColor(const Coords &lch, double cosine, double sine, const Coords &oklab)
+{
+    const Coords linear = linearOf(oklab);
+    std::optional<bool> in = true;
+    for (double v : linear) {
+        const std::optional<bool> channel = linearInSrgb(v);
+        if (channel == false) {
+            in = false;
+            break;
+        }
+        if (!channel)
+            in = std::nullopt;
+    }
+    const auto bytes = [](const Coords &rgb) {
+        return TColor::fromRgb(byteOf(rgb[0]), byteOf(rgb[1]), byteOf(rgb[2]));
+    };
+    if (in != false) {
+        const Coords direct = each(linear, srgbFromLinear);
+        if (in == true || inSrgb(direct, 1e-6))
+            return {bytes(direct), std::nullopt};
+    }
+    // As ToSrgbColor and mapIntoSrgb go for a colour outside, less the tests that cannot hold then.
+    Coords rgb;
+    if (lch[0] >= 1)
+        rgb = {1, 1, 1};
+    else if (lch[0] <= 0)
+        rgb = {0, 0, 0};
+    else
+        rgb = each(searchChroma(lch, cosine, sine, linear), srgbFromLinear);
+    const double moved = DeltaEOK(oklab, xyzToOklab(toXyzD65(ColorSpace::Srgb, rgb)));
+    return {bytes(rgb), moved < 0.0005 ? std::nullopt : std::optional<double>(moved)};
 }
 
 } // namespace
@@ -442,6 +546,12 @@ Coords MapIntoSrgb(ColorSpace from, const Coords &c)
 
 SrgbColor ToSrgbColor(ColorSpace from, const Coords &c)
 {
+    if (from == ColorSpace::Oklch) {
+        const double radians = c[2] * std::numbers::pi / 180;
+        const double cosine = std::cos(radians);
+        const double sine = std::sin(radians);
+        return oklabToSrgbColor(c, cosine, sine, {c[0], c[1] * cosine, c[1] * sine});
+    }
     const Coords direct = ConvertColor(from, ColorSpace::Srgb, c);
     SrgbColor result;
     Coords rgb = direct;

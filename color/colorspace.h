@@ -41,6 +41,10 @@ bool IsRgbSpace(ColorSpace space);
 
 Coords ConvertColor(ColorSpace from, ColorSpace to, const Coords &c);
 
+// std::cbrt's own value, the same double for every x, at less cost: OKLab's conversion takes three a colour,
+// and the gamut mapping's search a dozen times that.
+double CubeRoot(double x);
+
 // CSS Color 4's deltaEOK: the Euclidean distance between two OKLab colours.
 double DeltaEOK(const Coords &oklabA, const Coords &oklabB);
 

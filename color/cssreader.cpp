@@ -1222,10 +1222,104 @@ private:
     QString m_problem;
 };
 
+// ---- The common case, before the tokens ----
+
+// oklch(L C H) as scripts and style sheets mostly write it: plain decimal numbers, L perhaps in percent, H
+// perhaps in deg, blanks between them and nothing else. Read as the reader reads it, without its tokens and
+// their vector: a long list of such colours spends most of its time there. Any other text is left to the
+// reader.
+std::optional<CssColor> plainOklch(QStringView text)
+{
+    const qsizetype size = text.size();
+    qsizetype at = 0;
+    const auto next = [&] { return at < size ? text[at].unicode() : char16_t(0); };
+    const auto blanks = [&] {
+        const qsizetype start = at;
+        while (isBlank(next()))
+            ++at;
+        return at > start;
+    };
+    // The letters of a name, in any case, and nothing of a longer name after them.
+    const auto word = [&](const char *letters) {
+        for (; *letters; ++letters, ++at) {
+            char16_t c = next();
+            if (c >= 'A' && c <= 'Z')
+                c = char16_t(c - 'A' + 'a');
+            if (c != char16_t(*letters))
+                return false;
+        }
+        return !isName(next()) && next() != '\\';
+    };
+    // Digits with at most one point among them, as many as a double holds exactly: then the digits and the
+    // power of ten are exact, and their quotient is rounded once, as from_chars rounds the tokenizer's.
+    constexpr std::array<double, 16> PowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto number = [&](double &value) {
+        std::uint64_t digits = 0;
+        int count = 0;
+        int decimals = 0;
+        bool point = false;
+        for (;; ++at) {
+            const char16_t c = next();
+            if (isDigit(c)) {
+                if (++count >= int(PowersOfTen.size()))
+                    return false;
+                digits = digits * 10 + std::uint64_t(c - '0');
+                decimals += point ? 1 : 0;
+            } else if (c == '.' && !point && at + 1 < size && isDigit(text[at + 1].unicode())) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        // Not an exponent, a unit or the start of another token either.
+        if (count == 0 || next() == 'e' || next() == 'E')
+            return false;
+        value = double(digits) / PowersOfTen.at(std::size_t(decimals));
+        return true;
+    };
+    blanks();
+    if (!word("oklch") || next() != '(')
+        return std::nullopt;
+    ++at;
+    blanks();
+    double lightness = 0;
+    double chroma = 0;
+    double hue = 0;
+    if (!number(lightness))
+        return std::nullopt;
+    const bool percent = next() == '%';
+    if (percent)
+        ++at;
+    if (!blanks() || !number(chroma) || !blanks() || !number(hue))
+        return std::nullopt;
+    const qsizetype unit = at;
+    const bool degrees = word("deg");
+    if (!degrees)
+        at = unit;
+    blanks();
+    if (next() != ')')
+        return std::nullopt;
+    ++at;
+    blanks();
+    if (at != size)
+        return std::nullopt;
+    // What component(), angle() and scaled() make of them.
+    const double l = std::clamp(lightness, -1e9, 1e9);
+    const double h = !degrees ? hue
+                              : std::clamp(hue * 1.0, -std::numeric_limits<double>::max(),
+                                           std::numeric_limits<double>::max());
+    return CssColor{ColorSpace::Oklch,
+                    {std::clamp(percent ? l / 100 : l, 0.0, 1.0),
+                     std::max(std::clamp(chroma, -1e9, 1e9), 0.0), normalHue(h)}};
+}
+
 } // namespace
 
 CssColorReading ReadCssColor(QStringView text)
 {
+    if (std::optional<CssColor> plain = plainOklch(text))
+        return {plain, {}};
     Tokenizer tokenizer(text);
     const std::vector<Token> tokens = tokenizer.tokens();
     const std::vector<QString> spelled = tokenizer.takeSpelled();

@@ -2,6 +2,8 @@
 
 #include "color/hexformat.h"
 
+#include <algorithm>
+
 namespace color {
 
 static_assert([] {
@@ -18,14 +20,16 @@ QString FormatNotation(TLanguage language, QStringView red, QStringView green, Q
     const bool redFirst = n.order == ChannelOrder::RedFirst;
     const QLatin1String prefix(n.prefix);
     const QLatin1String suffix(n.suffix);
-    QString text;
-    // One allocation: the command-line tool writes a literal for every line of its input.
-    text.reserve(prefix.size() + red.size() + green.size() + blue.size() + suffix.size());
-    text += prefix;
-    text += redFirst ? red : blue;
-    text += green;
-    text += redFirst ? blue : red;
-    text += suffix;
+    // One allocation, written into in place: the command-line tool writes a literal for every line of its
+    // input.
+    QString text(prefix.size() + red.size() + green.size() + blue.size() + suffix.size(), Qt::Uninitialized);
+    QChar *to = text.data();
+    const auto put = [&](QStringView part) { to = std::copy(part.begin(), part.end(), to); };
+    to = std::transform(prefix.begin(), prefix.end(), to, [](char c) { return QLatin1Char(c); });
+    put(redFirst ? red : blue);
+    put(green);
+    put(redFirst ? blue : red);
+    std::transform(suffix.begin(), suffix.end(), to, [](char c) { return QLatin1Char(c); });
     return text;
 }
 

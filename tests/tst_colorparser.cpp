@@ -1,14 +1,43 @@
 #include "color/colornames.h"
 #include "color/colorparser.h"
+#include "color/cssreader.h"
 #include "color/notation.h"
 #include "support/hexcolor.h"
 
 #include <QColor>
+#include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
+
+// What the reader makes of an oklch() text, and of the same text with a comment after its "(", which takes
+// its road through the tokens: the coordinates bit for bit, and the refusal word for word.
+void readsAsThroughTheTokens(const QString &text)
+{
+    const qsizetype open = text.indexOf(QLatin1Char('(')) + 1;
+    QVERIFY(open > 0);
+    const QString tokened = text.left(open) + QLatin1String("/**/") + text.mid(open);
+    const color::CssColorReading quick = color::ReadCssColor(text);
+    const color::CssColorReading slow = color::ReadCssColor(tokened);
+    QCOMPARE(quick.color.has_value(), slow.color.has_value());
+    QCOMPARE(quick.problem, slow.problem);
+    if (!quick.color)
+        return;
+    QCOMPARE(quick.color->space, slow.color->space);
+    for (std::size_t i = 0; i < 3; ++i) {
+        QVERIFY2(std::memcmp(&quick.color->coords.at(i), &slow.color->coords.at(i), sizeof(double)) == 0,
+                 qPrintable(QStringLiteral("%1: %2 against %3")
+                                .arg(text)
+                                .arg(quick.color->coords.at(i), 0, 'g', 17)
+                                .arg(slow.color->coords.at(i), 0, 'g', 17)));
+    }
+    QCOMPARE(quick.color->missing, slow.color->missing);
+    QCOMPARE(quick.color->alpha, slow.color->alpha);
+    QCOMPARE(quick.color->alphaMissing, slow.color->alphaMissing);
+}
 
 // -1 for "no colour".
 int asHex(const color::ColorReading &reading)
@@ -394,6 +423,94 @@ private Q_SLOTS:
         if (reading.mappedBy)
             QVERIFY2(*reading.mappedBy >= least && *reading.mappedBy <= most,
                      qPrintable(QString::number(*reading.mappedBy)));
+    }
+
+    // oklch() in its plain form is read before the tokens; it, and every text near it, reads as the tokens
+    // read it.
+    void plainOklchAsTheTokens_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"oklch(0.5 0.2 30)",
+                                 "oklch(62.55% 0.1858 316.85deg)",
+                                 "OKLCH(50% 0.1 20DEG)",
+                                 "okLch(.5 .2 .3)",
+                                 "  oklch( 0.5\t0.2  30 )  ",
+                                 "oklch(0 0 0)",
+                                 "oklch(1 0.4 359.99)",
+                                 "oklch(100% 0 360)",
+                                 "oklch(150% 0.2 30)",
+                                 "oklch(2 0.2 30)",
+                                 "oklch(0.5 0.2 720.5)",
+                                 "oklch(0.5 0.2 1234567.125deg)",
+                                 "oklch(0.5 99999999999999 30)",
+                                 "oklch(0.5 0.123456789012345 30)",
+                                 "oklch(0.5 0.1234567890123456 30)",
+                                 "oklch(0.000000000000001 0.2 30)",
+                                 "oklch(0.5 0.2 30",
+                                 "oklch(0.5 0.2 30))",
+                                 "oklch(0.5 0.2 30) x",
+                                 "oklch(0.5 0.2)",
+                                 "oklch(0.5 0.2 30 40)",
+                                 "oklch(0.5 0.2 30 / 0.5)",
+                                 "oklch(0.5 0.2 30 / 1)",
+                                 "oklch(0.5 20% 30)",
+                                 "oklch(0.5 0.2 30%)",
+                                 "oklch(50%% 0.2 30)",
+                                 "oklch(0.5% 0.2 30)",
+                                 "oklch(0.5 0.2 30rad)",
+                                 "oklch(0.5 0.2 0.5turn)",
+                                 "oklch(0.5 0.2 30de)",
+                                 "oklch(0.5 0.2 30degs)",
+                                 "oklch(0.5 0.2 30deg\\)",
+                                 "oklch(1e-1 0.2 30)",
+                                 "oklch(1E2% 0.2 30)",
+                                 "oklch(0.5 0.2 3e1deg)",
+                                 "oklch(+0.5 0.2 30)",
+                                 "oklch(-0.5 0.2 30)",
+                                 "oklch(0.5 -0.2 30)",
+                                 "oklch(0.5 0.2 -30)",
+                                 "oklch(0.5. 0.2 30)",
+                                 "oklch(5. 0.2 30)",
+                                 "oklch(0.5 0..2 30)",
+                                 "oklch(0.5 0.2.3 30)",
+                                 "oklch(0.5 0.2 30 )",
+                                 "oklch(0.5 0.2 30deg )",
+                                 "oklch(0.5 0.2 30 deg)",
+                                 "oklch(0.5,0.2,30)",
+                                 "oklch(0.5 , 0.2 , 30)",
+                                 "oklch(0.5%0.2 30)",
+                                 "oklch(none 0.2 30)",
+                                 "oklch(0.5 0.2 none)",
+                                 "oklch(calc(0.5) 0.2 30)",
+                                 "oklch(from red l c h)",
+                                 "oklchx(0.5 0.2 30)",
+                                 "oklch\\(0.5 0.2 30)",
+                                 "oklab(0.5 0.2 30)",
+                                 "oklch(0.5 0.2 30)\n"}) {
+            QTest::newRow(QByteArray(text).replace('\n', "\\n").constData()) << QString::fromLatin1(text);
+        }
+    }
+    void plainOklchAsTheTokens()
+    {
+        QFETCH(QString, text);
+        readsAsThroughTheTokens(text);
+    }
+
+    // A broad sample of the forms scripts write, with the number of decimals and the units varied.
+    void plainOklchSampleAsTheTokens()
+    {
+        QRandomGenerator random(17);
+        for (int i = 0; i < 100000; ++i) {
+            const int decimals = int(random.bounded(7));
+            const QString l = random.bounded(2) ? QString::number(random.bounded(110.0), 'f', decimals) + '%'
+                                                : QString::number(random.bounded(1.1), 'f', decimals);
+            const QString c = QString::number(random.bounded(0.5), 'f', int(random.bounded(1, 8)));
+            const QString h = QString::number(random.bounded(830.0) - 30, 'f', int(random.bounded(5))) +
+                              (random.bounded(2) ? QLatin1String("deg") : QLatin1String(""));
+            readsAsThroughTheTokens(QStringLiteral("oklch(%1 %2 %3)").arg(l, c, h));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // Texts of a megabyte each, built to make a parser work hard: each is read or refused, without a crash,

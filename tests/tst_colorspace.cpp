@@ -1,8 +1,11 @@
 #include "color/colorspace.h"
 #include "support/hexcolor.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 using color::ColorSpace;
 using color::Coords;
@@ -221,6 +224,91 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // The cube root is the library's, bit for bit: over every exponent's range, both signs, and the values
+    // it leaves to the library.
+    void cubeRootIsTheLibrarys()
+    {
+        QRandomGenerator random(23);
+        QList<double> values{0.0,
+                             -0.0,
+                             1.0,
+                             -1.0,
+                             8.0,
+                             0.125,
+                             1e-310,
+                             -1e-310,
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+        for (int i = 0; i < 1000000; ++i) {
+            values.append(random.bounded(2.0) - 0.5);
+            values.append(std::ldexp(random.bounded(1.0) + 0.5, int(random.bounded(2040)) - 1020) *
+                          (random.bounded(2) ? 1 : -1));
+        }
+        int failures = 0;
+        for (const double v : values) {
+            const double ours = color::CubeRoot(v);
+            const double library = std::cbrt(v);
+            if (std::memcmp(&ours, &library, sizeof ours) != 0 &&
+                !(std::isnan(ours) && std::isnan(library)) && ++failures <= 5)
+                qWarning("cbrt(%.17g): %.17g, the library's %.17g", v, ours, library);
+        }
+        QCOMPARE(failures, 0);
+    }
+
+    // oklch() takes a road of its own into sRGB, its conversions shared and the encoding of a colour far
+    // outside left out; it gives what the general road gives, step for step: the same colour, and the
+    // same distance moved to the last bit, over a broad sample and at the edges of the gamut and the
+    // lightness.
+    void oklchAsTheGeneralRoad()
+    {
+        const auto general = [](const color::Coords &lch) {
+            const color::Coords direct = color::ConvertColor(ColorSpace::Oklch, ColorSpace::Srgb, lch);
+            const bool inside = std::all_of(direct.begin(), direct.end(),
+                                            [](double v) { return v >= -1e-6 && v <= 1 + 1e-6; });
+            const color::Coords rgb = inside ? direct : color::MapIntoSrgb(ColorSpace::Oklch, lch);
+            const auto byte = [](double v) {
+                return int(std::floor(std::clamp(v, 0.0, 1.0) * 255 + 0.5 + 1e-9));
+            };
+            std::optional<double> moved;
+            if (!inside) {
+                moved = color::DeltaEOK(color::ConvertColor(ColorSpace::Oklch, ColorSpace::Oklab, lch),
+                                        color::ConvertColor(ColorSpace::Srgb, ColorSpace::Oklab, rgb));
+                if (*moved < 0.0005)
+                    moved.reset();
+            }
+            return std::pair{TColor::fromRgb(byte(rgb[0]), byte(rgb[1]), byte(rgb[2])), moved};
+        };
+        QRandomGenerator random(29);
+        QList<color::Coords> colors{{0, 0.2, 30}, {1, 0.2, 30}, {1, 0, 0}, {0, 0, 0}, {0.5, 0, 0}};
+        for (int i = 0; i < 300000; ++i)
+            colors.append({random.bounded(1.0), random.bounded(0.45), random.bounded(360.0)});
+        // Near white and black, and near sRGB's edge, where a channel's encoding alone tells in or out.
+        for (int i = 0; i < 100000; ++i) {
+            colors.append({1 - random.bounded(1e-3), random.bounded(0.05), random.bounded(360.0)});
+            colors.append({random.bounded(1e-3), random.bounded(0.05), random.bounded(360.0)});
+            const TColor edge = TColor::fromRgb(int(random.bounded(2)) * 255, int(random.bounded(256)),
+                                                int(random.bounded(2)) * 255);
+            color::Coords lch = color::FromSrgbColor(edge, ColorSpace::Oklch);
+            lch[1] *= 1 + (random.bounded(2e-5) - 1e-5);
+            colors.append(lch);
+        }
+        int failures = 0;
+        for (const color::Coords &lch : colors) {
+            const color::SrgbColor ours = color::ToSrgbColor(ColorSpace::Oklch, lch);
+            const auto [color, moved] = general(lch);
+            const bool same = ours.color == color && ours.mappedBy.has_value() == moved.has_value() &&
+                              (!moved || std::memcmp(&*ours.mappedBy, &*moved, sizeof(double)) == 0);
+            if (!same && ++failures <= 5)
+                qWarning("oklch(%.17g %.17g %.17g): %06x %.17g, the general road %06x %.17g", lch[0], lch[1],
+                         lch[2], rrggbb(ours.color), ours.mappedBy.value_or(-1), rrggbb(color),
+                         moved.value_or(-1));
+        }
+        QCOMPARE(failures, 0);
     }
 };
 

@@ -1,7 +1,10 @@
 // How the command meets its streams: input in pieces, answers before the next piece, failing streams.
 #include "cli/colortool.h"
+#include "cli/inputtext.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -71,6 +74,25 @@ private:
 const QStringList FormatHtml{QStringLiteral("huemill-color"), QStringLiteral("format"),
                              QStringLiteral("html")};
 
+// Lines with a message before an answer, a message instead of one, and answers alone, as each stream gets
+// them and as one place holding both gets them.
+const QByteArray MixedInput = "oklch(0.7 0.3 30)\n#111111\nnot a colour\noklch(50% 0.2 140deg)\n";
+const QByteArray MixedAnswers = "#FF5843\n#111111\n#007A00\n";
+const QByteArray MixedMessages =
+    "huemill-color: 'oklch(0.7 0.3 30)' mapped into sRGB; deltaEOK 0.095\n"
+    "huemill-color: line 3: 'not a colour' is not a colour; expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, "
+    "rgb(), "
+    "hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix(), r,g,b or a colour name such as "
+    "rebeccapurple\n"
+    "huemill-color: 'oklch(50% 0.2 140deg)' mapped into sRGB; deltaEOK 0.030\n";
+const QByteArray MixedInOrder =
+    "huemill-color: 'oklch(0.7 0.3 30)' mapped into sRGB; deltaEOK 0.095\n#FF5843\n#111111\n"
+    "huemill-color: line 3: 'not a colour' is not a colour; expected #RRGGBB, #RGB, #RRGGBBFF, RRGGBB, "
+    "rgb(), "
+    "hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix(), r,g,b or a colour name such as "
+    "rebeccapurple\n"
+    "huemill-color: 'oklch(50% 0.2 140deg)' mapped into sRGB; deltaEOK 0.030\n#007A00\n";
+
 } // namespace
 
 class tst_ColorTool : public QObject
@@ -107,6 +129,63 @@ private Q_SLOTS:
         QCOMPARE(seen, (QList<QByteArray>{"", "#111111\n", "#111111\n#222222\n"}));
     }
 
+    // However the two streams are gathered, each gets the same bytes; one place holding both gets them in the
+    // order they were written, and gathering writes each stream once for all the lines of one read.
+    void streamsGathered_data()
+    {
+        QTest::addColumn<cli::Streams>("streams");
+        QTest::addColumn<int>("mostWrites"); // of each stream, -1 for no bound
+        QTest::newRow("ordered") << cli::Streams::Ordered << -1;
+        QTest::newRow("apart") << cli::Streams::Apart << 1;
+        QTest::newRow("shared") << cli::Streams::Shared << 1;
+    }
+    void streamsGathered()
+    {
+        QFETCH(cli::Streams, streams);
+        QFETCH(int, mostWrites);
+        const QStringList arguments = FormatHtml + QStringList{QStringLiteral("--keep-going")};
+        {
+            PiecewiseInput input(MixedInput, 1 << 20);
+            Collect out, err;
+            QCOMPARE(cli::RunColorTool(arguments, input, out, err, {}, streams), int(cli::ExitBadInput));
+            if (streams == cli::Streams::Shared) {
+                QCOMPARE(out.bytes + err.bytes, MixedInOrder);
+            } else {
+                QCOMPARE(out.bytes, MixedAnswers);
+                QCOMPARE(err.bytes, MixedMessages);
+            }
+            if (mostWrites >= 0)
+                QVERIFY2(
+                    out.writes <= mostWrites && err.writes <= mostWrites,
+                    (QByteArray::number(out.writes) + " and " + QByteArray::number(err.writes)).constData());
+        }
+        if (streams == cli::Streams::Apart)
+            return;
+        PiecewiseInput input(MixedInput, 1 << 20);
+        Collect both;
+        QCOMPARE(cli::RunColorTool(arguments, input, both, both, {}, streams), int(cli::ExitBadInput));
+        QCOMPARE(both.bytes, MixedInOrder);
+    }
+
+    // Whoever feeds one line at a time sees its answer and its message before the next line is read.
+    void messagesBeforeTheNextRead_data() { streamsGathered_data(); }
+    void messagesBeforeTheNextRead()
+    {
+        QFETCH(cli::Streams, streams);
+        // Each line as long as a read's piece.
+        PiecewiseInput input("oklch(0.7 0.3 30)\n#111111          \n", 18);
+        Collect out, err;
+        QList<QByteArray> seen;
+        input.beforeRead = [&](qint64) { seen.append(out.bytes + '|' + err.bytes); };
+        QCOMPARE(cli::RunColorTool(FormatHtml, input, out, err, {}, streams), int(cli::ExitOk));
+        const QByteArray notice = "huemill-color: 'oklch(0.7 0.3 30)' mapped into sRGB; deltaEOK 0.095\n";
+        const QList<QByteArray> expected =
+            streams == cli::Streams::Shared
+                ? QList<QByteArray>{"|", notice + "#FF5843\n|", notice + "#FF5843\n#111111\n|"}
+                : QList<QByteArray>{"|", "#FF5843\n|" + notice, "#FF5843\n#111111\n|" + notice};
+        QCOMPARE(seen, expected);
+    }
+
     void inputThatCannotBeRead()
     {
         PiecewiseInput input("#111111\n#222222\n", 8);
@@ -122,21 +201,29 @@ private Q_SLOTS:
     void outputThatCannotBeWritten_data()
     {
         QTest::addColumn<cli::WriteResult>("refuse");
+        QTest::addColumn<cli::Streams>("streams");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("err");
-        QTest::newRow("the write fails") << cli::WriteResult::Failed << int(cli::ExitBadInput)
-                                         << QByteArray("huemill-color: cannot write the output\n");
-        QTest::newRow("the reader has gone") << cli::WriteResult::Closed << int(cli::ExitOk) << QByteArray();
+        for (const auto &[name, streams] :
+             {std::pair{"", cli::Streams::Ordered}, std::pair{", gathered apart", cli::Streams::Apart},
+              std::pair{", gathered together", cli::Streams::Shared}}) {
+            QTest::addRow("the write fails%s", name)
+                << cli::WriteResult::Failed << streams << int(cli::ExitBadInput)
+                << QByteArray("huemill-color: cannot write the output\n");
+            QTest::addRow("the reader has gone%s", name)
+                << cli::WriteResult::Closed << streams << int(cli::ExitOk) << QByteArray();
+        }
     }
     void outputThatCannotBeWritten()
     {
         QFETCH(cli::WriteResult, refuse);
+        QFETCH(cli::Streams, streams);
         PiecewiseInput input("#111111\n#222222\n#333333\n", 8);
         qint64 lastRead = -1;
         input.beforeRead = [&](qint64 position) { lastRead = position; };
         Collect out, err;
         out.refuse = refuse;
-        QTEST(cli::RunColorTool(FormatHtml, input, out, err), "status");
+        QTEST(cli::RunColorTool(FormatHtml, input, out, err, {}, streams), "status");
         QCOMPARE(out.writes, 1);
         QTEST(err.bytes, "err");
         QCOMPARE(lastRead, 0);
@@ -336,6 +423,61 @@ private Q_SLOTS:
                  int(cli::ExitOk));
         QCOMPARE(err.bytes, QByteArray());
         QTEST(out.bytes, "out");
+    }
+
+    // The quick road's numbers are the toolkit's, digit for digit: over a broad sample of each size of
+    // number, at and beside the halves, where a decimal's rounding turns, and at the ends of the road.
+    void fixedDecimalsAsTheToolkit()
+    {
+        QRandomGenerator random(11);
+        QList<double> values{0.0,         -0.0, 0.0005,       0.0625,
+                             0.1875,      2.5,  1e15,         1e-320,
+                             123456.0005, -0.5, std::nan(""), std::numeric_limits<double>::infinity(),
+                             1e300};
+        for (int i = 0; i < 200000; ++i) {
+            values.append(random.bounded(1.0));
+            values.append(random.bounded(0.5) / (1 << random.bounded(20)));
+            values.append(std::ldexp(random.bounded(1.0), random.bounded(-30, 50)));
+            // A half of the third decimal and its neighbours.
+            const double half = (random.bounded(20000) + 0.5) / 1000;
+            values.append(half);
+            values.append(std::nextafter(half, 0.0));
+            values.append(std::nextafter(half, 1.0));
+        }
+        int failures = 0;
+        for (const double v : values) {
+            for (int decimals : {0, 1, 3, 6, 9}) {
+                const QByteArray expected = QString::number(v, 'f', decimals).toLatin1();
+                const QByteArray got = cli::FixedDecimals(v, decimals);
+                if (got != expected && ++failures <= 5)
+                    qWarning("%.17g with %d decimals: %s, not %s", v, decimals, got.constData(),
+                             expected.constData());
+            }
+        }
+        QCOMPARE(failures, 0);
+    }
+
+    // The quick road's quotes are QuoteInput's own, and every text off it takes QuoteInput's.
+    void quoteInputUtf8_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a colour") << QStringLiteral("oklch(62.55% 0.1858 316.85deg)");
+        QTest::newRow("blanks around it") << QStringLiteral("  #fff ");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("60 characters") << QString(60, QLatin1Char('f'));
+        QTest::newRow("61 characters, cut") << QString(61, QLatin1Char('f'));
+        QTest::newRow("a backslash") << QStringLiteral("rgb(1\\,2,3)");
+        QTest::newRow("a tab and an escape") << QStringLiteral("a\tb\x1b[31m");
+        QTest::newRow("the last ASCII, DEL") << QStringLiteral("x\x7f");
+        QTest::newRow("a tilde, printable") << QStringLiteral("~#fff");
+        QTest::newRow("accented") << QStringLiteral("café");
+        QTest::newRow("a kept byte") << cli::DecodeInput("ab\xff");
+        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202e");
+    }
+    void quoteInputUtf8()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(cli::QuoteInputUtf8(text), cli::QuoteInput(text).toUtf8());
     }
 
     // The cube's and the greys' colours map to themselves; others to the nearer of the two.

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
+#include <array>
 #include <csignal>
 #include <pty.h>
 #include <termios.h>
@@ -1129,6 +1130,88 @@ private Q_SLOTS:
         QTEST(process.readAllStandardError(), "err");
         QTEST(process.readAllStandardOutput(), "out");
         QCOMPARE(process.exitCode(), 2);
+    }
+
+    // Into one pipe (2>&1) each message comes where it was written among the answers, however the two are
+    // gathered; into two, each gets its own.
+    void messagesAmongAnswers_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("one pipe") << true
+                                  << "huemill-color: 'oklch(0.7 0.3 30)' mapped into sRGB; deltaEOK 0.095\n"
+                                     "#FF5843\n#111111\nhuemill-color: line 3: 'nothing' " +
+                                         NotAColor + "#007A00\n"
+                                  << QByteArray();
+        QTest::newRow("two pipes") << false << QByteArray("#FF5843\n#111111\n#007A00\n")
+                                   << "huemill-color: 'oklch(0.7 0.3 30)' mapped into sRGB; deltaEOK 0.095\n"
+                                      "huemill-color: line 3: 'nothing' " +
+                                          NotAColor;
+    }
+    void messagesAmongAnswers()
+    {
+        QFETCH(bool, merged);
+        QProcess process;
+        prepare(process, {QStringLiteral("format"), QStringLiteral("html"), QStringLiteral("--keep-going")});
+        if (merged)
+            process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start();
+        QVERIFY(process.waitForStarted());
+        process.write("oklch(0.7 0.3 30)\n#111111\nnothing\n#007A00\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QTEST(process.readAllStandardOutput(), "out");
+        QTEST(merged ? QByteArray() : process.readAllStandardError(), "err");
+        QCOMPARE(process.exitCode(), 2);
+    }
+
+    // Lines sent one at a time through a pipe, as a program talking to the command sends them: each answer,
+    // and the message before it, comes before the next line is sent.
+    void answersOneLineAtATime_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("one pipe") << true;
+        QTest::newRow("two pipes") << false;
+    }
+    void answersOneLineAtATime()
+    {
+        QFETCH(bool, merged);
+        QProcess process;
+        prepare(process, {QStringLiteral("format"), QStringLiteral("html")});
+        if (merged)
+            process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start();
+        QVERIFY(process.waitForStarted());
+        const QByteArray notice = "huemill-color: 'oklch(0.7 0.3 30)' mapped into sRGB; deltaEOK 0.095\n";
+        const std::array<std::pair<QByteArray, QByteArray>, 3> exchanges{{
+            {"oklch(0.7 0.3 30)\n", "#FF5843\n"},
+            {"#111111\n", "#111111\n"},
+            {"oklch(0.7 0.3 30)\n", "#FF5843\n"},
+        }};
+        QByteArray out, err;
+        const auto seen = [&] {
+            out += process.readAllStandardOutput();
+            if (!merged)
+                err += process.readAllStandardError();
+            return out + '|' + err;
+        };
+        QByteArray expectedOut, expectedErr;
+        for (const auto &[line, answer] : exchanges) {
+            const bool mapped = line.startsWith("oklch");
+            if (merged)
+                expectedOut += (mapped ? notice : QByteArray()) + answer;
+            else
+                expectedOut += answer;
+            if (!merged && mapped)
+                expectedErr += notice;
+            process.write(line);
+            QTRY_COMPARE_WITH_TIMEOUT(seen(), expectedOut + '|' + expectedErr, 10000);
+        }
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
     }
 
     // Like other filters, the command ends quietly when the reader of its output goes away (| head -1).
