@@ -231,7 +231,13 @@ Coords srgbToHwb(const Coords &rgb)
 {
     const double white = std::min({rgb[0], rgb[1], rgb[2]});
     const double black = 1 - std::max({rgb[0], rgb[1], rgb[2]});
-    return {srgbToHsl(rgb)[0], white * 100, black * 100};
+    // The hue is the one of the largest channel: hsl()'s turn to the opposite hue, which keeps its
+    // saturation positive beyond sRGB, has no part in whiteness and blackness, which may be negative.
+    const double light = (white + 1 - black) / 2;
+    double hue = srgbToHsl(rgb)[0];
+    if (white != 1 - black && (light < 0 || light > 1))
+        hue = hueDegrees(hue + 180);
+    return {hue, white * 100, black * 100};
 }
 
 Coords toXyzD65(ColorSpace from, const Coords &c)
@@ -243,6 +249,8 @@ Coords toXyzD65(ColorSpace from, const Coords &c)
         return times(SrgbToXyz, c);
     case ColorSpace::DisplayP3:
         return times(P3ToXyz, each(c, srgbToLinear));
+    case ColorSpace::DisplayP3Linear:
+        return times(P3ToXyz, c);
     case ColorSpace::A98Rgb:
         return times(A98ToXyz, each(c, a98ToLinear));
     case ColorSpace::ProphotoRgb:
@@ -278,6 +286,8 @@ Coords fromXyzD65(ColorSpace to, const Coords &xyz)
         return times(XyzToSrgb, xyz);
     case ColorSpace::DisplayP3:
         return each(times(XyzToP3, xyz), srgbFromLinear);
+    case ColorSpace::DisplayP3Linear:
+        return times(XyzToP3, xyz);
     case ColorSpace::A98Rgb:
         return each(times(XyzToA98, xyz), a98FromLinear);
     case ColorSpace::ProphotoRgb:

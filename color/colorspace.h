@@ -18,6 +18,7 @@ enum class ColorSpace : std::uint8_t
     Srgb,
     SrgbLinear,
     DisplayP3,
+    DisplayP3Linear,
     A98Rgb,
     ProphotoRgb,
     Rec2020,
@@ -30,7 +31,7 @@ enum class ColorSpace : std::uint8_t
     Hsl,
     Hwb
 };
-inline constexpr int ColorSpaceCount = 14;
+inline constexpr int ColorSpaceCount = 15;
 
 using Coords = std::array<double, 3>;
 

@@ -313,7 +313,7 @@ using Channels = std::array<Channel, 4>;
 const char *const RgbForm = "rgb(r, g, b) or rgb(r g b), each 0 to 255 or 0% to 100%";
 const char *const HueUnits = "the hue a number of degrees or with deg, grad, rad or turn";
 const char *const SpaceNames =
-    "srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or "
+    "srgb, srgb-linear, display-p3, display-p3-linear, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or "
     "xyz-d65";
 
 struct SpaceName
@@ -321,9 +321,10 @@ struct SpaceName
     const char *name;
     ColorSpace space;
 };
-constexpr std::array<SpaceName, 15> Spaces{{{"srgb", ColorSpace::Srgb},
+constexpr std::array<SpaceName, 16> Spaces{{{"srgb", ColorSpace::Srgb},
                                             {"srgb-linear", ColorSpace::SrgbLinear},
                                             {"display-p3", ColorSpace::DisplayP3},
+                                            {"display-p3-linear", ColorSpace::DisplayP3Linear},
                                             {"a98-rgb", ColorSpace::A98Rgb},
                                             {"prophoto-rgb", ColorSpace::ProphotoRgb},
                                             {"rec2020", ColorSpace::Rec2020},
@@ -337,7 +338,7 @@ constexpr std::array<SpaceName, 15> Spaces{{{"srgb", ColorSpace::Srgb},
                                             {"hsl", ColorSpace::Hsl},
                                             {"hwb", ColorSpace::Hwb}}};
 // The first nine are color()'s; color-mix() takes all.
-constexpr std::size_t PredefinedSpaces = 9;
+constexpr std::size_t PredefinedSpaces = 10;
 
 std::optional<ColorSpace> spaceNamed(QStringView name, std::size_t count)
 {
@@ -392,6 +393,10 @@ Coords present(const CssColor &c)
 
 CssColor convert(const CssColor &c, ColorSpace to)
 {
+    // Within its own space every missing component stays missing, hwb()'s whiteness and blackness too,
+    // which have no analogue to be carried over to.
+    if (c.space == to)
+        return c;
     CssColor out = c;
     out.space = to;
     out.coords = ConvertColor(c.space, to, present(c));
@@ -563,9 +568,9 @@ private:
             return std::nullopt;
         std::optional<CssColor> c;
         if (is(name, "rgb") || is(name, "rgba"))
-            c = rgbLike(ColorSpace::Srgb, is(name, "rgba"));
+            c = rgbLike(ColorSpace::Srgb);
         else if (is(name, "hsl") || is(name, "hsla"))
-            c = rgbLike(ColorSpace::Hsl, is(name, "hsla"));
+            c = rgbLike(ColorSpace::Hsl);
         else if (is(name, "hwb"))
             c = rgbLike(ColorSpace::Hwb);
         else if (is(name, "lab"))
@@ -580,11 +585,13 @@ private:
             c = colorFunction();
         else if (is(name, "color-mix"))
             c = colorMix();
+        else if (is(name, "alpha"))
+            c = alphaOf();
         else if (is(name, "device-cmyk"))
             fail("is a printer's colour, which has no one sRGB colour; expected a screen's colour");
         else
-            fail("is not a colour; expected rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or "
-                 "color-mix()");
+            fail("is not a colour; expected rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), "
+                 "color-mix() or alpha()");
         --m_depth;
         return c;
     }
@@ -658,12 +665,12 @@ private:
     }
 
     // rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch(): three components and an alpha, in the
-    // comma syntax where the function has one, or relative to a colour.
-    // The older names rgba() and hsla() have no relative form.
-    std::optional<CssColor> rgbLike(ColorSpace space, bool olderName = false)
+    // comma syntax where the function has one, or relative to a colour. The older names rgba() and hsla()
+    // are the same functions, the relative form included.
+    std::optional<CssColor> rgbLike(ColorSpace space)
     {
         const std::optional<std::optional<CssColor>> from = origin();
-        if (!from || (*from && olderName)) {
+        if (!from) {
             expectedOf(space);
             return std::nullopt;
         }
@@ -839,12 +846,42 @@ private:
         return out;
     }
 
+    // CSS Color 5's alpha(): the colour from its origin with the alpha replaced, the origin's own alpha
+    // being the keyword alpha; without a new alpha, the origin as it is.
+    std::optional<CssColor> alphaOf()
+    {
+        const auto bad = [&] {
+            expected("alpha(from colour / a), a from 0 to 1 or 0% to 100%");
+            return std::nullopt;
+        };
+        const std::optional<std::optional<CssColor>> from = origin();
+        if (!from || !*from)
+            return bad();
+        CssColor out = **from;
+        skipBlanks();
+        if (peek().type == Token::Delim && peek().delim == '/') {
+            ++m_pos;
+            skipBlanks();
+            const Channels channels{{{"alpha", out.alphaMissing ? 0 : out.alpha}, {"", 0}, {"", 0}, {"", 0}}};
+            const std::optional<Value> a = component(&channels);
+            if (!a || a->kind == Value::Angle)
+                return bad();
+            out.alphaMissing = a->kind == Value::None;
+            out.alpha =
+                out.alphaMissing ? 0 : std::clamp(a->kind == Value::Percent ? a->v / 100 : a->v, 0.0, 1.0);
+        }
+        if (!close())
+            return bad();
+        return out;
+    }
+
     // ---- color-mix() ----
 
     void expectedMix()
     {
-        expected("color-mix(in space, colour p%, colour p%), the space srgb, srgb-linear, display-p3, "
-                 "a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50, xyz-d65, lab, lch, oklab, oklch, hsl or hwb, "
+        expected("color-mix(in space, colour p%, colour p%, ...), the space srgb, srgb-linear, display-p3, "
+                 "display-p3-linear, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50, xyz-d65, lab, lch, oklab, "
+                 "oklch, hsl or hwb, "
                  "a hue method shorter, longer, increasing or decreasing, each p from 0% to 100%");
     }
 
@@ -938,38 +975,44 @@ private:
                 return bad();
             ++m_pos;
         }
-        const std::optional<Mixed> first = mixComponent();
-        if (!first)
-            return bad();
-        // CSS Color 5 mixes one colour too: itself, taken into the space, its percentage as its alpha.
-        if (peek().type != Token::Comma) {
-            if (!close())
+        // CSS Color 5 mixes any number of colours, one too: itself, taken into the space, its percentage as
+        // its alpha.
+        std::vector<Mixed> mixed;
+        for (;;) {
+            const std::optional<Mixed> m = mixComponent();
+            if (!m)
                 return bad();
-            const double p = first->percent.value_or(100);
-            if (p <= 0) {
-                fail("mixes 0% of each colour; expected percentages whose sum is above 0%");
-                return std::nullopt;
-            }
-            CssColor out = convertForMix(first->color, space);
-            out.alpha *= p / 100;
-            return out;
+            mixed.push_back(*m);
+            if (peek().type != Token::Comma)
+                break;
+            ++m_pos;
         }
-        ++m_pos;
-        const std::optional<Mixed> second = mixComponent();
-        if (!second || !close())
+        if (!close())
             return bad();
-        // CSS Color 5's normalisation of the percentages.
-        double p1 = first->percent.value_or(second->percent ? 100 - *second->percent : 50);
-        double p2 = second->percent.value_or(100 - p1);
-        const double sum = p1 + p2;
+        // CSS Color 5's normalisation of the percentages: the colours without one share what the others
+        // leave of 100%.
+        double given = 0;
+        std::size_t omitted = 0;
+        for (const Mixed &m : mixed) {
+            given += m.percent.value_or(0);
+            omitted += m.percent ? 0 : 1;
+        }
+        const double share = omitted > 0 ? std::max(100 - given, 0.0) / double(omitted) : 0;
+        const double sum = given + share * double(omitted);
         if (sum <= 0) {
             fail("mixes 0% of each colour; expected percentages whose sum is above 0%");
             return std::nullopt;
         }
-        p1 /= sum;
-        p2 /= sum;
-        CssColor out =
-            interpolate(convertForMix(first->color, space), convertForMix(second->color, space), p2, method);
+        // Each colour joins the running mix by its share of the weight so far, which for colours without a
+        // hue is their weighted mean.
+        CssColor out = convertForMix(mixed.front().color, space);
+        double weight = mixed.front().percent.value_or(share);
+        for (std::size_t i = 1; i < mixed.size(); ++i) {
+            const double p = mixed.at(i).percent.value_or(share);
+            weight += p;
+            if (weight > 0)
+                out = interpolate(out, convertForMix(mixed.at(i).color, space), p / weight, method);
+        }
         if (sum < 100)
             out.alpha *= sum / 100;
         return out;
@@ -1077,14 +1120,15 @@ private:
                 return Value{Value::None, 0};
             return keywordValue(t.name, channels, false);
         case Token::Function: {
-            if (!is(t.name, "calc"))
+            const bool calc = is(t.name, "calc");
+            if (!calc && !isMath(t.name))
                 return std::nullopt;
             ++m_pos;
             if (!deeper())
                 return std::nullopt;
-            std::optional<Value> v = sum(channels);
+            std::optional<Value> v = calc ? sum(channels) : math(t.name, channels);
             --m_depth;
-            if (!v || !close())
+            if (!v || (calc && !close()))
                 return std::nullopt;
             v->v = censored(v->v);
             return v;
@@ -1173,6 +1217,9 @@ private:
                 if (left->kind != Value::Number && right->kind != Value::Number)
                     return std::nullopt;
                 left = Value{left->kind == Value::Number ? right->kind : left->kind, left->v * right->v};
+            } else if (right->kind == Value::Angle && left->kind == Value::Angle) {
+                // An angle over an angle is a number, as CSS's typed arithmetic has it.
+                left = Value{Value::Number, left->v / right->v};
             } else {
                 if (right->kind != Value::Number)
                     return std::nullopt;
@@ -1200,20 +1247,108 @@ private:
             return keywordValue(t.name, channels, true);
         case Token::Open:
         case Token::Function: {
-            if (t.type == Token::Function && !is(t.name, "calc"))
+            const bool function = t.type == Token::Function && !is(t.name, "calc");
+            if (function && !isMath(t.name))
                 return std::nullopt;
             ++m_pos;
             if (!deeper())
                 return std::nullopt;
-            const std::optional<Value> v = sum(channels);
+            const std::optional<Value> v = function ? math(t.name, channels) : sum(channels);
             --m_depth;
-            if (!v || !close())
+            if (!v || (!function && !close()))
                 return std::nullopt;
             return v;
         }
         default:
             return std::nullopt;
         }
+    }
+
+    static bool isMath(QStringView name)
+    {
+        static constexpr std::array<const char *, 17> names{"sin",   "cos",  "tan",  "asin",  "acos", "atan",
+                                                            "atan2", "pow",  "sqrt", "hypot", "exp",  "log",
+                                                            "abs",   "sign", "min",  "max",   "clamp"};
+        return std::any_of(names.begin(), names.end(), [&](const char *n) { return is(name, n); });
+    }
+
+    // CSS Values 4's math functions beside calc(), on numbers and angles: their arguments, by commas, and
+    // the closing parenthesis.
+    std::optional<Value> math(QStringView name, const Channels *channels)
+    {
+        std::vector<Value> args;
+        for (;;) {
+            const std::optional<Value> v = sum(channels);
+            if (!v)
+                return std::nullopt;
+            args.push_back(*v);
+            skipBlanks();
+            if (peek().type != Token::Comma)
+                break;
+            ++m_pos;
+        }
+        if (!close())
+            return std::nullopt;
+        const Value::Kind kind = args.front().kind;
+        const bool alike =
+            std::all_of(args.begin(), args.end(), [&](const Value &a) { return a.kind == kind; });
+        if (!alike)
+            return std::nullopt;
+        const double a = args.front().v;
+        const double b = args.size() > 1 ? args.at(1).v : 0;
+        const auto number = [](double x) { return Value{Value::Number, x}; };
+        const auto angle = [](double radians) {
+            return Value{Value::Angle, radians * 180 / std::numbers::pi};
+        };
+        const bool one = args.size() == 1;
+        const bool two = args.size() == 2;
+        if (one && (kind == Value::Number || kind == Value::Angle)) {
+            const double r = kind == Value::Angle ? a * std::numbers::pi / 180 : a;
+            if (is(name, "sin"))
+                return number(std::sin(r));
+            if (is(name, "cos"))
+                return number(std::cos(r));
+            if (is(name, "tan"))
+                return number(std::tan(r));
+        }
+        if (kind == Value::Number) {
+            if (one && is(name, "asin"))
+                return angle(std::asin(a));
+            if (one && is(name, "acos"))
+                return angle(std::acos(a));
+            if (one && is(name, "atan"))
+                return angle(std::atan(a));
+            if (one && is(name, "sqrt"))
+                return number(std::sqrt(a));
+            if (one && is(name, "exp"))
+                return number(std::exp(a));
+            if (one && is(name, "log"))
+                return number(std::log(a));
+            if (two && is(name, "log"))
+                return number(std::log(a) / std::log(b));
+            if (two && is(name, "pow"))
+                return number(std::pow(a, b));
+        }
+        if (two && is(name, "atan2"))
+            return angle(std::atan2(a, b));
+        if (one && is(name, "abs"))
+            return Value{kind, std::abs(a)};
+        if (one && is(name, "sign"))
+            return number(a > 0 ? 1 : (a < 0 ? -1 : a));
+        if (is(name, "hypot")) {
+            double squares = 0;
+            for (const Value &v : args)
+                squares += v.v * v.v;
+            return Value{kind, std::sqrt(squares)};
+        }
+        if (is(name, "min") || is(name, "max")) {
+            const auto [low, high] = std::minmax_element(
+                args.begin(), args.end(), [](const Value &x, const Value &y) { return x.v < y.v; });
+            return is(name, "min") ? *low : *high;
+        }
+        if (args.size() == 3 && is(name, "clamp"))
+            return Value{kind, std::max(a, std::min(b, args.at(2).v))};
+        return std::nullopt;
     }
 
     const std::vector<Token> &m_tokens;

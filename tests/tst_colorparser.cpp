@@ -59,9 +59,10 @@ const QString hueUnits = QStringLiteral("the hue a number of degrees or with deg
 const QString hslForm =
     QStringLiteral("is not a colour; expected hsl(h, s%, l%) or hsl(h s% l%), ") + hueUnits;
 const QString hwbForm = QStringLiteral("is not a colour; expected hwb(h w% b%), ") + hueUnits;
-const QString colorForm = QStringLiteral(
-    "is not a colour; expected color(space r g b), the space srgb, srgb-linear, display-p3, a98-rgb, "
-    "prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65, each a number or percentage");
+const QString colorForm =
+    QStringLiteral("is not a colour; expected color(space r g b), the space srgb, srgb-linear, display-p3, "
+                   "display-p3-linear, "
+                   "a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65, each a number or percentage");
 const QString labForm = QStringLiteral(
     "is not a colour; expected lab(L a b), L from 0 to 100 or 0% to 100%, a and b numbers or percentages");
 const QString oklchForm =
@@ -69,11 +70,13 @@ const QString oklchForm =
                    "percentage, ") +
     hueUnits;
 const QString mixForm = QStringLiteral(
-    "is not a colour; expected color-mix(in space, colour p%, colour p%), the space srgb, srgb-linear, "
-    "display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50, xyz-d65, lab, lch, oklab, oklch, hsl or hwb, "
+    "is not a colour; expected color-mix(in space, colour p%, colour p%, ...), the space srgb, srgb-linear, "
+    "display-p3, display-p3-linear, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50, xyz-d65, lab, lch, oklab, "
+    "oklch, hsl or hwb, "
     "a hue method shorter, longer, increasing or decreasing, each p from 0% to 100%");
 const QString functions = QStringLiteral(
-    "is not a colour; expected rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or color-mix()");
+    "is not a colour; expected rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix() or "
+    "alpha()");
 
 } // namespace
 

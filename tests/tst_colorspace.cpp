@@ -16,10 +16,10 @@ Q_DECLARE_METATYPE(Coords)
 namespace {
 
 constexpr std::array<ColorSpace, color::ColorSpaceCount> AllSpaces{
-    ColorSpace::Srgb,        ColorSpace::SrgbLinear, ColorSpace::DisplayP3, ColorSpace::A98Rgb,
-    ColorSpace::ProphotoRgb, ColorSpace::Rec2020,    ColorSpace::XyzD50,    ColorSpace::XyzD65,
-    ColorSpace::Lab,         ColorSpace::Lch,        ColorSpace::Oklab,     ColorSpace::Oklch,
-    ColorSpace::Hsl,         ColorSpace::Hwb};
+    ColorSpace::Srgb,   ColorSpace::SrgbLinear,  ColorSpace::DisplayP3, ColorSpace::DisplayP3Linear,
+    ColorSpace::A98Rgb, ColorSpace::ProphotoRgb, ColorSpace::Rec2020,   ColorSpace::XyzD50,
+    ColorSpace::XyzD65, ColorSpace::Lab,         ColorSpace::Lch,       ColorSpace::Oklab,
+    ColorSpace::Oklch,  ColorSpace::Hsl,         ColorSpace::Hwb};
 
 QString show(const Coords &c)
 {
@@ -110,6 +110,9 @@ private Q_SLOTS:
         QTest::newRow("rebeccapurple in hwb") << 0x663399 << ColorSpace::Hwb << Coords{270, 20, 40} << 1e-9;
         QTest::newRow("mid grey in srgb-linear")
             << 0x808080 << ColorSpace::SrgbLinear << Coords{0.2158605, 0.2158605, 0.2158605} << 1e-7;
+        // Display P3 shares sRGB's white and transfer curve: a grey is the same in both linear forms.
+        QTest::newRow("mid grey in display-p3-linear")
+            << 0x808080 << ColorSpace::DisplayP3Linear << Coords{0.2158605, 0.2158605, 0.2158605} << 1e-7;
     }
     void publishedValues()
     {

@@ -24,11 +24,12 @@ const between = (lo, hi) => lo + (hi - lo) * random();
 const num = (v, digits = 4) => String(Number(v.toFixed(digits)));
 const hue = () => num(between(-400, 800), 3);
 
-const spaces = ["srgb", "srgb-linear", "display-p3", "a98-rgb", "prophoto-rgb", "rec2020", "xyz", "xyz-d50",
-    "xyz-d65"];
+const spaces = ["srgb", "srgb-linear", "display-p3", "display-p3-linear", "a98-rgb", "prophoto-rgb", "rec2020",
+    "xyz", "xyz-d50", "xyz-d65"];
 const mixSpaces = [...spaces, "lab", "lch", "oklab", "oklch", "hsl", "hwb"];
 // The reference's own names for CSS's spaces.
-const idOf = { "display-p3": "p3", "a98-rgb": "a98rgb", "prophoto-rgb": "prophoto", xyz: "xyz-d65" };
+const idOf = { "display-p3": "p3", "display-p3-linear": "p3-linear", "a98-rgb": "a98rgb", "prophoto-rgb": "prophoto",
+    xyz: "xyz-d65" };
 const polar = new Set(["lch", "oklch", "hsl", "hwb"]);
 const methods = ["shorter", "longer", "increasing", "decreasing"];
 
