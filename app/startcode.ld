@@ -472,5 +472,6 @@ SECTIONS
         *(.rodata._sub_I_65535_0.0 .rodata._sub_I_65535_0.0.*)
         *(.rodata.main .rodata.main.*)
     }
+    . = ALIGN(CONSTANT(MAXPAGESIZE));
 }
 INSERT BEFORE .rodata;
