@@ -116,9 +116,9 @@ void Tmain_form::paintEvent(QPaintEvent *event)
             setWindowIcon(app::FullProgramIcon());
 #if defined(__GLIBC__)
             // Qt builds the window system's copy of all six pictures, some 200 KiB, and drops it again; at
-            // this point of the start it lies at the heap's top, above nothing the window made before it,
-            // and the allocator would keep those pages for good. A stock window gives its icon before it
-            // is shown, where the window's own making takes that memory up again.
+            // this point of the start it lies at the heap's top, and the allocator would keep those pages
+            // for good. A stock window gives its icon before it is shown, where the window's own making
+            // takes that memory up again.
             malloc_trim(0);
 #endif
         });
