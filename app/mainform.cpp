@@ -19,6 +19,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -109,7 +112,16 @@ void Tmain_form::paintEvent(QPaintEvent *event)
             return;
         m_fullIconGiven = true;
         // After this paint has reached the screen: decoding and sending them must not delay the first pixels.
-        QTimer::singleShot(0, this, [this]() { setWindowIcon(app::FullProgramIcon()); });
+        QTimer::singleShot(0, this, [this]() {
+            setWindowIcon(app::FullProgramIcon());
+#if defined(__GLIBC__)
+            // Qt builds the window system's copy of all six pictures, some 200 KiB, and drops it again; at
+            // this point of the start it lies at the heap's top, and the allocator would keep those pages
+            // for good. A stock window gives its icon before it is shown, where the window's own making
+            // takes that memory up again.
+            malloc_trim(0);
+#endif
+        });
     });
 }
 

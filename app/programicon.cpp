@@ -108,6 +108,15 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
 
+    // Before the window system's copy of the icon is built: the pictures stay for the program's life, the
+    // copy's buffers are dropped once it is sent, and these then lie below them in the heap, not among them,
+    // so that what is dropped is one free stretch at the heap's top, which the allocator hands back.
+    void decodeAll()
+    {
+        for (std::size_t i = 0; i < PictureSizes.size(); ++i)
+            m_pictures->at(i);
+    }
+
 private:
     std::shared_ptr<Pictures> m_pictures;
     bool m_full;
@@ -122,7 +131,9 @@ QIcon FirstProgramIcon()
 
 QIcon FullProgramIcon()
 {
-    return QIcon(new ProgramIconEngine(true));
+    auto *engine = new ProgramIconEngine(true);
+    engine->decodeAll();
+    return QIcon(engine);
 }
 
 } // namespace app
