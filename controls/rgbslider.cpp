@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QToolTip>
 #include <stdexcept>
 
 namespace {
@@ -174,6 +175,9 @@ void TRGBSlider::setMappedBy(std::optional<double> mappedBy)
     const QString note =
         mappedBy ? QStringLiteral("Mapped into sRGB; deltaEOK ") + QString::number(*mappedBy, 'f', 3)
                  : QString();
+    // A hint on show stays until the pointer moves: it would go on telling of the colour that went.
+    if (QToolTip::isVisible() && !toolTip().isEmpty() && QToolTip::text() == toolTip())
+        QToolTip::hideText();
     setToolTip(note);
     // Qt's setter sends the DescriptionChanged event by which a screen reader learns of it.
     setAccessibleDescription(note);

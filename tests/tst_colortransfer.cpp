@@ -794,9 +794,12 @@ private Q_SLOTS:
         QCOMPARE(rrggbb(ui.rect_group->RGB()), 0xFF0B0C);
         QCOMPARE(ui.rect_group->toolTip(), MappedP3Red);
 
+        // With the hint on show, as where the pointer rests on the group while a key undoes the paste.
+        QCOMPARE(hintOver(hexBoxOf(*ui.rect_group)), MappedP3Red);
         QTest::keyClick(elliTrack, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(ui.rect_group->RGB(), before);
         QCOMPARE(ui.rect_group->toolTip(), QString());
+        QTRY_VERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
         QCOMPARE(spokenDescription(ui.rect_group), QString());
     }
 
