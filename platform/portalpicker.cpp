@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -156,7 +157,7 @@ void PortalPicker::pick()
         return;
     }
     m_picking = true;
-    const quint64 number = ++m_pickNumber;
+    ++m_pickNumber;
     if (!m_ownerWatch) {
         m_ownerWatch =
             new QDBusServiceWatcher(Service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
@@ -176,30 +177,39 @@ void PortalPicker::pick()
     QDBusMessage call = QDBusMessage::createMethodCall(Service, DesktopPath, ScreenshotInterface,
                                                        QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    callDuringPick(call, [this](const QDBusPendingCall &reply) {
+        const QDBusPendingReply<QDBusObjectPath> handle = reply;
+        if (handle.isError()) {
+            finishWithFailure(ReasonOf(handle.error()));
+            return;
+        }
+        m_handle = handle.value().path();
+        m_owner = handle.reply().service();
+        // An answer may be taken before the reply that names its path, though sent after it.
+        const QList<QDBusMessage> strays = std::exchange(m_strayAnswers, {});
+        for (const QDBusMessage &stray : strays) {
+            if (stray.path() == m_handle) {
+                onResponse(stray);
+                return;
+            }
+        }
+        confirmOwnerStays();
+        if (!strays.isEmpty())
+            checkRequestLives();
+    });
+}
+
+// The answer is taken only while the pick that asked is still on: a late one of an earlier pick is dropped.
+void PortalPicker::callDuringPick(const QDBusMessage &call,
+                                  std::function<void(const QDBusPendingCall &)> answered)
+{
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeout), this);
+    const quint64 number = m_pickNumber;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, number](QDBusPendingCallWatcher *reply) {
+            [this, number, answered = std::move(answered)](QDBusPendingCallWatcher *reply) {
                 reply->deleteLater();
-                if (!m_picking || number != m_pickNumber)
-                    return;
-                const QDBusPendingReply<QDBusObjectPath> handle = *reply;
-                if (handle.isError()) {
-                    finishWithFailure(ReasonOf(handle.error()));
-                    return;
-                }
-                m_handle = handle.value().path();
-                m_owner = handle.reply().service();
-                // An answer may be taken before the reply that names its path, though sent after it.
-                const QList<QDBusMessage> strays = std::exchange(m_strayAnswers, {});
-                for (const QDBusMessage &stray : strays) {
-                    if (stray.path() == m_handle) {
-                        onResponse(stray);
-                        return;
-                    }
-                }
-                confirmOwnerStays();
-                if (!strays.isEmpty())
-                    checkRequestLives();
+                if (m_picking && number == m_pickNumber)
+                    answered(*reply);
             });
 }
 
@@ -212,13 +222,8 @@ void PortalPicker::confirmOwnerStays()
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
     ask << Service;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, m_timeout), this);
-    const quint64 number = m_pickNumber;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, number](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        if (!m_picking || number != m_pickNumber)
-            return;
-        const QDBusPendingReply<QString> owner = *call;
+    callDuringPick(ask, [this](const QDBusPendingCall &reply) {
+        const QDBusPendingReply<QString> owner = reply;
         const bool left = owner.isError() ? owner.error().name() ==
                                                 QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
                                           : owner.value() != m_owner;
@@ -250,7 +255,8 @@ void PortalPicker::onResponse(const QDBusMessage &message)
 
 void PortalPicker::onOwnerChanged(const QString &oldOwner)
 {
-    // Before the handle came, the call's own error reply tells of a portal that left.
+    // Before the handle came, the call's own error reply tells of a portal that left, and once it has come,
+    // the bus's word on who holds the name.
     if (m_picking && !m_owner.isEmpty() && oldOwner == m_owner)
         finishWithFailure(Stopped());
 }
@@ -261,13 +267,8 @@ void PortalPicker::checkRequestLives()
     QDBusMessage introspect = QDBusMessage::createMethodCall(
         m_owner, m_handle, QStringLiteral("org.freedesktop.DBus.Introspectable"),
         QStringLiteral("Introspect"));
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(introspect, m_timeout), this);
-    const quint64 number = m_pickNumber;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, number](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        if (!m_picking || number != m_pickNumber)
-            return;
-        const QDBusPendingReply<QString> reply = *call;
+    callDuringPick(introspect, [this](const QDBusPendingCall &call) {
+        const QDBusPendingReply<QString> reply = call;
         bool gone = false;
         if (reply.isError()) {
             const QDBusError::ErrorType type = reply.error().type();

@@ -6,9 +6,11 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QList>
 #include <QObject>
 #include <QVariantMap>
+#include <functional>
 
 class QDBusMessage;
 class QDBusServiceWatcher;
@@ -51,6 +53,7 @@ private:
     void finish();
     void finishWithFailure(const QString &message);
     void confirmOwnerStays();
+    void callDuringPick(const QDBusMessage &call, std::function<void(const QDBusPendingCall &)> answered);
 
     QDBusConnection m_bus;
     // The bus's own limit: the portal is started on demand by the bus, and on a busy or freshly started
