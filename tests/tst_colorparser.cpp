@@ -564,6 +564,18 @@ private Q_SLOTS:
             << repeated("rgb(from ", Size / 9) + QLatin1String("red") << false;
         QTest::newRow("fuzz: one-colour color-mix() nested deep")
             << repeated("color-mix(in hsl, ", Size / 18) + QLatin1String("red") << false;
+        QTest::newRow("fuzz: math functions nested deep")
+            << repeated("sin(", Size / 4) + QLatin1String("1") << false;
+        QTest::newRow("fuzz: a min() of a megabyte of arguments")
+            << QLatin1String("rgb(min(255") + repeated(", 255", Size / 5) + QLatin1String(") 0 0)") << true;
+        QTest::newRow("fuzz: a color-mix() of a megabyte of colours")
+            << QLatin1String("color-mix(in oklch") + repeated(", red", Size / 5) + QLatin1String(")") << true;
+        QTest::newRow("fuzz: math functions of infinities and NaN")
+            << QStringLiteral("oklch(clamp(-infinity, calc(infinity / 0), infinity) hypot(infinity, 1) "
+                              "atan2(sqrt(-1), pow(10, 400)))")
+            << true;
+        // CSS takes a NaN at the top of a calculation as 0: an alpha of 0 is transparent.
+        QTest::newRow("fuzz: an alpha of NaN") << QStringLiteral("rgb(1 2 3 / sqrt(-1))") << false;
         QTest::newRow("fuzz: a lone surrogate in a name")
             << QLatin1String("rgb(") + QChar(0xD800) + "1 2 3)" << false;
     }
