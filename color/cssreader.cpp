@@ -1101,41 +1101,24 @@ private:
 
     // ---- components and calc() ----
 
+    // A component as a colour function takes it: a term of calc() but for none, a bare parenthesis, and a
+    // function's NaN, which CSS takes as 0 where a calculation ends.
     std::optional<Value> component(const Channels *channels)
     {
         const Token &t = peek();
-        switch (t.type) {
-        case Token::Number:
-            ++m_pos;
-            return Value{Value::Number, t.value};
-        case Token::Percentage:
-            ++m_pos;
-            return Value{Value::Percent, t.value};
-        case Token::Dimension:
-            ++m_pos;
-            return angle(t);
-        case Token::Ident:
+        if (t.type == Token::Ident) {
             ++m_pos;
             if (is(t.name, "none"))
                 return Value{Value::None, 0};
             return keywordValue(t.name, channels, false);
-        case Token::Function: {
-            const bool calc = is(t.name, "calc");
-            if (!calc && !isMath(t.name))
-                return std::nullopt;
-            ++m_pos;
-            if (!deeper())
-                return std::nullopt;
-            std::optional<Value> v = calc ? sum(channels) : math(t.name, channels);
-            --m_depth;
-            if (!v || (calc && !close()))
-                return std::nullopt;
-            v->v = censored(v->v);
-            return v;
         }
-        default:
+        if (t.type == Token::Open)
             return std::nullopt;
-        }
+        const bool function = t.type == Token::Function;
+        std::optional<Value> v = term(channels);
+        if (v && function)
+            v->v = censored(v->v);
+        return v;
     }
 
     static std::optional<Value> angle(const Token &t)
