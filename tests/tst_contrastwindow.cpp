@@ -194,6 +194,29 @@ struct RgbWithWindow
     QAction *redo = nullptr;
 };
 
+// The whole window on its HTML page, with that page's Contrast window opened by the page's key.
+struct HtmlWithWindow
+{
+    HtmlWithWindow()
+    {
+        form.show();
+        form.activateWindow();
+        active = QTest::qWaitForWindowActive(&form);
+        form.mm_HTML()->trigger();
+        page = static_cast<THtmlPage *>(form.ts_HTML());
+        QTest::keyClick(page, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        window = contrastWindowOf(&form, QStringLiteral("HTML Tags"));
+        exposed = window && QTest::qWaitForWindowExposed(window);
+        QCoreApplication::processEvents();
+    }
+
+    TestMainForm form;
+    THtmlPage *page = nullptr;
+    TContrastWindow *window = nullptr;
+    bool active = false;
+    bool exposed = false;
+};
+
 void chooseTarget(TContrastWindow *window, int index)
 {
     auto *box = window->findChild<QComboBox *>(QStringLiteral("contrast_target"));
@@ -423,17 +446,12 @@ void tst_ContrastWindow::htmlRowsFollowAWalkWithUndoAndRedo()
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     const auto pick = [&](int n) { return int(random.bounded(n)); };
-    TestMainForm form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.mm_HTML()->trigger();
-    auto *page = static_cast<THtmlPage *>(form.ts_HTML());
-    QTest::keyClick(page, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    TContrastWindow *window = contrastWindowOf(&form, QStringLiteral("HTML Tags"));
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::processEvents();
+    HtmlWithWindow html;
+    QVERIFY(html.active);
+    QVERIFY(html.window);
+    QVERIFY(html.exposed);
+    THtmlPage *page = html.page;
+    TContrastWindow *window = html.window;
     auto *group = page->findChild<TRGBSlider *>(QStringLiteral("html_group"));
     auto *tags = page->findChild<widgets::TRadioGroup *>(QStringLiteral("rg_html"));
     QAction *undo = pageAction(page, "Undo");
@@ -470,17 +488,12 @@ void tst_ContrastWindow::htmlRowsFollowAWalkWithUndoAndRedo()
 
 void tst_ContrastWindow::theDesktopsTextColorIsJudgedAsDrawn()
 {
-    TestMainForm form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.mm_HTML()->trigger();
-    auto *page = static_cast<THtmlPage *>(form.ts_HTML());
-    QTest::keyClick(page, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    TContrastWindow *window = contrastWindowOf(&form, QStringLiteral("HTML Tags"));
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::processEvents();
+    HtmlWithWindow html;
+    QVERIFY(html.active);
+    QVERIFY(html.window);
+    QVERIFY(html.exposed);
+    THtmlPage *page = html.page;
+    TContrastWindow *window = html.window;
     QVERIFY(page->State().tags.at(std::size_t(color::HtmlTag::FontTag)).isSystemColor());
     // A dark scheme's light window text, on the page's white background.
     const QPalette before = QApplication::palette();
