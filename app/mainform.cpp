@@ -9,6 +9,7 @@
 #include "pages/rgbpage.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 #include "widgets/rainbowbar.h"
 
@@ -114,13 +115,11 @@ void Tmain_form::paintEvent(QPaintEvent *event)
         // After this paint has reached the screen: decoding and sending them must not delay the first pixels.
         QTimer::singleShot(0, this, [this]() {
             setWindowIcon(app::FullProgramIcon());
-#if defined(__GLIBC__)
             // Qt builds the window system's copy of all six pictures, some 200 KiB, and drops it again; at
             // this point of the start it lies at the heap's top, and the allocator would keep those pages
             // for good. A stock window gives its icon before it is shown, where the window's own making
             // takes that memory up again.
-            malloc_trim(0);
-#endif
+            platform::ReturnFreedMemory();
         });
     });
 }
@@ -216,7 +215,12 @@ void Tmain_form::SetOuterHeight()
 
 void Tmain_form::ShowPage(QWidget *page)
 {
+    if (ts_Control->currentWidget() == page)
+        return;
     ts_Control->setCurrentWidget(page);
+    // Making a page, hiding one and drawing the one shown free more than they keep (layouts measured and
+    // dropped, pictures drawn through), and the allocator would hold those pages for good.
+    platform::ReturnFreedMemoryAfterPaint(page);
 }
 
 // ---- Menu -------------------------------------------------------------------------------------------------
