@@ -12,9 +12,9 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/rainbowbar.h"
+#include "widgets/spectrum.h"
 
 #include <QFrame>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
@@ -72,11 +72,9 @@ QPixmap makerLogo()
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient spectrum(0, 0, Size, Size);
-    spectrum.setColorAt(0.0, QColor(204, 0, 0));
-    spectrum.setColorAt(0.5, QColor(0, 128, 0));
-    spectrum.setColorAt(1.0, QColor(0, 0, 153));
-    painter.fillRect(QRect(0, 0, Size, Size), spectrum);
+    static constexpr widgets::SpectrumStop spectrum[] = {
+        {0.0, 0xffcc0000}, {0.5, 0xff008000}, {1.0, 0xff000099}};
+    painter.drawImage(0, 0, widgets::DiagonalSpectrum(QSize(Size, Size), spectrum));
 
     constexpr int Bevel = 5;
     const QPointF outer[] = {{0, 0}, {Size, 0}, {Size, Size}, {0, Size}};

@@ -19,6 +19,7 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
+#include "widgets/spectrum.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -91,11 +92,8 @@ QPixmap letter()
     glyph.lineTo(11.5, 8);
     painter.setPen(QPen(Qt::black, 1.6));
     painter.drawPath(glyph);
-    QLinearGradient spectrum(1, 0, 15, 0);
-    spectrum.setColorAt(0, Qt::red);
-    spectrum.setColorAt(0.5, Qt::green);
-    spectrum.setColorAt(1, Qt::blue);
-    painter.fillRect(QRectF(1, 13.5, 14, 2), spectrum);
+    static constexpr widgets::SpectrumStop spectrum[] = {{0.0, 0xffff0000}, {0.5, 0xff00ff00}, {1.0, 0xff0000ff}};
+    widgets::PaintSpectrum(painter, QRectF(1, 13.5, 14, 2), Qt::Horizontal, false, spectrum);
     return pixmap;
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/application.h"
 
-#include <QLinearGradient>
+#include "widgets/spectrum.h"
+
 #include <QPainter>
 
 namespace widgets {
@@ -16,14 +17,13 @@ RainbowBar::RainbowBar(Qt::Orientation orientation, bool reversed, QWidget *pare
 void RainbowBar::paintEvent(QPaintEvent *)
 {
     platform::Guard([&]() {
-        const QRectF area = rect();
-        QLinearGradient gradient(area.topLeft(),
-                                 m_orientation == Qt::Horizontal ? area.topRight() : area.bottomLeft());
-        const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue};
-        for (int i = 0; i < 5; ++i)
-            gradient.setColorAt(m_reversed ? 1.0 - i / 4.0 : i / 4.0, stops[i]);
+        static constexpr SpectrumStop stops[] = {{0.0, 0xffff0000},
+                                                 {0.25, 0xffffff00},
+                                                 {0.5, 0xff00ff00},
+                                                 {0.75, 0xff00ffff},
+                                                 {1.0, 0xff0000ff}};
         QPainter painter(this);
-        painter.fillRect(area, gradient);
+        PaintSpectrum(painter, QRectF(rect()), m_orientation, m_reversed, stops);
     });
 }
 
