@@ -1,6 +1,5 @@
 #include "platform/memory.h"
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #if defined(__GLIBC__)
@@ -11,10 +10,21 @@ namespace platform {
 
 namespace {
 
+// Its name marks a widget that waits for its paint already: pages switched to and fro before they are drawn
+// wait with one.
+QString afterPaintName()
+{
+    return QStringLiteral("huemill-return-freed-after-paint");
+}
+
 class AfterPaint : public QObject
 {
 public:
-    explicit AfterPaint(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    explicit AfterPaint(QWidget *widget) : QObject(widget)
+    {
+        setObjectName(afterPaintName());
+        widget->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -46,7 +56,8 @@ void ReturnFreedMemory()
 
 void ReturnFreedMemoryAfterPaint(QWidget *widget)
 {
-    new AfterPaint(widget);
+    if (!widget->findChild<QObject *>(afterPaintName(), Qt::FindDirectChildrenOnly))
+        new AfterPaint(widget);
 }
 
 } // namespace platform

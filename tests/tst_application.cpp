@@ -1,6 +1,8 @@
-// The application's general error handling, the conversion error and the random source.
+// The application's general error handling, the conversion error, the random source and the hand-back of
+// freed memory after a paint.
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 #include "support/fakeservices.h"
 
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void menuShortcutWinsOverATextBox();
     void windowIsCentredOnItsFirstShowOnly();
     void randomIsRepeatableFromItsSeedAndStaysBelowTheBound();
+    void freedMemoryGoesBackOnceAfterThePaint();
 
 private:
     FakeServices *m_fake = nullptr;
@@ -333,6 +336,27 @@ void tst_Application::randomIsRepeatableFromItsSeedAndStaysBelowTheBound()
     for (int i = 0; i < 20000; ++i)
         seen[platform::Random(256)] = true;
     QVERIFY(!seen.contains(false));
+}
+
+void tst_Application::freedMemoryGoesBackOnceAfterThePaint()
+{
+    QWidget page;
+    page.resize(120, 80);
+    const auto waiting = [&page]() {
+        return page.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    // Switched to and fro before it is drawn, as a held menu key does: one wait, not one a switch.
+    for (int i = 0; i < 5; ++i)
+        platform::ReturnFreedMemoryAfterPaint(&page);
+    QCOMPARE(waiting(), 1);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_COMPARE(waiting(), 0);
+    // A later switch waits for the next paint afresh.
+    platform::ReturnFreedMemoryAfterPaint(&page);
+    QCOMPARE(waiting(), 1);
+    page.update();
+    QTRY_COMPARE(waiting(), 0);
 }
 
 int main(int argc, char **argv)

@@ -155,8 +155,10 @@ void tst_Spectrum::rainbowBarRunsFromRedToBlueOrBack()
     const QImage shown = bar.grab().toImage();
     const QPoint middle(shown.width() / 2, shown.height() / 2);
     // The end pixels' centres lie half a pixel inside the spectrum: within a step of pure red and blue.
-    QVERIFY(qRed(shown.pixel(firstEnd)) == 255 && qGreen(shown.pixel(firstEnd)) <= 4 && qBlue(shown.pixel(firstEnd)) == 0);
-    QVERIFY(qBlue(shown.pixel(otherEnd)) == 255 && qGreen(shown.pixel(otherEnd)) <= 4 && qRed(shown.pixel(otherEnd)) == 0);
+    QVERIFY(qRed(shown.pixel(firstEnd)) == 255 && qGreen(shown.pixel(firstEnd)) <= 4 &&
+            qBlue(shown.pixel(firstEnd)) == 0);
+    QVERIFY(qBlue(shown.pixel(otherEnd)) == 255 && qGreen(shown.pixel(otherEnd)) <= 4 &&
+            qRed(shown.pixel(otherEnd)) == 0);
     QCOMPARE(QColor(shown.pixel(middle)).green(), 255);
     QVERIFY(QColor(shown.pixel(middle)).red() <= 2 && QColor(shown.pixel(middle)).blue() <= 2);
 }

@@ -17,8 +17,9 @@ QRgb SpectrumColor(std::span<const SpectrumStop> stops, double t)
         return stops.front().color;
     if (t >= stops.back().at)
         return stops.back().color;
-    const auto after = std::upper_bound(stops.begin(), stops.end(), t,
-                                        [](double value, const SpectrumStop &stop) { return value < stop.at; });
+    const auto after =
+        std::upper_bound(stops.begin(), stops.end(), t,
+                         [](double value, const SpectrumStop &stop) { return value < stop.at; });
     const QRgb to = after->color;
     const QRgb from = (after - 1)->color;
     const double span = after->at - (after - 1)->at;
