@@ -6,6 +6,7 @@
 #include "widgets/panel.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -90,6 +91,9 @@ void Tsplash_form::FormCreate(QObject *)
 
 void Tsplash_form::Timer1Timer(QObject *)
 {
+    // A tick still on its way once the logo has gone.
+    if (!Panel1)
+        return;
     ++m_ticks;
     switch (m_ticks) {
     case 2:
@@ -124,6 +128,12 @@ void Tsplash_form::HandOver()
 {
     Timer1->stop();
     hide();
+    // Hidden, the splash holds the main window's modal run for the rest of the session: its logo goes now,
+    // some 90 KiB, and so does its window, which would stay among the application's windows, an empty
+    // "Huemill" for a screen reader to come upon.
+    delete std::exchange(Panel1, nullptr);
+    lbl_r = lbl_g = lbl_b = lbl_pro = lbl_co = nullptr;
+    destroy();
     platform::ShowModal(m_mainForm);
     close();
 }

@@ -117,11 +117,15 @@ void tst_Splash::handOverShowsTheMainWindowModallyAndClosesAfterIt()
     tick(splash, 8);
 
     bool mainShown = false, mainModal = false, splashHidden = false, timerStopped = false;
+    bool logoGone = false, windowGone = false;
     QTimer::singleShot(0, &mainForm, [&]() {
         mainShown = mainForm.isVisible();
         mainModal = mainForm.isWindow() && mainForm.windowModality() == Qt::ApplicationModal;
         splashHidden = !splash.isVisible();
         timerStopped = !splash.Timer1()->isActive();
+        // Held for the session, hidden: nothing of the logo left, nor a window among the application's.
+        logoGone = splash.findChildren<QWidget *>().isEmpty();
+        windowGone = !splash.windowHandle();
         mainForm.close();
     });
     tick(splash, 1); // returns only once the main window has been closed
@@ -130,6 +134,8 @@ void tst_Splash::handOverShowsTheMainWindowModallyAndClosesAfterIt()
     QVERIFY(mainModal);
     QVERIFY(splashHidden);
     QVERIFY(timerStopped);
+    QVERIFY(logoGone);
+    QVERIFY(windowGone);
     QVERIFY(!mainForm.isVisible());
     QVERIFY(!splash.isVisible());
     QVERIFY(!splash.Timer1()->isActive());
