@@ -9,10 +9,10 @@
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "product.h"
+#include "widgets/colorramp.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/rainbowbar.h"
-#include "widgets/spectrum.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -72,9 +72,8 @@ QPixmap makerLogo()
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    static constexpr widgets::SpectrumStop spectrum[] = {
-        {0.0, 0xffcc0000}, {0.5, 0xff008000}, {1.0, 0xff000099}};
-    painter.drawImage(0, 0, widgets::DiagonalSpectrum(QSize(Size, Size), spectrum));
+    static constexpr widgets::RampStop spectrum[] = {{0.0, 0xffcc0000}, {0.5, 0xff008000}, {1.0, 0xff000099}};
+    painter.drawImage(0, 0, widgets::DiagonalRamp(QSize(Size, Size), spectrum));
 
     constexpr int Bevel = 5;
     const QPointF outer[] = {{0, 0}, {Size, 0}, {Size, Size}, {0, Size}};

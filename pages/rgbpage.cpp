@@ -15,11 +15,11 @@
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/random.h"
+#include "widgets/colorramp.h"
 #include "widgets/groupbox.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
-#include "widgets/spectrum.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -92,9 +92,8 @@ QPixmap letter()
     glyph.lineTo(11.5, 8);
     painter.setPen(QPen(Qt::black, 1.6));
     painter.drawPath(glyph);
-    static constexpr widgets::SpectrumStop spectrum[] = {
-        {0.0, 0xffff0000}, {0.5, 0xff00ff00}, {1.0, 0xff0000ff}};
-    widgets::PaintSpectrum(painter, QRectF(1, 13.5, 14, 2), Qt::Horizontal, false, spectrum);
+    static constexpr widgets::RampStop spectrum[] = {{0.0, 0xffff0000}, {0.5, 0xff00ff00}, {1.0, 0xff0000ff}};
+    widgets::PaintRamp(painter, QRectF(1, 13.5, 14, 2), Qt::Horizontal, false, spectrum);
     return pixmap;
 }
 

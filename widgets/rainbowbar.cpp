@@ -2,7 +2,7 @@
 
 #include "platform/application.h"
 
-#include "widgets/spectrum.h"
+#include "widgets/colorramp.h"
 
 #include <QPainter>
 
@@ -17,10 +17,10 @@ RainbowBar::RainbowBar(Qt::Orientation orientation, bool reversed, QWidget *pare
 void RainbowBar::paintEvent(QPaintEvent *)
 {
     platform::Guard([&]() {
-        static constexpr SpectrumStop stops[] = {
+        static constexpr RampStop stops[] = {
             {0.0, 0xffff0000}, {0.25, 0xffffff00}, {0.5, 0xff00ff00}, {0.75, 0xff00ffff}, {1.0, 0xff0000ff}};
         QPainter painter(this);
-        PaintSpectrum(painter, QRectF(rect()), m_orientation, m_reversed, stops);
+        PaintRamp(painter, QRectF(rect()), m_orientation, m_reversed, stops);
     });
 }
 

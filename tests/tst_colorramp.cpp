@@ -1,7 +1,7 @@
-// The spectra drawn from their stops without Qt's gradient tables: the colour at each place, and the
+// The colour ramps drawn from their stops without Qt's gradient tables: the colour at each place, and the
 // pictures as Qt's own linear gradients draw them.
+#include "widgets/colorramp.h"
 #include "widgets/rainbowbar.h"
-#include "widgets/spectrum.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr widgets::SpectrumStop Rainbow[] = {
+constexpr widgets::RampStop Rainbow[] = {
     {0.0, 0xffff0000}, {0.25, 0xffffff00}, {0.5, 0xff00ff00}, {0.75, 0xff00ffff}, {1.0, 0xff0000ff}};
 
-QLinearGradient gradientOf(std::span<const widgets::SpectrumStop> stops, QPointF from, QPointF to)
+QLinearGradient gradientOf(std::span<const widgets::RampStop> stops, QPointF from, QPointF to)
 {
     QLinearGradient gradient(from, to);
-    for (const widgets::SpectrumStop &stop : stops)
+    for (const widgets::RampStop &stop : stops)
         gradient.setColorAt(stop.at, QColor::fromRgba(stop.color));
     return gradient;
 }
@@ -46,7 +46,7 @@ int farthest(const QImage &a, const QImage &b)
 
 } // namespace
 
-class tst_Spectrum : public QObject
+class tst_ColorRamp : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void rainbowBarRunsFromRedToBlueOrBack();
 };
 
-void tst_Spectrum::colorAtAPlace_data()
+void tst_ColorRamp::colorAtAPlace_data()
 {
     QTest::addColumn<double>("t");
     QTest::addColumn<QRgb>("color");
@@ -74,14 +74,14 @@ void tst_Spectrum::colorAtAPlace_data()
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QRgb(0xffff0000);
 }
 
-void tst_Spectrum::colorAtAPlace()
+void tst_ColorRamp::colorAtAPlace()
 {
     QFETCH(double, t);
     QFETCH(QRgb, color);
-    QCOMPARE(QString::number(widgets::SpectrumColor(Rainbow, t), 16), QString::number(color, 16));
+    QCOMPARE(QString::number(widgets::RampColor(Rainbow, t), 16), QString::number(color, 16));
 }
 
-void tst_Spectrum::paintsAsQtsGradient_data()
+void tst_ColorRamp::paintsAsQtsGradient_data()
 {
     QTest::addColumn<QRectF>("area");
     QTest::addColumn<Qt::Orientation>("orientation");
@@ -95,7 +95,7 @@ void tst_Spectrum::paintsAsQtsGradient_data()
         << QRectF(1, 13.5, 14, 2) << Qt::Horizontal << false << true;
 }
 
-void tst_Spectrum::paintsAsQtsGradient()
+void tst_ColorRamp::paintsAsQtsGradient()
 {
     QFETCH(QRectF, area);
     QFETCH(Qt::Orientation, orientation);
@@ -106,7 +106,7 @@ void tst_Spectrum::paintsAsQtsGradient()
     {
         QPainter painter(&ours);
         painter.setRenderHint(QPainter::Antialiasing, antialiased);
-        widgets::PaintSpectrum(painter, area, orientation, reversed, Rainbow);
+        widgets::PaintRamp(painter, area, orientation, reversed, Rainbow);
     }
     QPointF from = area.topLeft();
     QPointF to = orientation == Qt::Horizontal ? area.topRight() : area.bottomLeft();
@@ -122,17 +122,17 @@ void tst_Spectrum::paintsAsQtsGradient()
     QVERIFY2(farthest(ours, qts) <= 3, qPrintable(QString::number(farthest(ours, qts))));
 }
 
-void tst_Spectrum::diagonalAsQtsGradient()
+void tst_ColorRamp::diagonalAsQtsGradient()
 {
-    constexpr widgets::SpectrumStop logo[] = {{0.0, 0xffcc0000}, {0.5, 0xff008000}, {1.0, 0xff000099}};
-    const QImage ours = widgets::DiagonalSpectrum(QSize(65, 65), logo);
+    constexpr widgets::RampStop logo[] = {{0.0, 0xffcc0000}, {0.5, 0xff008000}, {1.0, 0xff000099}};
+    const QImage ours = widgets::DiagonalRamp(QSize(65, 65), logo);
     QImage qts = blank(QSize(65, 65));
     QPainter(&qts).fillRect(QRect(0, 0, 65, 65), gradientOf(logo, QPointF(0, 0), QPointF(65, 65)));
     QCOMPARE(ours.size(), QSize(65, 65));
     QVERIFY2(farthest(ours, qts) <= 3, qPrintable(QString::number(farthest(ours, qts))));
 }
 
-void tst_Spectrum::rainbowBarRunsFromRedToBlueOrBack_data()
+void tst_ColorRamp::rainbowBarRunsFromRedToBlueOrBack_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<bool>("reversed");
@@ -144,7 +144,7 @@ void tst_Spectrum::rainbowBarRunsFromRedToBlueOrBack_data()
     QTest::newRow("vertical, reversed") << Qt::Vertical << true << QPoint(2, 299) << QPoint(2, 0);
 }
 
-void tst_Spectrum::rainbowBarRunsFromRedToBlueOrBack()
+void tst_ColorRamp::rainbowBarRunsFromRedToBlueOrBack()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(bool, reversed);
@@ -154,7 +154,7 @@ void tst_Spectrum::rainbowBarRunsFromRedToBlueOrBack()
     bar.resize(orientation == Qt::Horizontal ? QSize(300, 5) : QSize(5, 300));
     const QImage shown = bar.grab().toImage();
     const QPoint middle(shown.width() / 2, shown.height() / 2);
-    // The end pixels' centres lie half a pixel inside the spectrum: within a step of pure red and blue.
+    // The end pixels' centres lie half a pixel inside the ramp: within a step of pure red and blue.
     QVERIFY(qRed(shown.pixel(firstEnd)) == 255 && qGreen(shown.pixel(firstEnd)) <= 4 &&
             qBlue(shown.pixel(firstEnd)) == 0);
     QVERIFY(qBlue(shown.pixel(otherEnd)) == 255 && qGreen(shown.pixel(otherEnd)) <= 4 &&
@@ -163,5 +163,5 @@ void tst_Spectrum::rainbowBarRunsFromRedToBlueOrBack()
     QVERIFY(QColor(shown.pixel(middle)).red() <= 2 && QColor(shown.pixel(middle)).blue() <= 2);
 }
 
-QTEST_MAIN(tst_Spectrum)
-#include "tst_spectrum.moc"
+QTEST_MAIN(tst_ColorRamp)
+#include "tst_colorramp.moc"

@@ -1,4 +1,4 @@
-#include "widgets/spectrum.h"
+#include "widgets/colorramp.h"
 
 #include <QBrush>
 #include <QImage>
@@ -9,7 +9,7 @@
 
 namespace widgets {
 
-QRgb SpectrumColor(std::span<const SpectrumStop> stops, double t)
+QRgb RampColor(std::span<const RampStop> stops, double t)
 {
     if (stops.empty())
         return 0;
@@ -17,9 +17,8 @@ QRgb SpectrumColor(std::span<const SpectrumStop> stops, double t)
         return stops.front().color;
     if (t >= stops.back().at)
         return stops.back().color;
-    const auto after =
-        std::upper_bound(stops.begin(), stops.end(), t,
-                         [](double value, const SpectrumStop &stop) { return value < stop.at; });
+    const auto after = std::upper_bound(stops.begin(), stops.end(), t,
+                                        [](double value, const RampStop &stop) { return value < stop.at; });
     const QRgb to = after->color;
     const QRgb from = (after - 1)->color;
     const double span = after->at - (after - 1)->at;
@@ -29,8 +28,8 @@ QRgb SpectrumColor(std::span<const SpectrumStop> stops, double t)
                  mix(qAlpha(from), qAlpha(to)));
 }
 
-void PaintSpectrum(QPainter &painter, const QRectF &area, Qt::Orientation orientation, bool reversed,
-                   std::span<const SpectrumStop> stops)
+void PaintRamp(QPainter &painter, const QRectF &area, Qt::Orientation orientation, bool reversed,
+               std::span<const RampStop> stops)
 {
     const bool horizontal = orientation == Qt::Horizontal;
     const int length = int(std::ceil(horizontal ? area.width() : area.height()));
@@ -41,7 +40,7 @@ void PaintSpectrum(QPainter &painter, const QRectF &area, Qt::Orientation orient
     const qsizetype step = horizontal ? 1 : line.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int i = 0; i < length; ++i) {
         const double along = (i + 0.5) / length;
-        pixels[i * step] = qPremultiply(SpectrumColor(stops, reversed ? 1.0 - along : along));
+        pixels[i * step] = qPremultiply(RampColor(stops, reversed ? 1.0 - along : along));
     }
     // That line stretched across in a single blit. Qt hands a fill of many lines to its thread pool,
     // starting a thread with its stack and heap for a bar's drawing; a blit it draws itself.
@@ -56,7 +55,7 @@ void PaintSpectrum(QPainter &painter, const QRectF &area, Qt::Orientation orient
     painter.fillRect(area, texture);
 }
 
-QImage DiagonalSpectrum(QSize size, std::span<const SpectrumStop> stops)
+QImage DiagonalRamp(QSize size, std::span<const RampStop> stops)
 {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     const int width = size.width();
@@ -66,7 +65,7 @@ QImage DiagonalSpectrum(QSize size, std::span<const SpectrumStop> stops)
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < width; ++x)
-            line[x] = qPremultiply(SpectrumColor(stops, ((x + 0.5) * width + (y + 0.5) * height) / squared));
+            line[x] = qPremultiply(RampColor(stops, ((x + 0.5) * width + (y + 0.5) * height) / squared));
     }
     return picture;
 }
